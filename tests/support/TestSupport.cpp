@@ -1,0 +1,46 @@
+#include "support/TestSupport.h"
+
+#include "data/Globals.h"
+#include "platform/ProgramEnd.h"
+
+#include <QFile>
+#include <clocale>
+
+namespace testsupport {
+
+void ResetProgramState()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    ResetAllGlobals();
+    platform::SetMessages(nullptr);
+    platform::RecordingDouble().Clear();
+    platform::RecordingDouble().defaultAnswer = platform::Answer::Ok;
+    platform::ClearProgramEndRequest();
+}
+
+platform::RecordingMessageBoxes& Boxes()
+{
+    return platform::RecordingDouble();
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QString TestDataDir()
+{
+    return QString::fromLocal8Bit(qgetenv("ZORMEK_TEST_DATA"));
+}
+
+}  // namespace testsupport

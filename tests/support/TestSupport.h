@@ -1,0 +1,24 @@
+#pragma once
+// Shared test fixtures: a clean data model, a temporary program folder, recorded boxes.
+#include "platform/MessageBoxes.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Resets every global, installs the recording message boxes and clears them.
+void ResetProgramState();
+
+// The recording double in use.
+platform::RecordingMessageBoxes& Boxes();
+
+// Reads a whole file's bytes (empty when it does not exist).
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Folder of the checked-in test data (tests/).
+QString TestDataDir();
+
+}  // namespace testsupport
