@@ -271,6 +271,8 @@ void ZIDURUDIR::EndAfterFatalError()
         return;
     }
     close();
+    // The program ends even when a window of its own is still open beside the main window.
+    QCoreApplication::quit();
 }
 
 // ------------------------------------------------------------------ "Datei"
