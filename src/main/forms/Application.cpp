@@ -64,7 +64,7 @@ int RunZormek(int argc, char** argv)
     platform::SetFileDialogs(&dialogs);
     platform::SetHelp(&help);
     platform::SetFonts(&fonts);
-    platform::InstallFontSubstitutions();
+    platform::MapWindowsFontNames();
     platform::SetHelpFile(QString());
 
     int code = 0;

@@ -13,7 +13,7 @@ bool QtFonts::ArialNarrowInstalled()
         || families.contains(QStringLiteral("Liberation Sans Narrow"), Qt::CaseInsensitive);
 }
 
-void InstallFontSubstitutions()
+void MapWindowsFontNames()
 {
     const struct {
         const char* name;

@@ -12,6 +12,6 @@ public:
 
 // "COURIER NEW", "ARIAL", "ARIAL NARROW" and "TIMES" become Liberation Mono, Sans, Sans
 // Narrow and Serif, so that printed columns keep their widths.
-void InstallFontSubstitutions();
+void MapWindowsFontNames();
 
 }  // namespace platform

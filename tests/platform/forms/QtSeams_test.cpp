@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void listFontsMapToLiberationFaces()
     {
-        platform::InstallFontSubstitutions();
+        platform::MapWindowsFontNames();
         QCOMPARE(QFontInfo(QFont(QStringLiteral("ARIAL NARROW"), 10)).family(), QStringLiteral("Liberation Sans Narrow"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("COURIER NEW"), 10)).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("TIMES"), 10)).family(), QStringLiteral("Liberation Serif"));
