@@ -264,10 +264,15 @@ void ZIDURUDIR::closeEvent(QCloseEvent* e)
 void ZIDURUDIR::EndAfterFatalError()
 {
     // A dialog still open over the main window is closed first, each in its own turn of
-    // the event loop, so that the code after it has run when the main window closes.
+    // the event loop, so that the code after it has run when the main window closes. A
+    // message box, or a file or print dialog, that the action still shows is left to the
+    // user: the end waits until it has been answered.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
-        modal->close();
-        QTimer::singleShot(0, this, &ZIDURUDIR::EndAfterFatalError);
+        const bool answering =
+            modal->inherits("QMessageBox") || modal->inherits("QFileDialog") || modal->inherits("QPrintDialog");
+        if (!answering)
+            modal->close();
+        QTimer::singleShot(answering ? 100 : 0, this, &ZIDURUDIR::EndAfterFatalError);
         return;
     }
     close();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,6 +289,28 @@ private Q_SLOTS:
         DataModified = 1;
         w.SaveIfModified();
         QCOMPARE(Boxes().shown.size(), size_t(1));
+    }
+
+    // A box the action still shows after the fatal error is left for the user to answer.
+    void endWaitsForAMessageBoxTheActionShows()
+    {
+        ZIDURUDIR w;
+        FirstActivation = 0;
+        w.show();
+        QDialog dialog(&w);
+        bool boxStayed = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            FatalError(QStringLiteral("Zeile falsch"));
+            QMessageBox box;
+            QTimer::singleShot(400, &box, [&] {
+                boxStayed = box.isVisible();
+                box.accept();
+            });
+            box.exec();
+        });
+        dialog.exec();
+        QVERIFY(boxStayed);
+        QTRY_VERIFY(!w.isVisible());
     }
 };
 
