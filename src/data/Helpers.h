@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // Texts and numbers.
@@ -25,6 +26,8 @@ int ClassIndexOfCode(int classCode);
 template <typename Text>
 void ShellSortDescending(Text keys[], int index[], int n)
 {
+    // Keys are compared as texts; pointers would compare addresses.
+    static_assert(!std::is_pointer_v<Text>, "ShellSortDescending needs text values as keys");
     for (int gap = n / 2; gap > 0; gap /= 2) {
         for (int i = gap; i < n; ++i) {
             for (int j = i - gap; j >= 0 && keys[j] < keys[j + gap]; j -= gap) {

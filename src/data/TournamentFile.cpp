@@ -326,7 +326,7 @@ TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d
             for (int32_t& option : d.EntryOptions)
                 if (!in.Int16(option))
                     return S::Damaged;
-            if (!ClassCountsValid(d) || !InRange(d.RoundCount, 1, 4) || !InRange(d.TeamSize, 0, 5)
+            if (!ClassCountsValid(d) || !InRange(d.RoundCount, 0, 4) || !InRange(d.TeamSize, 0, 5)
                 || !InRange(d.TeamScoredCount, 0, 5))
                 return S::Damaged;
             break;

@@ -1,16 +1,87 @@
 #include "main/forms/Application.h"
 
+#include "data/Globals.h"
+#include "main/forms/TAboutBox.h"
+#include "main/forms/ZIDURUDIR.h"
+#include "platform/FileDialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Help.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/QtHelp.h"
+#include "platform/qt/QtMessageBoxes.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
+#include <exception>
+
+namespace {
+
+void ShowException(const QString& message)
+{
+    platform::Messages().Ask(ProgramTitle, message, platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+// An exception that leaves a handler is shown in a box and the program goes on.
+class ZormekApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            ShowException(QString::fromLocal8Bit(ex.what()));
+        } catch (...) {
+            ShowException(QString());
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int RunZormek(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ZormekApplication app(argc, argv);
     // Numbers in list lines use a decimal point whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZORMEK 8.xx"));
-    window.show();
-    return app.exec();
+
+    // German texts on Qt's own buttons and dialogs.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    platform::QtMessageBoxes boxes;
+    platform::QtFileDialogs dialogs;
+    platform::QtHelp help;
+    platform::QtFonts fonts;
+    platform::SetMessages(&boxes);
+    platform::SetFileDialogs(&dialogs);
+    platform::SetHelp(&help);
+    platform::SetFonts(&fonts);
+    platform::MapWindowsFontNames();
+    platform::SetHelpFile(QString());
+
+    int code = 0;
+    try {
+        ZIDURUDIR window;
+        Form<TAboutBox>();
+        window.show();
+        code = QApplication::exec();
+    } catch (const std::exception& ex) {
+        ShowException(QString::fromLocal8Bit(ex.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+
+    platform::SetMessages(nullptr);
+    platform::SetFileDialogs(nullptr);
+    platform::SetHelp(nullptr);
+    platform::SetFonts(nullptr);
+    return code;
 }

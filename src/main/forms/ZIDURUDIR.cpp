@@ -1,0 +1,455 @@
+#include "main/forms/ZIDURUDIR.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/TournamentFile.h"
+#include "main/Settings.h"
+#include "main/StatusPanels.h"
+#include "main/forms/TAboutBox.h"
+#include "platform/Help.h"
+#include "platform/ProgramEnd.h"
+#include "platform/qt/QtHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+ZIDURUDIR* ZORMMAIN = nullptr;
+
+namespace {
+
+constexpr int MainWindowHelpContext = 110;
+
+bool AllBlank(const ListHeader& h)
+{
+    return TrimmedLength(h.Title) == 0 && TrimmedLength(h.Subtitle) == 0 && TrimmedLength(h.Date) == 0
+        && TrimmedLength(h.Place) == 0;
+}
+
+}  // namespace
+
+ZIDURUDIR::ZIDURUDIR(QWidget* parent) : QMainWindow(parent)
+{
+    ZORMMAIN = this;
+    setObjectName(QStringLiteral("ZORMMAIN"));
+    setWindowTitle(QStringLiteral("ZORMEK 8.xx"));
+    BuildMenu();
+
+    const char16_t* panelNames[3] = {u"Ausgabe", u"Länderwertung", u"Außer Konkurrenz"};
+    for (int i = 0; i < 3; ++i) {
+        StatusPanel[i] = new QLabel(this);
+        StatusPanel[i]->setFixedWidth(150);
+        StatusPanel[i]->setAccessibleName(QString::fromUtf16(panelNames[i]));
+        statusBar()->addWidget(StatusPanel[i]);
+    }
+    statusBar()->setSizeGripEnabled(false);
+    SetStatusPanelListener([this](int panel, const QString& text) { ShowPanel(panel, text); });
+
+    // After a fatal error the program ends once the current action has been handled.
+    platform::SetProgramEndHandler([this] {
+        QTimer::singleShot(0, this, &ZIDURUDIR::EndAfterFatalError);
+    });
+
+    InitProgram();
+    for (int i = 0; i < 3; ++i)
+        ShowPanel(i, StatusPanelText(i));
+    if (LastFileLineRead)
+        SetLastFileItem(LastFile);
+    platform::SetHelpFile(ProgramDir + QStringLiteral("/zorm80.chm"));
+    platform::InstallHelpKey(this, MainWindowHelpContext);
+
+    resize(632, 426 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+ZIDURUDIR::~ZIDURUDIR()
+{
+    // The exit also runs when the window is destroyed without being closed.
+    if (!exited)
+        Exit();
+    SetStatusPanelListener(nullptr);
+    platform::SetProgramEndHandler(nullptr);
+    if (ZORMMAIN == this)
+        ZORMMAIN = nullptr;
+}
+
+void ZIDURUDIR::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const char16_t* text, auto handler) {
+        QAction* a = menu->addAction(QString::fromUtf16(text));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    Datei1 = bar->addMenu(QStringLiteral("Datei"));
+    Turnierdateiladen1 = Datei1->addAction(QStringLiteral("Turnierdatei laden..."));
+    Gruppeladen1 = Datei1->addMenu(QStringLiteral("Gruppe laden"));
+    QAction** groups[6] = {&N1Gruppe1, &N2Gruppe1, &N3Gruppe1, &N4Gruppe1, &N5Gruppe1, &N6Gruppe1};
+    for (int n = 1; n <= 6; ++n) {
+        QAction* a = Gruppeladen1->addAction(QStringLiteral("%1. Gruppe").arg(n));
+        connect(a, &QAction::triggered, this, [this, n] { N1Gruppe1Click(n); });
+        *groups[n - 1] = a;
+    }
+    connect(Gruppeladen1, &QMenu::aboutToShow, this, &ZIDURUDIR::Gruppeladen1Click);
+    NeuesTurnier1 = item(Datei1, u"Neues Turnier...", &ZIDURUDIR::NeuesTurnier1Click);
+    NeueGruppe1 = item(Datei1, u"Neue Gruppe", &ZIDURUDIR::NeueGruppe1Click);
+    Speichern1 = item(Datei1, u"Speichern", &ZIDURUDIR::Speichern1Click);
+    WeitereFunktionen1 = Datei1->addMenu(QStringLiteral("Weitere Funktionen"));
+    TurnierladenmitUpdate1 = WeitereFunktionen1->addAction(QStringLiteral("Turnier laden mit Update"));
+    Ringeloesch1 = item(WeitereFunktionen1, u"Ringe löschen", &ZIDURUDIR::Ringeloesch1Click);
+    Mannloesch1 = item(WeitereFunktionen1, u"Mannschaften löschen", &ZIDURUDIR::Mannloesch1Click);
+    Turnierartndern1 = item(WeitereFunktionen1, u"Turnierart ändern", &ZIDURUDIR::Turnierartndern1Click);
+    SaveDateiladen1 = WeitereFunktionen1->addAction(QStringLiteral("Save-Datei laden"));
+    V7toV8 = item(WeitereFunktionen1, u"V7 nach V8 umwandeln", &ZIDURUDIR::V7toV8Click);
+    for (QAction* load : {Turnierdateiladen1, TurnierladenmitUpdate1, SaveDateiladen1})
+        connect(load, &QAction::triggered, this, [this, load] { Turnierdateiladen1Click(load); });
+    LetzteDatei1 = item(Datei1, u"Letzte Datei", &ZIDURUDIR::LetzteDatei1Click);
+    LetzteDatei1->setEnabled(false);
+    Beenden1 = item(Datei1, u"Beenden", &ZIDURUDIR::Beenden1Click);
+
+    Info1 = bar->addMenu(QStringLiteral("Info"));
+    ListenkopfTurnier1 = item(Info1, u"Listenkopf Turnier...", &ZIDURUDIR::ListenkopfTurnier1Click);
+    ListenkopfGruppe1 = item(Info1, u"Listenkopf Gruppe...", &ZIDURUDIR::ListenkopfGruppe1Click);
+    ZusatzStartkarte1 = item(Info1, u"Zusatz für Startkarte...", &ZIDURUDIR::ZusatzStartkarte1Click);
+    SStartgeld1 = item(Info1, u"Startgeld, Klassenbez.,...", &ZIDURUDIR::SStartgeld1Click);
+    MKLNamen1 = item(Info1, u"Mannschaftsklassen", &ZIDURUDIR::MKLNamen1Click);
+
+    Einteilung1 = bar->addMenu(QStringLiteral("Einteilung"));
+    Scheiben1 = item(Einteilung1, u"Scheiben...", &ZIDURUDIR::Scheiben1Click);
+    Mannschaften1 = item(Einteilung1, u"Mannschaften...", &ZIDURUDIR::Mannschaften1Click);
+
+    Startlisten1 = bar->addAction(QStringLiteral("Startlisten"));
+    connect(Startlisten1, &QAction::triggered, this, &ZIDURUDIR::Startlisten1Click);
+    Anwesenheit1 = bar->addAction(QStringLiteral("Anwesenheit"));
+    connect(Anwesenheit1, &QAction::triggered, this, &ZIDURUDIR::Anwesenheit1Click);
+
+    Ringe1 = bar->addMenu(QStringLiteral("Ringe"));
+    Ringein1 = item(Ringe1, u"Eingabe...", &ZIDURUDIR::Ringein1Click);
+    Korrektur1 = item(Ringe1, u"Korrektur...", &ZIDURUDIR::Korrektur1Click);
+    Exter1 = item(Ringe1, u"Externe Daten einlesen", &ZIDURUDIR::Exter1Click);
+
+    Ergebnisse1 = bar->addAction(QStringLiteral("Ergebnisse"));
+    connect(Ergebnisse1, &QAction::triggered, this, &ZIDURUDIR::Ergebnisse1Click);
+
+    Extras1 = bar->addMenu(QStringLiteral("Extras"));
+    Schusszettel1 = item(Extras1, u"Schusszettel", &ZIDURUDIR::Schusszettel1Click);
+    Startkarten1 = item(Extras1, u"Startbenachrichtigungen", &ZIDURUDIR::Startkarten1Click);
+    Finalliste1 = item(Extras1, u"Finalliste", &ZIDURUDIR::Finalliste1Click);
+    Doppelrunde1 = Extras1->addMenu(QStringLiteral("Auswertung für Doppelrunde"));
+    N2Turnierladen1 = item(Doppelrunde1, u"1. Turnier hinzuladen", &ZIDURUDIR::N2Turnierladen1Click);
+
+    Optionen1 = bar->addMenu(QStringLiteral("Optionen"));
+    RingOption1 = item(Optionen1, u"Eingabe, Urkunden, usw...", &ZIDURUDIR::RingOption1Click);
+    Export1 = item(Optionen1, u"Ergebnis exportieren", &ZIDURUDIR::Export1Click);
+    UrkGruppWahl1 = Optionen1->addMenu(QStringLiteral("Datei für Urkunden Einzel"));
+    connect(UrkGruppWahl1, &QMenu::aboutToShow, this, &ZIDURUDIR::UrkGruppWahl1Click);
+    UrkAktuelleGruppe1 = UrkGruppWahl1->addAction(QStringLiteral("Aktuelle Gruppe"));
+    UrkAlleGruppen1 = UrkGruppWahl1->addAction(QStringLiteral("Alle Gruppen"));
+    for (QAction* cert : {UrkAktuelleGruppe1, UrkAlleGruppen1})
+        connect(cert, &QAction::triggered, this, [this, cert] { Urkunde1Click(cert); });
+    Urkunde2 = item(Optionen1, u"Datei für Urkunden Mannsch.", &ZIDURUDIR::Urkunde2Click);
+    ListenachHTML1 = item(Optionen1, u"Liste nach HTML", &ZIDURUDIR::ListenachHTML1Click);
+    Turniereditor1 = item(Optionen1, u"Tabelleneditor...", &ZIDURUDIR::Turniereditor1Click);
+    Namensliste1 = item(Optionen1, u"Namensliste ergänzen", &ZIDURUDIR::Namensliste1Click);
+
+    Hilfe1 = bar->addMenu(QStringLiteral("Hilfe"));
+    Inhalt1 = item(Hilfe1, u"Inhalt", &ZIDURUDIR::Inhalt1Click);
+    Ueber1 = item(Hilfe1, u"Über ZORMEK", &ZIDURUDIR::Ueber1Click);
+
+    // No tournament at start.
+    for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
+                       Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
+                       Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Urkunde2, Namensliste1})
+        a->setEnabled(false);
+}
+
+QAction* ZIDURUDIR::GroupItem(int n) const
+{
+    const QAction* const items[6] = {N1Gruppe1, N2Gruppe1, N3Gruppe1, N4Gruppe1, N5Gruppe1, N6Gruppe1};
+    return n >= 1 && n <= 6 ? const_cast<QAction*>(items[n - 1]) : nullptr;
+}
+
+void ZIDURUDIR::EnableTournamentItems()
+{
+    for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
+                       Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
+                       Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Urkunde2, Namensliste1})
+        a->setEnabled(true);
+}
+
+void ZIDURUDIR::UpdateCaption(GroupSuffix suffix)
+{
+    QString caption = ProgramTitle + QStringLiteral("           Turnier: ") + TournamentName;
+    if (suffix == GroupSuffix::Always || (suffix == GroupSuffix::WhenSeveral && GroupCount > 1))
+        caption += QStringLiteral(" - Gruppe ") + QString::number(CurrentGroup);
+    setWindowTitle(caption);
+}
+
+void ZIDURUDIR::SetLastFileItem(const QString& text)
+{
+    QString caption = text;
+    caption.replace(u'&', QStringLiteral("&&"));
+    LetzteDatei1->setText(caption);
+    LetzteDatei1->setEnabled(true);
+}
+
+void ZIDURUDIR::ShowPanel(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < 3)
+        StatusPanel[panel]->setText(text);
+}
+
+bool ZIDURUDIR::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && FirstActivation && !activating)
+        QTimer::singleShot(0, this, &ZIDURUDIR::FormActivate);
+    return QMainWindow::event(e);
+}
+
+void ZIDURUDIR::FormActivate()
+{
+    if (!FirstActivation || activating)
+        return;
+    activating = true;
+    setWindowTitle(ProgramTitle);
+    TAboutBox& about = Form<TAboutBox>();
+    about.exec();
+    FirstActivation = 0;
+    about.Timer1->stop();
+    activateWindow();
+    activating = false;
+}
+
+void ZIDURUDIR::SaveIfModified()
+{
+    if (!DataModified)
+        return;
+    if (platform::ProgramEndRequested() && LastTournamentSaveFailed())
+        return;
+    if (SaveTournamentFile(TournamentFilePath) == 0)
+        DataModified = 0;
+}
+
+void ZIDURUDIR::Exit()
+{
+    exited = true;
+    if (DataModified && !TournamentFilePath.isEmpty()
+        && !(platform::ProgramEndRequested() && LastTournamentSaveFailed()))
+        SaveTournamentFile(TournamentFilePath);
+    WriteSettingsFile();
+    DataModified = 0;
+    if (ClassNamesAllocated)
+        FreeClassNames();
+}
+
+void ZIDURUDIR::closeEvent(QCloseEvent* e)
+{
+    Exit();
+    e->accept();
+}
+
+void ZIDURUDIR::EndAfterFatalError()
+{
+    // A dialog still open over the main window is closed first, each in its own turn of
+    // the event loop, so that the code after it has run when the main window closes. A
+    // message box, or a file or print dialog, that the action still shows is left to the
+    // user: the end waits until it has been answered.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        const bool answering =
+            modal->inherits("QMessageBox") || modal->inherits("QFileDialog") || modal->inherits("QPrintDialog");
+        if (!answering)
+            modal->close();
+        QTimer::singleShot(answering ? 100 : 0, this, &ZIDURUDIR::EndAfterFatalError);
+        return;
+    }
+    close();
+    // The program ends even when a window of its own is still open beside the main window.
+    QCoreApplication::quit();
+}
+
+// ------------------------------------------------------------------ "Datei"
+
+void ZIDURUDIR::Turnierdateiladen1Click(QAction* item)
+{
+    (void)item;
+}
+
+void ZIDURUDIR::Gruppeladen1Click()
+{
+    for (int n = 1; n <= 6; ++n)
+        GroupItem(n)->setEnabled(n <= GroupCount);
+}
+
+void ZIDURUDIR::N1Gruppe1Click(int group)
+{
+    (void)group;
+}
+
+void ZIDURUDIR::NeuesTurnier1Click() {}
+
+void ZIDURUDIR::NeueGruppe1Click() {}
+
+void ZIDURUDIR::Speichern1Click() {}
+
+void ZIDURUDIR::Ringeloesch1Click() {}
+
+void ZIDURUDIR::Mannloesch1Click() {}
+
+void ZIDURUDIR::Turnierartndern1Click() {}
+
+void ZIDURUDIR::V7toV8Click() {}
+
+void ZIDURUDIR::LetzteDatei1Click() {}
+
+void ZIDURUDIR::Beenden1Click()
+{
+    close();
+}
+
+// ------------------------------------------------------------------ "Info"
+
+void ZIDURUDIR::ListenkopfTurnier1Click()
+{
+    EditedListHeader = &TournamentHeader;
+    const bool accepted = false;
+    AfterTournamentHeaderDialog(accepted);
+}
+
+void ZIDURUDIR::AfterTournamentHeaderDialog(bool accepted)
+{
+    if (!accepted || !DataModified)
+        return;
+    SaveIfModified();
+    // A group without header lines of its own takes the tournament's.
+    ListHeader& group = GroupHeaders[CurrentGroup - 1];
+    if (AllBlank(group)) {
+        CopyListHeader(&group, &TournamentHeader, -1);
+        DataModified = 1;
+        SaveIfModified();
+    }
+}
+
+void ZIDURUDIR::ListenkopfGruppe1Click()
+{
+    EditedListHeader = &GroupHeaders[CurrentGroup - 1];
+    const bool accepted = false;
+    AfterGroupHeaderDialog(accepted);
+}
+
+void ZIDURUDIR::AfterGroupHeaderDialog(bool accepted)
+{
+    if (accepted && DataModified)
+        SaveIfModified();
+    DataModified = 0;
+}
+
+void ZIDURUDIR::ZusatzStartkarte1Click()
+{
+    EditedListHeader = &GroupHeaders[CurrentGroup - 1];
+    SaveIfModified();
+}
+
+void ZIDURUDIR::SStartgeld1Click()
+{
+    SaveIfModified();
+}
+
+void ZIDURUDIR::MKLNamen1Click()
+{
+    SaveIfModified();
+}
+
+// ------------------------------------------------------------ "Einteilung" ...
+
+void ZIDURUDIR::Scheiben1Click()
+{
+    CountGroupArchers(CurrentGroup);
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Mannschaften1Click()
+{
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Startlisten1Click() {}
+
+void ZIDURUDIR::Anwesenheit1Click()
+{
+    DataModified = 0;
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Ringein1Click()
+{
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Korrektur1Click()
+{
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Exter1Click() {}
+
+void ZIDURUDIR::Ergebnisse1Click() {}
+
+void ZIDURUDIR::Schusszettel1Click() {}
+
+void ZIDURUDIR::Startkarten1Click() {}
+
+void ZIDURUDIR::Finalliste1Click() {}
+
+void ZIDURUDIR::N2Turnierladen1Click() {}
+
+// ------------------------------------------------------------------ "Optionen"
+
+void ZIDURUDIR::RingOption1Click()
+{
+    SaveIfModified();
+}
+
+void ZIDURUDIR::Export1Click() {}
+
+void ZIDURUDIR::UrkGruppWahl1Click()
+{
+    UrkAlleGruppen1->setEnabled(GroupCount > 1);
+}
+
+void ZIDURUDIR::Urkunde1Click(QAction* item)
+{
+    (void)item;
+}
+
+void ZIDURUDIR::Urkunde2Click() {}
+
+void ZIDURUDIR::ListenachHTML1Click() {}
+
+void ZIDURUDIR::Turniereditor1Click() {}
+
+void ZIDURUDIR::Namensliste1Click() {}
+
+// ------------------------------------------------------------------ "Hilfe"
+
+void ZIDURUDIR::Inhalt1Click()
+{
+    platform::ShowHelp(0);
+}
+
+void ZIDURUDIR::Ueber1Click()
+{
+    Form<TAboutBox>().exec();
+}

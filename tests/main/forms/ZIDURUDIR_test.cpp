@@ -1,0 +1,318 @@
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "data/TournamentFile.h"
+#include "main/StatusPanels.h"
+#include "main/forms/TAboutBox.h"
+#include "main/forms/ZIDURUDIR.h"
+#include "platform/Help.h"
+#include "platform/ProgramEnd.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::Boxes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+class ZIDURUDIRTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString programDir;
+
+    static QStringList Texts(const QList<QAction*>& actions)
+    {
+        QStringList t;
+        for (const QAction* a : actions)
+            if (!a->isSeparator())
+                t << a->text();
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(dir.isValid());
+    }
+
+    void init()
+    {
+        testsupport::ResetProgramState();
+        platform::RecordingHelpDouble().shown.clear();
+        // Each test starts in a fresh program folder.
+        const QString sub = dir.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        QDir().mkpath(sub);
+        QDir::setCurrent(sub);
+        programDir = QDir::currentPath();
+    }
+
+    void startsWithTheFullMenu()
+    {
+        ZIDURUDIR w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.xx"));
+        QCOMPARE(Texts(w.menuBar()->actions()),
+                 QStringList({"Datei", "Info", "Einteilung", "Startlisten", "Anwesenheit", "Ringe", "Ergebnisse",
+                              "Extras", "Optionen", "Hilfe"}));
+        QCOMPARE(Texts(w.Datei1->actions()),
+                 QStringList({"Turnierdatei laden...", "Gruppe laden", "Neues Turnier...", "Neue Gruppe", "Speichern",
+                              "Weitere Funktionen", "Letzte Datei", "Beenden"}));
+        QCOMPARE(Texts(w.Gruppeladen1->actions()),
+                 QStringList({"1. Gruppe", "2. Gruppe", "3. Gruppe", "4. Gruppe", "5. Gruppe", "6. Gruppe"}));
+        QCOMPARE(Texts(w.WeitereFunktionen1->actions()),
+                 QStringList({"Turnier laden mit Update", "Ringe löschen", "Mannschaften löschen", "Turnierart ändern",
+                              "Save-Datei laden", "V7 nach V8 umwandeln"}));
+        QCOMPARE(Texts(w.Info1->actions()),
+                 QStringList({"Listenkopf Turnier...", "Listenkopf Gruppe...", "Zusatz für Startkarte...",
+                              "Startgeld, Klassenbez.,...", "Mannschaftsklassen"}));
+        QCOMPARE(Texts(w.Einteilung1->actions()), QStringList({"Scheiben...", "Mannschaften..."}));
+        QCOMPARE(Texts(w.Ringe1->actions()), QStringList({"Eingabe...", "Korrektur...", "Externe Daten einlesen"}));
+        QCOMPARE(Texts(w.Extras1->actions()),
+                 QStringList({"Schusszettel", "Startbenachrichtigungen", "Finalliste", "Auswertung für Doppelrunde"}));
+        QCOMPARE(Texts(w.Doppelrunde1->actions()), QStringList({"1. Turnier hinzuladen"}));
+        QCOMPARE(Texts(w.Optionen1->actions()),
+                 QStringList({"Eingabe, Urkunden, usw...", "Ergebnis exportieren", "Datei für Urkunden Einzel",
+                              "Datei für Urkunden Mannsch.", "Liste nach HTML", "Tabelleneditor...",
+                              "Namensliste ergänzen"}));
+        QCOMPARE(Texts(w.UrkGruppWahl1->actions()), QStringList({"Aktuelle Gruppe", "Alle Gruppen"}));
+        QCOMPARE(Texts(w.Hilfe1->actions()), QStringList({"Inhalt", "Über ZORMEK"}));
+
+        // The 22 items that need a tournament, then the ones always enabled.
+        const QList<QAction*> withTournament = {
+            w.Speichern1, w.Gruppeladen1->menuAction(), w.NeueGruppe1, w.Ringeloesch1, w.Mannloesch1,
+            w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
+            w.Extras1->menuAction(), w.Startlisten1, w.Anwesenheit1, w.Ergebnisse1, w.Schusszettel1,
+            w.Startkarten1, w.Finalliste1, w.Doppelrunde1->menuAction(), w.RingOption1, w.Export1,
+            w.UrkGruppWahl1->menuAction(), w.Urkunde2, w.Namensliste1};
+        const QList<QAction*> always = {w.Turnierdateiladen1, w.NeuesTurnier1, w.TurnierladenmitUpdate1,
+                                        w.SaveDateiladen1, w.V7toV8, w.Beenden1, w.ListenachHTML1,
+                                        w.Turniereditor1, w.Inhalt1, w.Ueber1, w.Datei1->menuAction(),
+                                        w.Optionen1->menuAction(), w.Hilfe1->menuAction()};
+        QCOMPARE(withTournament.size(), 22);
+        for (QAction* a : withTournament)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : always)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(!w.LetzteDatei1->isEnabled());
+
+        w.EnableTournamentItems();
+        for (QAction* a : withTournament)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+
+        // No shortcut keys anywhere.
+        for (QAction* a : w.findChildren<QAction*>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+
+        QCOMPARE(w.StatusPanel[0]->text(), QStringLiteral("Ausgabe: Bildschirm"));
+        QCOMPARE(w.StatusPanel[1]->text(), QStringLiteral("Länderwertung: Aus"));
+        QCOMPARE(w.StatusPanel[2]->text(), QStringLiteral("Außer Konkurrenz: Aus"));
+        SetStatusPanel(0, 1);
+        SetStatusPanel(1, 1);
+        QCOMPARE(w.StatusPanel[0]->text(), QStringLiteral("Ausgabe: Drucker"));
+        QCOMPARE(w.StatusPanel[1]->text(), QStringLiteral("Länderwertung: Ein"));
+    }
+
+    void submenusFollowTheGroupCount()
+    {
+        ZIDURUDIR w;
+        GroupCount = 3;
+        w.Gruppeladen1Click();
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(w.GroupItem(n)->isEnabled(), n <= 3);
+        w.UrkGruppWahl1Click();
+        QVERIFY(w.UrkAlleGruppen1->isEnabled());
+        GroupCount = 1;
+        w.UrkGruppWahl1Click();
+        QVERIFY(!w.UrkAlleGruppen1->isEnabled());
+        QVERIFY(w.UrkAktuelleGruppe1->isEnabled());
+    }
+
+    void captionNamesTheTournamentAndGroup()
+    {
+        ZIDURUDIR w;
+        TournamentName = QStringLiteral("Kreis");
+        GroupCount = 1;
+        CurrentGroup = 1;
+        w.UpdateCaption();
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
+        w.UpdateCaption(ZIDURUDIR::GroupSuffix::Always);
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis - Gruppe 1"));
+        GroupCount = 2;
+        CurrentGroup = 2;
+        w.UpdateCaption();
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis - Gruppe 2"));
+        w.UpdateCaption(ZIDURUDIR::GroupSuffix::Never);
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
+    }
+
+    void firstActivationShowsTheAboutBoxForTwoSeconds()
+    {
+        ZIDURUDIR w;
+        TAboutBox& about = Form<TAboutBox>();
+        QElapsedTimer clock;
+        clock.start();
+        bool shownModally = false;
+        QString caption;
+        QTimer::singleShot(500, &w, [&] {
+            shownModally = about.isVisible() && QApplication::activeModalWidget() == &about;
+            caption = w.windowTitle();
+        });
+        w.show();
+        w.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(FirstActivation, 0, 5000);
+        QVERIFY(shownModally);
+        QCOMPARE(caption, QStringLiteral("ZORMEK 8.20"));
+        QVERIFY(!about.isVisible());
+        QVERIFY2(clock.elapsed() >= 1500 && clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!about.Timer1->isActive());
+
+        // Opened from the menu later, it stays until OK.
+        bool stillOpen = false;
+        QTimer::singleShot(2500, &w, [&] {
+            stillOpen = about.isVisible();
+            about.OKButton->click();
+        });
+        w.Ueber1Click();
+        QVERIFY(stillOpen);
+        QVERIFY(!about.isVisible());
+        // Later activations do nothing.
+        w.setWindowTitle(QStringLiteral("x"));
+        w.FormActivate();
+        QCOMPARE(w.windowTitle(), QStringLiteral("x"));
+    }
+
+    void lastFileLineEnablesTheItem()
+    {
+        WriteBytes(programDir + "/zormek.ini", "ZULETZT Kreis.gr2\r\n");
+        ZIDURUDIR w;
+        QVERIFY(w.LetzteDatei1->isEnabled());
+        QCOMPARE(w.LetzteDatei1->text(), QStringLiteral("Kreis.gr2"));
+        w.SetLastFileItem(QStringLiteral("A&B.gr1"));
+        QCOMPARE(w.LetzteDatei1->text(), QStringLiteral("A&&B.gr1"));
+    }
+
+    void exitSavesTheTournamentAndWritesTheSettings()
+    {
+        ZIDURUDIR w;
+        ClearTournamentData();
+        TournamentFilePath = programDir + "/Kreis.td8";
+        TournamentBasePath = programDir + "/Kreis";
+        RoundCount = 1;
+        DataModified = 1;
+        ClassNamesAllocated = 1;
+        LastFile = QStringLiteral("Kreis.gr1");
+        w.Beenden1Click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(DataModified, 0);
+        QCOMPARE(ClassNamesAllocated, 0);
+        QCOMPARE(ReadBytes(TournamentFilePath).size(), TournamentFileBytes().size());
+        const QByteArray ini = ReadBytes(programDir + "/zormek.ini");
+        QVERIFY(ini.startsWith("RINGOPTION 1 1 1 1 1\r\nURKUNDE 3 3 0 1\r\nAUSGABE 0\r\n"));
+        QVERIFY(ini.endsWith("\r\nZULETZT Kreis.gr1\r\nDATADIR " + programDir.toLatin1() + "/turniere"));
+    }
+
+    void saveAfterDialogsFollowsTheRules()
+    {
+        ZIDURUDIR w;
+        ClearTournamentData();
+        TournamentFilePath = programDir + "/Kreis.td8";
+        TournamentBasePath = programDir + "/Kreis";
+        RoundCount = 1;
+        CurrentGroup = 1;
+        SetText(Archers[ArcherIndex(1, 5)].Name, QStringLiteral("Meier, Hans"));
+        DataModified = 1;
+        w.Scheiben1Click();
+        QCOMPARE(GroupArcherCount[0], 8);
+        QCOMPARE(DataModified, 0);
+        QVERIFY(QFile::exists(TournamentFilePath));
+
+        // Check-in starts unmodified: nothing to save.
+        QFile::remove(TournamentFilePath);
+        DataModified = 1;
+        w.Anwesenheit1Click();
+        QVERIFY(!QFile::exists(TournamentFilePath));
+
+        // The tournament's header lines go to a group without its own, and are saved.
+        SetText(TournamentHeader.Title, QStringLiteral("Kreismeisterschaft"));
+        DataModified = 1;
+        w.AfterTournamentHeaderDialog(true);
+        QCOMPARE(ToQString(GroupHeaders[0].Title), QStringLiteral("Kreismeisterschaft"));
+        QCOMPARE(DataModified, 0);
+        QVERIFY(QFile::exists(TournamentFilePath));
+        // Cancelled: nothing, the flag stays.
+        DataModified = 1;
+        w.AfterTournamentHeaderDialog(false);
+        QCOMPARE(DataModified, 1);
+        // The group's header dialog clears the flag in any case.
+        w.AfterGroupHeaderDialog(false);
+        QCOMPARE(DataModified, 0);
+    }
+
+    void helpOpensTheHelpFile()
+    {
+        ZIDURUDIR w;
+        w.Inhalt1Click();
+        QCOMPARE(platform::RecordingHelpDouble().shown.size(), size_t(1));
+        QCOMPARE(platform::RecordingHelpDouble().shown[0].first, programDir + "/zorm80.chm");
+        QCOMPARE(platform::RecordingHelpDouble().shown[0].second, 0);
+    }
+
+    void fatalErrorEndsAfterTheActionWithoutRetryingTheSave()
+    {
+        ZIDURUDIR w;
+        FirstActivation = 0;
+        w.show();
+        TournamentFilePath = programDir + "/fehlt/Kreis.td8";
+        DataModified = 1;
+        // The save fails inside a dialog; the dialog is closed, then the main window.
+        QDialog dialog(&w);
+        QTimer::singleShot(0, &dialog, [&] { w.SaveIfModified(); });
+        dialog.exec();
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(platform::ProgramEndRequested());
+        QCOMPARE(Boxes().shown.size(), size_t(1));
+        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
+        QVERIFY(QFile::exists(programDir + "/zormek.ini"));
+        // Asking again while ending does not try the failed save again.
+        DataModified = 1;
+        w.SaveIfModified();
+        QCOMPARE(Boxes().shown.size(), size_t(1));
+    }
+
+    // A box the action still shows after the fatal error is left for the user to answer.
+    void endWaitsForAMessageBoxTheActionShows()
+    {
+        ZIDURUDIR w;
+        FirstActivation = 0;
+        w.show();
+        QDialog dialog(&w);
+        bool boxStayed = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            FatalError(QStringLiteral("Zeile falsch"));
+            QMessageBox box;
+            QTimer::singleShot(400, &box, [&] {
+                boxStayed = box.isVisible();
+                box.accept();
+            });
+            box.exec();
+        });
+        dialog.exec();
+        QVERIFY(boxStayed);
+        QTRY_VERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(ZIDURUDIRTest)
+#include "ZIDURUDIR_test.moc"
