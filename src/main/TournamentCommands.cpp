@@ -183,8 +183,8 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
     if (ClassNamesAllocated)
         FreeClassNames();
     ResetForTournamentFile(window);
-    LoadTournamentFile(TournamentFilePath);
-    if (Failed())
+    // A file that the reader refused is not open: nothing after the load applies to it.
+    if (LoadTournamentFile(TournamentFilePath) != 0 || Failed())
         return;
     if (kind == LoadKind::Backup)
         TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
@@ -236,8 +236,7 @@ void LoadLastFileCommand(TournamentWindow& window)
     if (ClassNamesAllocated)
         FreeClassNames();
     ResetForTournamentFile(window);
-    LoadTournamentFile(TournamentFilePath);
-    if (Failed())
+    if (LoadTournamentFile(TournamentFilePath) != 0 || Failed())
         return;
     SetStatusPanel(1, CountryScoring);
     // A group that the file does not have (a settings file changed by hand): the first.
