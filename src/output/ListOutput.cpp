@@ -1,0 +1,486 @@
+#include "output/ListOutput.h"
+
+#include "data/Globals.h"
+#include "data/Text.h"
+#include "output/ListWindow.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
+
+#include <QSaveFile>
+#include <cmath>
+#include <cstdlib>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+ListLayout ActiveListLayout = {};
+
+const ListLayout ListHeaderLayout = {
+    1, 1, 10, {1}, {3}, {0}, {176}, L"c",
+};
+
+const wchar_t* const ListFonts[5] = {L"COURIER NEW", L"ARIAL", L"ARIAL NARROW", L"ARIAL", L"TIMES"};
+const int32_t ListFontMetricSizes[5] = {10, 10, 10, 12, 10};
+int32_t ListFontHeights[5] = {};
+
+int32_t OutputOpen = 0;
+int32_t ScreenLineCount = 0;
+int32_t PrintLineHeight = 60;
+int32_t PrintLinesPerPage = 63;
+int32_t PrintPageHeight = 0;
+int32_t PrintLeftMargin = 0;
+int32_t PrintPixelsPerInch = 0;
+float PrintPixelsPerMm = 0;
+int32_t PrintFromPage = 0;
+int32_t PrintToPage = 0;
+int32_t PrintPageNo = 0;
+int32_t PrintPageNumbers = 0;
+int32_t PrintLineNo = 0;
+int32_t PrintTopLines = 0;
+int32_t PrintLinesLeft = 0;
+int32_t PrintY = 0;
+
+namespace {
+
+QStringList screenLines;
+
+// The open list file. It is written to a temporary file and put in place at the close,
+// so that a list file is either complete or not there.
+std::unique_ptr<QSaveFile> listFile;
+bool listFileFailed = false;
+
+// The canvas of the running print job (owned by the printer seam) and its current font.
+platform::PrintCanvas* canvas = nullptr;
+
+constexpr double LineSpacing = 1.3;
+
+void SetCanvasFont(const QString& name, int points)
+{
+    if (canvas)
+        canvas->SetFont(name, points);
+}
+
+QString FontName(int fontIndex)
+{
+    if (fontIndex < 0 || fontIndex > 4)
+        fontIndex = 1;
+    return QString::fromWCharArray(ListFonts[fontIndex]);
+}
+
+// Windows' MulDiv: a * b / c rounded to the nearest integer.
+int MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+bool PageInRange()
+{
+    return PrintPageNo >= PrintFromPage && PrintPageNo <= PrintToPage;
+}
+
+void DrawFooter()
+{
+    if (PrintPageNumbers != 1 || !canvas)
+        return;
+    wchar_t footer[40];
+    std::swprintf(footer, 40, L"- Seite %d -", PrintPageNo);
+    canvas->DrawText(PrintLeftMargin, (PrintLinesPerPage - 1) * PrintLineHeight,
+                     QString::fromWCharArray(footer));
+}
+
+void ChangePage()
+{
+    DrawFooter();
+    if (canvas) {
+        if (!PageInRange())
+            canvas->WipePage();
+        else
+            canvas->NewPage();
+    }
+    ++PrintPageNo;
+    PrintLineNo = PrintTopLines;
+    PrintLinesLeft = PrintLinesPerPage - 3 - PrintTopLines;
+    PrintY = 2 * PrintLineHeight;
+}
+
+// --- screen ---
+
+void ScreenOp(const wchar_t* line, int op)
+{
+    switch (op) {
+    case ListOpOpen:
+        screenLines.clear();
+        ScreenLineCount = 0;
+        OutputCancelled = 0;
+        break;
+    case ListOpLine:
+    case ListOpLineAlt:
+        screenLines.append(line ? QString::fromWCharArray(line) : QString());
+        ++ScreenLineCount;
+        break;
+    case ListOpEndBlock:
+        screenLines.append(QString());
+        ++ScreenLineCount;
+        break;
+    case ListOpClose:
+        ListWindows().ShowList(screenLines);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- list file ---
+
+void FileOpen()
+{
+    platform::FileDialogRequest request;
+    request.directory = ProgramDir + QStringLiteral("/listen");
+    request.filter = QStringLiteral("Listdatei (*.lst)|*.lst|Alle Dateien (*.*)|*.*");
+    request.defaultSuffix = QStringLiteral("lst");
+    request.fileName = TournamentName;
+    request.confirmOverwrite = true;
+    const QString path = platform::Dialogs().Save(request);
+    if (path.isEmpty()) {
+        OutputCancelled = 1;
+        return;
+    }
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        platform::Messages().Error(
+            QStringLiteral("Die Listdatei\n%1\nkann nicht angelegt werden.").arg(path));
+        OutputCancelled = 1;
+        return;
+    }
+    listFile = std::move(file);
+    listFileFailed = false;
+    OutputOpen = 1;
+    OutputCancelled = 0;
+}
+
+void FileWrite(const wchar_t* line)
+{
+    if (!listFile || listFileFailed)
+        return;
+    // One byte per character (ISO 8859-1, '?' for the rest), then CR LF.
+    std::string bytes;
+    if (line) {
+        const size_t n = std::wcslen(line);
+        bytes.reserve(n + 2);
+        for (size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<uint32_t>(line[i]);
+            bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+        }
+    }
+    bytes.append("\r\n");
+    if (listFile->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        listFileFailed = true;
+}
+
+void FileClose()
+{
+    if (!listFile)
+        return;
+    const QString path = listFile->fileName();
+    bool ok = !listFileFailed;
+    if (ok)
+        ok = listFile->commit();
+    else
+        listFile->cancelWriting();
+    listFile.reset();
+    OutputOpen = 0;
+    if (!ok)
+        platform::Messages().Error(
+            QStringLiteral("Die Listdatei\n%1\nkonnte nicht vollständig geschrieben werden.").arg(path));
+}
+
+void FileOp(const wchar_t* line, int op)
+{
+    switch (op) {
+    case ListOpOpen:
+        FileOpen();
+        break;
+    case ListOpLine:
+    case ListOpLineAlt:
+        FileWrite(line);
+        break;
+    case ListOpEndBlock:
+        FileWrite(nullptr);
+        break;
+    case ListOpClose:
+        FileClose();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- printer ---
+
+void PrinterOpen(int arg)
+{
+    platform::PrintRange range;
+    if (!platform::Printers().PrintDialog(range)) {
+        OutputCancelled = 1;
+        return;
+    }
+    canvas = platform::Printers().BeginJob(TournamentName);
+    if (!canvas) {
+        platform::Messages().Error(QStringLiteral("Der Drucker kann nicht benutzt werden."));
+        OutputCancelled = 1;
+        return;
+    }
+    canvas->SetFont(QStringLiteral("COURIER NEW"), 10);
+    PrintLineHeight = static_cast<int>(std::abs(MulDiv(10, canvas->DpiY(), 72)) * LineSpacing);
+    const int pageHeight = canvas->PageHeight();
+    PrintLinesPerPage = PrintLineHeight > 0 ? pageHeight / PrintLineHeight : 0;
+    PrintPageHeight = pageHeight;
+    PrintLeftMargin = canvas->PageWidth() - 8 * canvas->TextWidth(QStringLiteral("1234567890"));
+    PrintPixelsPerInch = canvas->DpiX();
+    PrintPixelsPerMm = static_cast<float>(PrintPixelsPerInch / 25.4);
+    PrintFromPage = range.fromPage;
+    PrintToPage = range.toPage;
+    for (int i = 0; i < 5; ++i) {
+        canvas->SetFont(FontName(i), ListFontMetricSizes[i]);
+        ListFontHeights[i] = canvas->TextHeight(QStringLiteral("1234567890"));
+    }
+    if (PrintLeftMargin < 0)
+        PrintLeftMargin = 0;
+    if (PrintLeftMargin > PrintPixelsPerInch * 3 / 5)
+        PrintLeftMargin = PrintPixelsPerInch * 3 / 5;
+    PrintTopLines = 2;
+    PrintY = 2 * ListFontHeights[0];
+    PrintPageNumbers = arg == -1 ? 0 : 1;
+    ListPageControl(-4);
+    OutputOpen = 1;
+    OutputCancelled = 0;
+    PrintPageNo = 1;
+}
+
+void PrinterLine(const wchar_t* line, int arg)
+{
+    const ListLayout& layout = ActiveListLayout;
+    const int fontIndex = layout.FontIndex >= 0 && layout.FontIndex <= 4 ? layout.FontIndex : 1;
+    PrintY = static_cast<int>(PrintY + ListFontHeights[fontIndex] * LineSpacing);
+    ++PrintLineNo;
+    ListPageControl(arg);
+    const QString text = line ? QString::fromWCharArray(line) : QString();
+    const int length = static_cast<int>(text.size());
+    if (length == 0)
+        return;
+    canvas->SetFont(FontName(layout.FontIndex), layout.FontSize);
+    const int columns = std::min<int>(layout.ColumnCount, ListLayoutMaxColumns);
+    for (int c = 0; c < columns; ++c) {
+        const int start = layout.ColumnStart[c];
+        if (start > length)
+            break;
+        if (start < 1)
+            continue;
+        int n = layout.ColumnLength[c];
+        if (start + n - 1 > length)
+            n = length - start + 1;
+        if (n <= 0)
+            continue;
+        const QString part = text.mid(start - 1, n);
+        const int w = canvas->TextWidth(part);
+        const double columnWidth = layout.ColumnWidth[c] * static_cast<double>(PrintPixelsPerMm);
+        int offset = 0;
+        if (layout.ColumnAlign[c] == L'r')
+            offset = static_cast<int>(columnWidth - w);
+        else if (layout.ColumnAlign[c] == L'c')
+            offset = static_cast<int>((columnWidth - w) / 2);
+        const int x = static_cast<int>(PrintLeftMargin + layout.ColumnX[c] * static_cast<double>(PrintPixelsPerMm) + offset);
+        canvas->DrawText(x, PrintY, part);
+    }
+    canvas->SetFont(QStringLiteral("ARIAL"), 10);
+}
+
+void PrinterKeepTogether(int arg)
+{
+    const int room = ListPageControl(-3);
+    const double f = ListFontHeights[1] * LineSpacing;
+    const int keep = static_cast<int>(room - 3 * f);
+    const int need = static_cast<int>(std::abs(arg) * f);
+    if (need > keep && keep < 8 * f)
+        ListPageControl(-2);
+}
+
+void PrinterRule(int arg)
+{
+    const ListLayout& layout = ActiveListLayout;
+    const int f = ListFontHeights[1];
+    SetCanvasFont(FontName(layout.FontIndex), 10);
+    canvas->SetPenWidth(5);
+    PrintY += f;
+    const int y = PrintY + f / 2;
+    const int columns = std::min<int>(layout.ColumnCount, ListLayoutMaxColumns);
+    const double perMm = PrintPixelsPerMm;
+    for (int c = 0; c < columns; ++c) {
+        const int x1 = static_cast<int>(PrintLeftMargin + layout.ColumnX[c] * perMm);
+        const int x2 = static_cast<int>(PrintLeftMargin + (layout.ColumnX[c] + layout.ColumnWidth[c]) * perMm);
+        canvas->DrawLine(x1, y, x2, y);
+    }
+    ++PrintLineNo;
+    canvas->SetFont(QStringLiteral("ARIAL"), 10);
+    ListPageControl(arg);
+}
+
+void PrinterClose()
+{
+    ListPageControl(-7);
+    const bool ok = platform::Printers().EndJob();
+    canvas = nullptr;
+    OutputOpen = 0;
+    if (!ok)
+        platform::Messages().Error(QStringLiteral("Der Druckauftrag ist fehlgeschlagen."));
+}
+
+void PrinterOp(const wchar_t* line, int arg, int op)
+{
+    if (op == ListOpOpen) {
+        PrinterOpen(arg);
+        return;
+    }
+    if (!canvas)
+        return;
+    switch (op) {
+    case ListOpLine:
+    case ListOpLineAlt:
+        PrinterLine(line, arg);
+        break;
+    case ListOpPageBreak:
+        ListPageControl(arg == 0 ? -1 : -2);
+        break;
+    case ListOpKeepTogether:
+        PrinterKeepTogether(arg);
+        break;
+    case ListOpRule:
+        PrinterRule(arg);
+        break;
+    case ListOpClose:
+        PrinterClose();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+const QStringList& ScreenLines()
+{
+    return screenLines;
+}
+
+void ListOutput(const wchar_t* line, int arg, int op)
+{
+    switch (OutputMedium) {
+    case MediumScreen:
+        ScreenOp(line, op);
+        break;
+    case MediumPrinter:
+        PrinterOp(line, arg, op);
+        break;
+    case MediumFile:
+        FileOp(line, op);
+        break;
+    default:
+        break;
+    }
+}
+
+int ListPageControl(int n)
+{
+    if (n >= 0) {
+        PrintLinesLeft -= n;
+        if (PrintY > PrintPageHeight - 3 * PrintLineHeight * LineSpacing)
+            ChangePage();
+        return PrintLinesLeft;
+    }
+    switch (n) {
+    case -1:
+    case -2:
+        ChangePage();
+        return PrintLinesLeft;
+    case -3:
+        return PrintPageHeight - PrintY;
+    case -4:
+        PrintLineNo = PrintTopLines;
+        PrintLinesLeft = PrintLinesPerPage - 3 - PrintTopLines;
+        return PrintLinesLeft;
+    case -7:
+        DrawFooter();
+        if (!PageInRange() && canvas)
+            canvas->WipePage();
+        return PrintLinesLeft;
+    default:
+        return 0;
+    }
+}
+
+void PrintListHeader(int mode, const ListHeader* header)
+{
+    if (mode == 1 && OutputMedium == MediumPrinter)
+        mode = 3;
+    if (mode == 0 || !header)
+        return;
+    const char16_t* const texts[4] = {header->Title, header->Subtitle, header->Date, header->Place};
+    const std::wstring title = ToWide(header->Title, 31);
+    if (mode == 3) {
+        const ListLayout saved = ActiveListLayout;
+        ActiveListLayout = ListHeaderLayout;
+        for (int i = 0; i < 4; ++i) {
+            const std::wstring text = ToWide(texts[i], 31);
+            ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(text.size());
+            ActiveListLayout.FontSize = i == 0 ? 12 : 10;
+            ListOutput(text.c_str(), 1, ListOpLineAlt);
+        }
+        ActiveListLayout = saved;
+        return;
+    }
+    // Text form: the title letter-spaced, every line centred on 90 columns.
+    std::wstring line(static_cast<size_t>(std::max(0, 45 - static_cast<int>(title.size()))), L' ');
+    for (wchar_t c : title) {
+        line.push_back(c);
+        line.push_back(L' ');
+    }
+    ListOutput(line.c_str(), 1, ListOpLine);
+    for (int i = 1; i < 4; ++i) {
+        const std::wstring text = ToWide(texts[i], 31);
+        std::wstring centred(static_cast<size_t>(std::max(0, (90 - static_cast<int>(text.size())) / 2)), L' ');
+        centred += text;
+        ListOutput(centred.c_str(), 1, ListOpLine);
+    }
+}
+
+void ResetOutputLayer()
+{
+    if (listFile)
+        listFile->cancelWriting();
+    listFile.reset();
+    listFileFailed = false;
+    canvas = nullptr;
+    screenLines.clear();
+    ActiveListLayout = {};
+    for (auto& h : ListFontHeights)
+        h = 0;
+    OutputOpen = 0;
+    ScreenLineCount = 0;
+    PrintLineHeight = 60;
+    PrintLinesPerPage = 63;
+    PrintPageHeight = 0;
+    PrintLeftMargin = 0;
+    PrintPixelsPerInch = 0;
+    PrintPixelsPerMm = 0;
+    PrintFromPage = 0;
+    PrintToPage = 0;
+    PrintPageNo = 0;
+    PrintPageNumbers = 0;
+    PrintLineNo = 0;
+    PrintTopLines = 0;
+    PrintLinesLeft = 0;
+    PrintY = 0;
+}

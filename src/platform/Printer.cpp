@@ -1,0 +1,105 @@
+#include "platform/Printer.h"
+
+namespace platform {
+
+namespace {
+Printer* current = nullptr;
+}
+
+RecordingPrinter& RecordingPrinterDouble()
+{
+    static RecordingPrinter printer;
+    return printer;
+}
+
+Printer& Printers()
+{
+    return current ? *current : RecordingPrinterDouble();
+}
+
+void SetPrinter(Printer* printer)
+{
+    current = printer;
+}
+
+void RecordingCanvas::SetFont(const QString& name, int points)
+{
+    fontName = name;
+    fontPoints = points;
+}
+
+int RecordingCanvas::TextWidth(const QString& text)
+{
+    const int tenths = fontName == QLatin1String("COURIER NEW") ? 6 : 5;
+    return static_cast<int>(text.size()) * (fontPoints * dpi * tenths / 720);
+}
+
+int RecordingCanvas::TextHeight(const QString&)
+{
+    return fontPoints * dpi * 115 / 7200;
+}
+
+void RecordingCanvas::DrawText(int x, int top, const QString& text)
+{
+    ops << QStringLiteral("text %1 %2 %3 %4 |%5|").arg(fontName).arg(fontPoints).arg(x).arg(top).arg(text);
+}
+
+void RecordingCanvas::SetPenWidth(int pixels)
+{
+    ops << QStringLiteral("pen %1").arg(pixels);
+}
+
+void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2)
+{
+    ops << QStringLiteral("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
+}
+
+void RecordingCanvas::WipePage()
+{
+    ops << QStringLiteral("wipe");
+}
+
+void RecordingCanvas::NewPage()
+{
+    ops << QStringLiteral("page");
+}
+
+bool RecordingPrinter::PrintDialog(PrintRange& range)
+{
+    requests.push_back(range);
+    if (answers.empty())
+        return false;
+    range = answers.front();
+    answers.pop_front();
+    return true;
+}
+
+PrintCanvas* RecordingPrinter::BeginJob(const QString& title)
+{
+    if (refuseJob)
+        return nullptr;
+    jobTitle = title;
+    canvas.ops.clear();
+    canvas.fontName.clear();
+    canvas.fontPoints = 0;
+    return &canvas;
+}
+
+bool RecordingPrinter::EndJob()
+{
+    canvas.ops << QStringLiteral("end");
+    ++jobsEnded;
+    return true;
+}
+
+void RecordingPrinter::Clear()
+{
+    answers.clear();
+    requests.clear();
+    refuseJob = false;
+    jobTitle.clear();
+    jobsEnded = 0;
+    canvas = RecordingCanvas();
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// The seam to the printer: its dialog with the page range, the job, and the canvas a job
+// draws on. Positions and sizes are device pixels, font sizes points; text is placed by
+// its top-left corner. The Qt implementation (platform/qt) prints through QPrinter;
+// RecordingPrinter answers the dialog in advance and records every drawing call, so page
+// decisions and column positions are tested without a printer.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+namespace platform {
+
+class PrintCanvas {
+public:
+    virtual ~PrintCanvas() = default;
+    // The printable area and the resolution of the job's printer.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    virtual int DpiX() const = 0;
+    virtual int DpiY() const = 0;
+    // Font by the name the lists use ("COURIER NEW", "ARIAL", "ARIAL NARROW", "TIMES").
+    virtual void SetFont(const QString& name, int points) = 0;
+    // Extent of a text in the current font.
+    virtual int TextWidth(const QString& text) = 0;
+    virtual int TextHeight(const QString& text) = 0;
+    virtual void DrawText(int x, int top, const QString& text) = 0;
+    virtual void SetPenWidth(int pixels) = 0;
+    virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+    // Fills the whole sheet white: what was drawn on it is gone and it is drawn on again.
+    virtual void WipePage() = 0;
+    // Emits the sheet and starts a new one.
+    virtual void NewPage() = 0;
+};
+
+// The page fields of the print dialog; Qt's "all pages" (0/0) comes back as the fields
+// the dialog was opened with.
+struct PrintRange {
+    int fromPage = 1;
+    int toPage = 100;
+    int minPage = 1;
+    int maxPage = 100;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Shows the print dialog (page numbers only, all pages preset); false when cancelled.
+    virtual bool PrintDialog(PrintRange& range) = 0;
+    // Starts a job with this title on the printer of the dialog; nullptr when the printer
+    // cannot be used. The canvas lives until EndJob.
+    virtual PrintCanvas* BeginJob(const QString& title) = 0;
+    // Ends the job: the sheet in hand is emitted unless it was wiped and left blank.
+    // False when the job failed.
+    virtual bool EndJob() = 0;
+};
+
+Printer& Printers();
+// nullptr restores the recording double.
+void SetPrinter(Printer* printer);
+
+// A canvas with simple fixed metrics: every character of a font is equally wide
+// (6/10 of the size for "COURIER NEW", 5/10 for the others), a line is 115/100 of the size.
+class RecordingCanvas : public PrintCanvas {
+public:
+    int PageWidth() const override { return pageWidth; }
+    int PageHeight() const override { return pageHeight; }
+    int DpiX() const override { return dpi; }
+    int DpiY() const override { return dpi; }
+    void SetFont(const QString& name, int points) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void DrawText(int x, int top, const QString& text) override;
+    void SetPenWidth(int pixels) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void WipePage() override;
+    void NewPage() override;
+
+    int pageWidth = 4800;
+    int pageHeight = 6600;
+    int dpi = 600;
+    QString fontName;
+    int fontPoints = 0;
+    // "text FONT SIZE x y |text|", "pen w", "line x1 y1 x2 y2", "wipe", "page", "end".
+    QStringList ops;
+};
+
+class RecordingPrinter : public Printer {
+public:
+    bool PrintDialog(PrintRange& range) override;
+    PrintCanvas* BeginJob(const QString& title) override;
+    bool EndJob() override;
+    void Clear();
+
+    // One answer per dialog: the page range chosen; an empty queue cancels.
+    std::deque<PrintRange> answers;
+    std::vector<PrintRange> requests;
+    bool refuseJob = false;
+    QString jobTitle;
+    int jobsEnded = 0;
+    RecordingCanvas canvas;
+};
+
+RecordingPrinter& RecordingPrinterDouble();
+
+}  // namespace platform

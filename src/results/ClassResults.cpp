@@ -1,0 +1,236 @@
+#include "results/ClassResults.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+
+#include <cstdarg>
+#include <cwchar>
+#include <vector>
+
+const ListLayout ClassResultLayout = {
+    13, 1, 8,
+    {1, 5, 9, 45, 75, 78, 82, 86, 90, 94, 97, 100, 104},
+    {3, 3, 35, 30, 2, 3, 3, 3, 3, 3, 3, 3, 4},
+    {0, 6, 13, 63, 108, 114, 123, 132, 141, 150, 159, 166, 172},
+    {5, 5, 48, 44, 4, 6, 6, 6, 6, 6, 4, 4, 8},
+    L"rrllrrrrrrrrr",
+};
+
+const ListLayout ClassResultCourierLayout = {
+    13, 0, 10,
+    {1, 5, 9, 45, 75, 78, 82, 86, 90, 94, 97, 100, 104},
+    {3, 3, 19, 17, 2, 3, 3, 3, 3, 3, 3, 3, 4},
+    {0, 8, 17, 60, 97, 103, 111, 119, 127, 135, 142, 150, 158},
+    {6, 6, 40, 36, 4, 6, 6, 6, 6, 6, 6, 6, 8},
+    L"rrllrrrrrrrrr",
+};
+
+const ListLayout ClassResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
+
+namespace {
+
+std::wstring Format(const wchar_t* format, ...)
+{
+    wchar_t buffer[1024];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vswprintf(buffer, 1024, format, args);
+    va_end(args);
+    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
+}
+
+int64_t Sum(const int32_t values[4])
+{
+    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
+}
+
+// A record text as a wide text, never read past its array.
+template <size_t N> std::wstring W(const char16_t (&text)[N])
+{
+    return ToWide(text, N);
+}
+
+bool TwoRound3d()
+{
+    return Dbsv3dScoring == 1 && RoundCount == 2;
+}
+
+// The round columns: "%3.0d" (0 as blanks), wider numbers with all their digits.
+std::wstring RoundText(int32_t value)
+{
+    return Format(L"%3.0d", value);
+}
+
+void Line(const std::wstring& text, int op)
+{
+    ListOutput(text.c_str(), 1, op);
+}
+
+}  // namespace
+
+int64_t ArcherTotal(const ArcherRecord& archer)
+{
+    return Sum(archer.RoundScore);
+}
+
+ResultKey MakeResultKey(const ArcherRecord& archer)
+{
+    ResultKey key;
+    key.total = Sum(archer.RoundScore);
+    key.hits = Sum(archer.RoundHits);
+    if (TwoRound3d()) {
+        key.countA = archer.RoundScore[1];
+        key.countB = archer.RoundCountA[0];
+    } else {
+        key.countA = Sum(archer.RoundCountA);
+        key.countB = Sum(archer.RoundCountB);
+    }
+    return key;
+}
+
+void AssignPlaces(const ResultKey keys[], int n, int places[])
+{
+    for (int p = 0; p < n; ++p)
+        places[p] = p == 0 || keys[p] != keys[p - 1] ? p + 1 : places[p - 1];
+}
+
+std::wstring ClassCountsHeading()
+{
+    std::wstring heading = EntryOptions[2] ? L"TR " : L"   ";
+    switch (MaxArrowValue) {
+    case 5: heading += L"   "; break;
+    case 6: heading += L"5+6"; break;
+    case 9: heading += L"  9"; break;
+    case 10: heading += L" 10"; break;
+    case 11: heading += L"  X"; break;
+    case 15: heading += L" 15"; break;
+    case 20: heading += L" 20"; break;
+    default: break;
+    }
+    if (TwoRound3d()) {
+        heading += L"    GES.";
+        return heading;
+    }
+    switch (ExtraScoringChar) {
+    case u'9': heading += L"  9 GES."; break;
+    case u'6': heading += L"  6 GES."; break;
+    case u'J': heading += L" 16 GES."; break;
+    case u'7': heading += L"  7 GES."; break;
+    case u'N': heading += L"    GES."; break;
+    default: heading += L"  X GES."; break;  // 'X', 'D' and anything else
+    }
+    return heading;
+}
+
+int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker)
+{
+    // 1. Layout by the list font.
+    if (ListFont == 0) {
+        ActiveListLayout = ClassResultCourierLayout;
+    } else {
+        ActiveListLayout = ClassResultLayout;
+        switch (ListFont) {
+        case 2: ActiveListLayout.FontIndex = 4; ActiveListLayout.FontSize = 9; break;
+        case 3: ActiveListLayout.FontIndex = 2; ActiveListLayout.FontSize = 10; break;
+        default: ActiveListLayout.FontIndex = 1; ActiveListLayout.FontSize = 8; break;
+        }
+    }
+    const ListLayout resultLayout = ActiveListLayout;
+
+    // 2.-4. The archers of the class who have scored, in group and place order.
+    int firstGroup = CurrentGroup;
+    int lastGroup = CurrentGroup;
+    if (ListAllGroups != 0) {
+        firstGroup = 1;
+        lastGroup = GroupCount;
+    }
+    firstGroup = std::max(firstGroup, 1);
+    lastGroup = std::min(lastGroup, MaxGroups);
+    std::vector<ResultKey> keys;
+    std::vector<int> index;
+    for (int g = firstGroup; g <= lastGroup; ++g) {
+        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+        for (int slot = 1; slot <= count; ++slot) {
+            const int i = ArcherIndex(g, slot);
+            const ArcherRecord& a = Archers[i];
+            if (LeadingInt(a.ClassText, 4) != classCode || Sum(a.RoundScore) <= 0)
+                continue;
+            if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
+                continue;
+            keys.push_back(MakeResultKey(a));
+            index.push_back(i);
+        }
+    }
+    const int n = static_cast<int>(keys.size());
+    if (n == 0)
+        return 0;
+
+    // 5. Ranking.
+    ShellSortDescending(keys.data(), index.data(), n);
+    std::vector<int> places(static_cast<size_t>(n));
+    AssignPlaces(keys.data(), n, places.data());
+
+    // 6. Output.
+    const bool printer = OutputMedium == MediumPrinter;
+    const bool screen = OutputMedium == MediumScreen;
+    ListOutput(nullptr, n + 7, ListOpKeepTogether);
+    ListOutput(L"", 1, ListOpLineAlt);
+    ListOutput(L"", 1, ListOpLineAlt);
+
+    const std::wstring title = IntermediateArrowCount != 0
+        ? Format(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
+        : Format(L"%ls %lc", className, static_cast<wint_t>(marker));
+    if (printer) {
+        ActiveListLayout = ClassResultTitleLayout;
+        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
+        Line(title, ListOpLineAlt);
+        ActiveListLayout = resultLayout;
+        ListOutput(L"", 1, ListOpLineAlt);
+    } else {
+        Line(title, ListOpLine);
+    }
+
+    const std::wstring counts = ClassCountsHeading();
+    if (screen) {
+        Line(Format(L"%ls %-15.15ls %ls", L"PL  STN NAME                       VEREIN                    ",
+                    distanceText, counts.c_str()),
+             ListOpLine);
+        Line(std::wstring(L"--- --- -------------------------- ----------------------- --") +
+                 L" --------------- --------- ----",
+             ListOpLine);
+    } else {
+        Line(Format(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
+                    L" ", distanceText, counts.c_str()),
+             ListOpLineAlt);
+        if (printer)
+            ListOutput(nullptr, 1, ListOpRule);
+        else
+            Line(std::wstring(L"--- --- ----------------------------------- ------------") +
+                     L"--------------------- ------------------------------",
+                 ListOpLine);
+    }
+
+    const wchar_t* rowFormat = screen
+        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld"
+        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld";
+    for (int p = 0; p < n; ++p) {
+        const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
+        const long long hits = Sum(a.RoundHits);
+        long long countA = Sum(a.RoundCountA);
+        long long countB = Sum(a.RoundCountB);
+        if (TwoRound3d()) {
+            countA = a.RoundCountA[0];
+            countB = 0;
+        }
+        const std::wstring country = CountryScoring != 0 ? W(a.Country) : std::wstring(L"  ");
+        Line(Format(rowFormat, places[static_cast<size_t>(p)], W(a.TargetLabel).c_str(),
+                    W(a.Name).c_str(), W(a.Club).c_str(), country.c_str(),
+                    RoundText(a.RoundScore[0]).c_str(), RoundText(a.RoundScore[1]).c_str(),
+                    RoundText(a.RoundScore[2]).c_str(), RoundText(a.RoundScore[3]).c_str(), hits, countA,
+                    countB, static_cast<long long>(Sum(a.RoundScore))),
+             screen ? ListOpLine : ListOpLineAlt);
+    }
+    ListOutput(nullptr, 0, ListOpEndBlock);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Ranked result list of one individual class, and the ranking key and place rule that the
+// team results, the final bracket and the certificate files share.
+#include "data/Records.h"
+#include "output/ListOutput.h"
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+// Ranking key: total, then hits, then the two extra counts, all descending. The numbers are
+// compared by value (the list's fixed text widths hold totals to 9999 and sums to 999; a
+// larger number still ranks by its value and is printed with all its digits).
+struct ResultKey {
+    int64_t total = 0;
+    int64_t hits = 0;
+    int64_t countA = 0;
+    int64_t countB = 0;
+    auto operator<=>(const ResultKey&) const = default;
+};
+
+// The archer's key. With 3D scoring over two rounds the counts are replaced by the second
+// round's score and the first round's count A.
+ResultKey MakeResultKey(const ArcherRecord& archer);
+// Total, hits and the two counts of an archer; counts follow the two-round 3D rule.
+int64_t ArcherTotal(const ArcherRecord& archer);
+
+// Places of keys sorted in descending order: equal keys share a place, the next different
+// key takes its position (1, 1, 3).
+void AssignPlaces(const ResultKey keys[], int n, int places[]);
+
+extern const ListLayout ClassResultLayout;
+extern const ListLayout ClassResultCourierLayout;
+extern const ListLayout ClassResultTitleLayout;
+
+// The three parts above the hits, count A / count B and total columns.
+std::wstring ClassCountsHeading();
+
+// Writes the list of the class `classCode` into an output the caller has opened (and put
+// the list header into). marker is ' ' or '*'. Always returns 0.
+int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker);

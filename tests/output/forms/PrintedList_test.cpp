@@ -1,0 +1,153 @@
+// The printer medium on a real QPrinter writing PDF, read back with pdftotext, and the
+// screen output window.
+#include "data/Globals.h"
+#include "data/Text.h"
+#include "output/ListOutput.h"
+#include "output/forms/TAusgabe.h"
+#include "platform/qt/QtPrinter.h"
+#include "support/TestSupport.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const ListLayout TwoColumns = {2, 1, 10, {1, 5}, {3, 30}, {0, 8}, {6, 100}, L"rl"};
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path)
+{
+    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+}  // namespace
+
+class PrintedListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        testsupport::ResetProgramState();
+        ResetOutputLayer();
+        TournamentName = QStringLiteral("kreis26");
+        OutputMedium = MediumPrinter;
+    }
+
+    void pdfHoldsHeaderColumnsAndFooter()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        platform::InstallFontSubstitutions();
+        platform::SetPrinter(&printer);
+
+        ListOutput(nullptr, 0, ListOpOpen);
+        QCOMPARE(OutputOpen, 1);
+        QVERIFY(PrintLeftMargin >= 0 && PrintLeftMargin <= PrintPixelsPerInch * 3 / 5);
+        QVERIFY(ListFontHeights[3] > ListFontHeights[1]);
+        ActiveListLayout = TwoColumns;
+        ListHeader h{};
+        SetText(h.Title, QStringLiteral("Kreismeisterschaft"));
+        SetText(h.Place, QStringLiteral("Müllheim"));
+        PrintListHeader(1, &h);
+        ListOutput(L"  1 Meier, Anna", 1, ListOpLine);
+        ListOutput(nullptr, 1, ListOpRule);
+        ListOutput(L" 12 Jäger, Jörg", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+
+        QCOMPARE(OutputOpen, 0);
+        QVERIFY(testsupport::Boxes().shown.empty());
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("Kreismeisterschaft")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Müllheim")));
+        QVERIFY(text.contains(QStringLiteral("Meier, Anna")));
+        QVERIFY(text.contains(QStringLiteral("Jäger, Jörg")));
+        QVERIFY(text.contains(QStringLiteral("- Seite 1 -")));
+        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+    }
+
+    void pdfPageRangeTwoToThreeGivesTwoSheets()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("bereich.pdf"));
+        platform::QtPrinter printer;
+        platform::PrintRange range;
+        range.fromPage = 2;
+        range.toPage = 3;
+        printer.UsePdfFile(pdf, range);
+        platform::SetPrinter(&printer);
+
+        ListOutput(nullptr, 0, ListOpOpen);
+        ActiveListLayout = TwoColumns;
+        int line = 0;
+        while (PrintPageNo < 5 || line % 10 != 0) {
+            ++line;
+            const std::wstring text = L"    Zeile " + std::to_wstring(line);
+            ListOutput(text.c_str(), 1, ListOpLine);
+        }
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("- Seite 2 -")));
+        QVERIFY(text.contains(QStringLiteral("- Seite 3 -")));
+        QVERIFY(!text.contains(QStringLiteral("- Seite 1 -")));
+        QVERIFY(!text.contains(QStringLiteral("- Seite 4 -")));
+        QVERIFY(!text.contains(QStringLiteral("Zeile 1\n")));
+    }
+
+    void ausgabeShowsTheListAndClosesWithOk()
+    {
+        InstallAusgabe(nullptr);
+        OutputMedium = MediumScreen;
+        ListOutput(nullptr, 0, ListOpOpen);
+        ListOutput(L"  1 Meier", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpEndBlock);
+        ListOutput(L"Ende", 1, ListOpLine);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            shown = Ausgabe->Outfield->toPlainText();
+            QVERIFY(Ausgabe->isVisible());
+            Ausgabe->Button1->click();
+        });
+        ListOutput(nullptr, 0, ListOpClose);
+        SetListWindow(nullptr);
+        QCOMPARE(shown, QStringLiteral("  1 Meier\n\nEnde"));
+        QCOMPARE(Ausgabe->windowTitle(), QStringLiteral("Ausgabe"));
+        QVERIFY(Ausgabe->Outfield->isReadOnly());
+        QCOMPARE(Ausgabe->Outfield->lineWrapMode(), QPlainTextEdit::NoWrap);
+        // The field and the button follow the outer size of the window.
+        Ausgabe->show();
+        Ausgabe->resize(900, 600);
+        QCoreApplication::processEvents();
+        const QRect outer = Ausgabe->frameGeometry();
+        QCOMPARE(Ausgabe->Outfield->width(), outer.width() - 50);
+        QCOMPARE(Ausgabe->Outfield->height(), outer.height() - 40);
+        QCOMPARE(Ausgabe->Button1->x(), outer.width() - 41);
+        Ausgabe->hide();
+    }
+};
+
+QTEST_MAIN(PrintedListTest)
+#include "PrintedList_test.moc"
