@@ -4,10 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
-#if __has_include("data/TournamentFile.h")
 #include "data/TournamentFile.h"
-#define ZORMEK_HAVE_TOURNAMENT_FILE 1
-#endif
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -158,12 +155,9 @@ void TRingform::RadioGroup1Click(int item)
 
 void TRingform::Edit0Enter()
 {
-    if (!DataModified)
-        return;
-#ifdef ZORMEK_HAVE_TOURNAMENT_FILE
-    SaveTournamentFile(TournamentFilePath);
-#endif
-    DataModified = 0;
+    // Saving clears DataModified; a failed save keeps it and ends the program.
+    if (DataModified)
+        SaveTournamentFile(TournamentFilePath);
 }
 
 void TRingform::ShowTargetValues()
