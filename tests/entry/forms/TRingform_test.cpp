@@ -14,7 +14,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Shows each warning in a real modal dialog that closes itself, so that the focus really
+// leaves the field while the box is open.
+class ModalBoxes : public platform::RecordingMessageBoxes {
+public:
+    void Warning(const QString& text) override
+    {
+        RecordingMessageBoxes::Warning(text);
+        QDialog box(QApplication::activeWindow());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        ok->setFocus();
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+    }
+};
+
+}  // namespace
 
 class TRingformTest : public QObject {
     Q_OBJECT
@@ -77,6 +97,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        platform::SetMessages(nullptr);
         if (form->isVisible())
             form->done(QDialog::Accepted);
     }
@@ -171,6 +192,22 @@ private Q_SLOTS:
         QTest::keyClick(Focused(), Qt::Key_Escape);
         QCOMPARE(Focused(), form->Edit0);
         QCOMPARE(Warnings().size(), 4);
+    }
+
+    void realWarningBoxIsNoLeavingOfTheField()
+    {
+        ModalBoxes boxes;
+        platform::SetMessages(&boxes);
+        Open();
+        Enter();
+        TypeEnter(QStringLiteral("301"));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Ringzahl nicht möglich")});
+        QCOMPARE(Focused(), Field(0, TRingform::ScoreSlot));
+        TypeEnter(QStringLiteral("300"));
+        QCOMPARE(Focused(), Field(0, TRingform::SumSlot));
+        QCOMPARE(boxes.Texts().size(), 1);
     }
 
     void badTargetNumbers()
