@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
+#include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
 
@@ -15,6 +16,7 @@
 namespace {
 constexpr int GridRows = SlotsPerGroup + 1;
 constexpr int ClassRowHeight = 18;
+constexpr int GridRowHeight = 20;
 // Border and title bar of a window whose frame is not known yet (offscreen, before showing).
 constexpr int AssumedFrameHeight = 39;
 }
@@ -83,6 +85,7 @@ void TScheibenform::FormCreate()
     }
     for (int row = 1; row < GridRows; ++row)
         AGrid1->SetCell(ColStartLabel, row, SlotLabel(row));
+    AGrid1->SetDefaultRowHeight(GridRowHeight);
     AGrid1->SetAlwaysEdit(true);
     AGrid1->SetEnterMove(platform::Grid::EnterMove::Next);
     AGrid1->SetStretchLastCol(true);
@@ -211,6 +214,10 @@ void TScheibenform::closeEvent(QCloseEvent* event)
 
 void TScheibenform::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        platform::ShowHelp(HelpContext);
+        return;
+    }
     // Neither Esc nor Enter closes this window.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;

@@ -33,6 +33,7 @@ public:
 
     static constexpr int MarkColor = 255;       // pure red
     static constexpr int BandColor = 0x00FFFF;  // yellow
+    static constexpr int HelpContext = 410;
 
     void FormCreate();
     void FormShow();

@@ -133,6 +133,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new Delegate(this)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     SetAlwaysEdit(false);
 }
 

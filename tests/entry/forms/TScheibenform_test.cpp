@@ -6,6 +6,7 @@
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
 #include "entry/forms/TScheibenform.h"
+#include "platform/Help.h"
 #include "platform/qt/Grid.h"
 #include "support/TestSupport.h"
 
@@ -131,6 +132,12 @@ private Q_SLOTS:
         QVERIFY(!grid->IsColHidden(4));
         QCOMPARE(grid->Cell(4, 5), QStringLiteral("D"));
         QCOMPARE(grid->width(), 526);
+
+        // F1 in a cell opens the window's help topic.
+        platform::RecordingHelpDouble().shown.clear();
+        QTest::keyClick(grid->Editor(), Qt::Key_F1);
+        QCOMPARE(platform::RecordingHelpDouble().shown.size(), size_t(1));
+        QCOMPARE(platform::RecordingHelpDouble().shown[0].second, 410);
     }
 
     void typedRowGoesIntoThePlace()
