@@ -638,6 +638,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
         return;  // the refused cell stays in editing
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
+        OpenEditorIfWanted();
         if (at.isValid())
             Q_EMIT RightClickCell(at.column(), GridRow(at.row()));
         return;
