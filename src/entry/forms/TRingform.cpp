@@ -148,6 +148,12 @@ void TRingform::FormShow()
 
 void TRingform::RadioGroup1Click(int item)
 {
+    // A refused value still holds the cursor in its field: the shown values belong to the
+    // round chosen so far, so the round stays.
+    if (entered_ && entered_ != Edit0 && entered_->hasFocus()) {
+        RoundItems[std::clamp(CurrentRound, 1, 4) - 1]->setChecked(true);
+        return;
+    }
     CurrentRound = item + 1;
     Edit0->setText(QStringLiteral("1"));
     Edit0->setFocus(Qt::OtherFocusReason);

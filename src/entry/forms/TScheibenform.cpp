@@ -122,7 +122,10 @@ void TScheibenform::FormShow()
     FormResize();
     NameListShown = 0;
     AGrid1->setFocus(Qt::OtherFocusReason);
-    AGrid1->SetCurrentCell(std::max(int(ColName), AGrid1->CurrentCol()), std::max(1, AGrid1->CurrentRow()));
+    int col = AGrid1->CurrentCol();
+    if (col < ColName || AGrid1->IsColHidden(col))
+        col = ColName;
+    AGrid1->SetCurrentCell(col, std::max(1, AGrid1->CurrentRow()));
 }
 
 void TScheibenform::AGrid1CellValidate(int col, int row, QString& text, bool& valid)

@@ -210,6 +210,21 @@ private Q_SLOTS:
         QCOMPARE(boxes.Texts().size(), 1);
     }
 
+    void roundStaysWhileAValueIsRefused()
+    {
+        Open();
+        Enter();
+        Type(QStringLiteral("400"));
+        QTest::mouseClick(form->RoundItems[1], Qt::LeftButton, {}, QPoint(6, form->RoundItems[1]->height() / 2));
+        QVERIFY(!Warnings().isEmpty());
+        QCOMPARE(Focused(), Field(0, TRingform::ScoreSlot));
+        QCOMPARE(CurrentRound, 1);
+        QVERIFY(form->RoundItems[0]->isChecked());
+        TypeEnter(QStringLiteral("40"));
+        QCOMPARE(Place(1).RoundScore[0], 40);
+        QCOMPARE(Place(1).RoundScore[1], 0);
+    }
+
     void badTargetNumbers()
     {
         Open();
