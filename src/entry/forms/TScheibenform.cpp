@@ -1,0 +1,228 @@
+#include "entry/forms/TScheibenform.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "entry/TargetGrid.h"
+#include "platform/Help.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/Grid.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int GridRows = SlotsPerGroup + 1;
+constexpr int ClassRowHeight = 18;
+constexpr int GridRowHeight = 20;
+// Border and title bar of a window whose frame is not known yet (offscreen, before showing).
+constexpr int AssumedFrameHeight = 39;
+}
+
+TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Scheibeneinteilung"));
+    setObjectName(QStringLiteral("TScheibenform"));
+    // Modal to the main window only, so that windows opened beside it stay usable.
+    setWindowModality(Qt::WindowModal);
+    resize(742, 514);
+
+    AGrid1 = new platform::Grid(this);
+    AGrid1->setObjectName(QStringLiteral("AGrid1"));
+    AGrid1->setAccessibleName(QStringLiteral("Scheibeneinteilung"));
+    AGrid1->setGeometry(8, 8, 526, 447);
+
+    AStringGrid2 = new platform::Grid(this);
+    AStringGrid2->setObjectName(QStringLiteral("AStringGrid2"));
+    AStringGrid2->setAccessibleName(QStringLiteral("Klassen"));
+    AStringGrid2->setGeometry(545, 8, 190, 400);
+
+    StaticText1 = new QLabel(QStringLiteral("Für Zusatzfunktionen Start-Nr. mit rechter Maustaste anklicken"), this);
+    StaticText1->setWordWrap(true);
+    StaticText1->setGeometry(8, 454, 260, 30);
+    StaticText2 = new QLabel(QStringLiteral("Mit # letzten Verein oder Klasse übernehmen"), this);
+    StaticText2->setWordWrap(true);
+    StaticText2->setGeometry(275, 454, 255, 30);
+
+    ZeigeTab = new QPushButton(QStringLiteral("ZeigeExcelTab"), this);
+    ZeigeTab->setGeometry(545, 454, 92, 25);
+    LadExcel = new QPushButton(QStringLiteral("Lade Excel"), this);
+    LadExcel->setGeometry(643, 454, 92, 25);
+    Button2 = new QPushButton(QStringLiteral("Lade Namen"), this);
+    Button2->setGeometry(545, 484, 92, 25);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(643, 484, 92, 25);
+    for (QPushButton* b : {Button1, Button2, ZeigeTab, LadExcel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    // The name list and the Excel target table are windows of their own that this one
+    // does not carry (yet): their buttons stay inactive.
+    Button2->setEnabled(false);
+    ZeigeTab->setEnabled(false);
+
+    AGrid1->SetValidator([this](int col, int row, QString& text, bool& valid) {
+        AGrid1CellValidate(col, row, text, valid);
+    });
+    connect(Button1, &QPushButton::clicked, this, &TScheibenform::Button1Click);
+
+    FormCreate();
+}
+
+void TScheibenform::FormCreate()
+{
+    AGrid1->SetColCount(5);
+    AGrid1->SetRowCount(GridRows);
+    AGrid1->SetFixedCols(1);
+    const int widths[5] = {30, 220, 202, 28, 30};
+    const char* titles[5] = {"StNr", "Name Vorname", "Verein", "Kl", "Ld."};
+    for (int c = 0; c < 5; ++c) {
+        AGrid1->SetColWidth(c, widths[c]);
+        AGrid1->SetCell(c, 0, QString::fromUtf8(titles[c]));
+        AGrid1->SetColMaxLength(c, TargetGridFieldLength[c]);
+    }
+    for (int row = 1; row < GridRows; ++row)
+        AGrid1->SetCell(ColStartLabel, row, SlotLabel(row));
+    AGrid1->SetDefaultRowHeight(GridRowHeight);
+    AGrid1->SetAlwaysEdit(true);
+    AGrid1->SetEnterMove(platform::Grid::EnterMove::Next);
+    AGrid1->SetStretchLastCol(true);
+    AGrid1->SetBands(4, BandColor, ColName, ColCountry);
+    AGrid1->SetCurrentCell(ColName, 1);
+
+    AStringGrid2->SetTitleRow(false);
+    AStringGrid2->SetColCount(2);
+    AStringGrid2->SetEditable(false);
+    AStringGrid2->SetDefaultRowHeight(ClassRowHeight);
+    AStringGrid2->SetColWidth(0, 25);
+    AStringGrid2->SetColWidth(1, 142);
+    LadExcel->setEnabled(false);
+}
+
+void TScheibenform::FormShow()
+{
+    AGrid1->CancelEditor();
+    const bool country = CountryScoring == 1;
+    AGrid1->SetColHidden(ColCountry, !country);
+    AGrid1->resize(country ? 526 : 498, AGrid1->height());
+
+    for (int row = 1; row < GridRows; ++row) {
+        for (int c = ColName; c <= ColCountry; ++c)
+            AGrid1->SetCell(c, row, row <= CurrentGroupArcherCount ? TargetCellText(c, row) : QString());
+    }
+
+    const int classes = std::clamp(ClassCount, 0, MaxClassCount);
+    AStringGrid2->SetRowCount(classes);
+    for (int i = 0; i < classes; ++i) {
+        AStringGrid2->SetCell(0, i, QString::asprintf("%3.2d", ClassCode[i]));
+        AStringGrid2->SetCell(1, i, ToQString(ClassName[i]));
+    }
+    FormResize();
+    NameListShown = 0;
+    AGrid1->setFocus(Qt::OtherFocusReason);
+    int col = AGrid1->CurrentCol();
+    if (col < ColName || AGrid1->IsColHidden(col))
+        col = ColName;
+    AGrid1->SetCurrentCell(col, std::max(1, AGrid1->CurrentRow()));
+}
+
+void TScheibenform::AGrid1CellValidate(int col, int row, QString& text, bool& valid)
+{
+    if (row < 1 || row > SlotsPerGroup || col < ColName || col > ColCountry)
+        return;
+    const bool nameAndClubEmpty = AGrid1->Cell(ColName, row).isEmpty() && AGrid1->Cell(ColClub, row).isEmpty();
+    const TargetCellResult r = ValidateTargetCell(col, row, text, nameAndClubEmpty);
+    if (r.emptyRow) {
+        for (int c = ColName; c <= ColCountry; ++c)
+            AGrid1->SetCell(c, row, QString());
+    }
+    if (r.focusCell)
+        AGrid1->SetCurrentCell(ColClass, row);
+    if (r.unmarkClass)
+        AGrid1->SetCellColor(ColClass, row, AGrid1->CellColor(ColClub, row));
+    valid = r.valid;
+}
+
+int TScheibenform::MarkUnknownClasses(int n)
+{
+    const std::vector<int> places = UnknownClassPlaces(n);
+    for (int p : places)
+        AGrid1->SetCellColor(ColClass, p, MarkColor);
+    return static_cast<int>(places.size());
+}
+
+void TScheibenform::Button1Click()
+{
+    // The cell being edited counts as left.
+    AGrid1->CommitEditor();
+    const int n = CountGroupArchers(CurrentGroup);
+    const int m = MarkUnknownClasses(n);
+    if (m > 0) {
+        const platform::Answer a = platform::Messages().Ask(
+            QStringLiteral("Achtung"), QStringLiteral("Es fehlen ") + IntToText(m) + QStringLiteral(" Klassenangaben! Korrigieren?"),
+            platform::Buttons::YesNo, platform::Icon::Question);
+        if (a == platform::Answer::Yes)
+            return;
+    }
+    for (int row = 1; row <= n; ++row)
+        AGrid1->SetCellColor(ColClass, row, AGrid1->CellColor(ColClub, row));
+    NameListShown = 0;
+    DataModified = 1;
+    LadExcel->setEnabled(false);
+    AGrid1->CancelEditor();
+    accept();
+}
+
+int TScheibenform::OuterHeight() const
+{
+    const int frame = frameGeometry().height() - height();
+    return height() + (frame > 0 ? frame : AssumedFrameHeight);
+}
+
+void TScheibenform::FormResize()
+{
+    const int h = OuterHeight();
+    AGrid1->resize(AGrid1->width(), std::max(0, h - 67));
+    for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
+                       static_cast<QWidget*>(ZeigeTab), static_cast<QWidget*>(LadExcel)})
+        w->move(w->x(), h - 60);
+    Button2->move(Button2->x(), h - 30);
+    Button1->move(Button1->x(), h - 30);
+    const int classes = std::clamp(ClassCount, 0, MaxClassCount);
+    AStringGrid2->resize(AStringGrid2->width(),
+                         std::max(0, std::min(h - 89, (AStringGrid2->DefaultRowHeight() + 1) * (classes + 1))));
+}
+
+void TScheibenform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TScheibenform::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TScheibenform::closeEvent(QCloseEvent* event)
+{
+    // The close box: no class check; a value still in its cell counts as entered.
+    AGrid1->CommitEditor();
+    AGrid1->CancelEditor();
+    QDialog::closeEvent(event);
+}
+
+void TScheibenform::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        platform::ShowHelp(HelpContext);
+        return;
+    }
+    // Neither Esc nor Enter closes this window.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
