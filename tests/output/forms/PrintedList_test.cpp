@@ -126,13 +126,15 @@ private Q_SLOTS:
         ListOutput(nullptr, 0, ListOpEndBlock);
         ListOutput(L"Ende", 1, ListOpLine);
         QString shown;
+        bool visible = false;
         QTimer::singleShot(0, [&] {
             shown = Ausgabe->Outfield->toPlainText();
-            QVERIFY(Ausgabe->isVisible());
+            visible = Ausgabe->isVisible();
             Ausgabe->Button1->click();
         });
         ListOutput(nullptr, 0, ListOpClose);
         SetListWindow(nullptr);
+        QVERIFY(visible);
         QCOMPARE(shown, QStringLiteral("  1 Meier\n\nEnde"));
         QCOMPARE(Ausgabe->windowTitle(), QStringLiteral("Ausgabe"));
         QVERIFY(Ausgabe->Outfield->isReadOnly());
