@@ -1,0 +1,85 @@
+#include "data/AttendanceLog.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "platform/ProgramEnd.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#if __has_include("data/TournamentFile.h")
+#include "data/TournamentFile.h"
+#else
+int SaveTournamentFile(const QString& path);
+#endif
+
+int32_t AttendanceLogOpen = 0;
+QString AttendanceLogPath;
+char16_t AttendanceLogPathW[256];
+
+namespace {
+
+void BuildLogPath()
+{
+    AttendanceLogPath = TournamentBasePath + QStringLiteral(".log");
+    SetText(AttendanceLogPathW, AttendanceLogPath);
+}
+
+}  // namespace
+
+void StartAttendanceLog()
+{
+    AttendanceLogOpen = 0;
+}
+
+bool AppendAttendanceRecord(int index, int status)
+{
+    if (!AttendanceLogOpen) {
+        BuildLogPath();
+        AttendanceLogOpen = 1;
+    }
+    char record[AttendanceLogRecordSize];
+    qToLittleEndian<qint32>(index, record);
+    qToLittleEndian<qint32>(status, record + 4);
+    QFile f(AttendanceLogPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool written = f.write(record, sizeof record) == sizeof record;
+    return f.flush() && written;
+}
+
+void DeleteAttendanceLog()
+{
+    if (!AttendanceLogPath.isEmpty() && QFile::exists(AttendanceLogPath))
+        QFile::remove(AttendanceLogPath);
+}
+
+void ReplayAttendanceLog()
+{
+    BuildLogPath();
+    QFile f(AttendanceLogPath);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(AttendanceLogPath));
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(AttendanceLogPath));
+        return;
+    }
+    f.close();
+    // Only whole records count; an incomplete one at the end stems from a crash.
+    for (qsizetype at = 0; at + AttendanceLogRecordSize <= bytes.size(); at += AttendanceLogRecordSize) {
+        const int index = qFromLittleEndian<qint32>(bytes.constData() + at);
+        const int status = qFromLittleEndian<qint32>(bytes.constData() + at + 4);
+        if (index < 1 || index > MaxGroups * SlotsPerGroup || status < StatusEmpty || status > StatusPresent)
+            continue;
+        Archers[index].Status = status;
+    }
+    if (SaveTournamentFile(TournamentFilePath) != 0 || platform::ProgramEndRequested())
+        return;
+    QFile::remove(AttendanceLogPath);
+}

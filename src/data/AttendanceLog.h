@@ -1,0 +1,24 @@
+#pragma once
+// The check-in journal: every change of a place's check-in status is appended at once to
+// TournamentBasePath + ".log", so that a crash during check-in loses nothing. Each 8-byte
+// record holds the entry of Archers (int32, little-endian) and the status to set (int32).
+#include <QString>
+#include <cstdint>
+
+constexpr int AttendanceLogRecordSize = 8;
+
+extern int32_t AttendanceLogOpen;        // the path has been built since check-in opened
+extern QString AttendanceLogPath;
+extern char16_t AttendanceLogPathW[256];
+
+// The check-in window calls this when it opens: the next append builds the path anew.
+void StartAttendanceLog();
+// Appends one record (opened, written in one piece, closed). False when the journal could
+// not be written; the program goes on.
+bool AppendAttendanceRecord(int index, int status);
+// Deletes the journal when one exists (the check-in window's "Schließen").
+void DeleteAttendanceLog();
+// After every load: applies a journal left beside the tournament file, saves the file and
+// deletes the journal. Records whose entry or status is out of range are skipped; a journal
+// that cannot be read, or whose tournament could not be saved, is kept.
+void ReplayAttendanceLog();

@@ -1,0 +1,93 @@
+#pragma once
+// The tournament file (".td8"): a 26-byte header, then sections introduced by "@@" and a
+// 16-bit tag, ended by "###" and the end section 99. Little-endian, no padding; the three
+// records are stored exactly as they lie in memory.
+//
+// Every save keeps the file it replaces as ".ts8" beside it; while a save runs, the ".ts8"
+// before that lies there for a moment as ".tsa".
+#include "data/Globals.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Results of LoadTournamentFile.
+enum LoadResult { LoadOk = 0, LoadNoFile = 1, LoadRefused = 2 };
+
+// Reads the file at `path` into the data model. The caller has reset the data model before
+// (FreeClassNames when ClassNamesAllocated, then ResetForTournamentFile), so that what the
+// file does not hold stays empty. Dbsv3dScoring is set to 0 first in every case.
+//  LoadOk (0):      the file is read; the out-of-competition panel shows its value.
+//  LoadNoFile (1):  no file at `path`; nothing else is changed.
+//  LoadRefused (2): nothing of the file was taken and the data model is as it was at the
+//                   call. A file of an older version has ended the program through
+//                   FatalError; a damaged, truncated or foreign file has been reported in a
+//                   "Fehler" box and the program goes on. The caller must not treat the
+//                   tournament as opened then.
+int LoadTournamentFile(const QString& path);
+
+// Writes the whole data model to `path` and clears DataModified; returns 0.
+// The new content goes to a temporary file beside `path` first; only when every byte of it
+// is written and closed are the backups rotated: B.ts8 -> B.tsa, `path` -> B.ts8, the new
+// file -> `path`, then B.tsa is deleted. A rename never replaces a file, so a leftover
+// B.tsa keeps B.ts8 as it is and `path` is then replaced in place.
+// B is TournamentBasePath when `path` is TournamentFilePath; for any other path (a copy
+// under another name, a converted old-format tournament) B is `path` without its
+// extension, so the open tournament's own ".td8" and ".ts8" are never touched by it.
+// When the file cannot be written, nothing on disk changes, DataModified stays set, and
+// FatalError reports it ("Fehler beim Öffnen der td8-Ausgabedatei" or "Fehler beim
+// Schreiben der td8-Ausgabedatei"); the result is then 1.
+int SaveTournamentFile(const QString& path);
+
+// True when the last call of SaveTournamentFile failed (the exit uses it so that it does
+// not try the same failed save again once the program is ending).
+bool LastTournamentSaveFailed();
+
+// The bytes SaveTournamentFile writes for the data model as it stands. Like the save, it
+// stores 'D' in ExtraScoringChar when Dbsv3dScoring is set.
+QByteArray TournamentFileBytes();
+
+// Everything a tournament file carries, read apart from the data model so that a damaged
+// file changes nothing. ReadTournamentData starts from the values already in `data` (what
+// a section absent from the file leaves), reads the stream and reports how it went.
+struct TournamentFileData {
+    int32_t TournamentTypeNo;
+    int32_t FileVersion;
+    char16_t TableSetCode[9];
+    int32_t GroupCount;
+    int32_t GroupArcherCount[MaxGroups];
+    int32_t OutOfCompetitionScoring;
+    int32_t BarcodeCardsIssued;
+    ListHeader TournamentHeader;
+    int32_t RoundCount, ArrowsPerRound, ClassCount, TeamClassCount, TeamSize, TeamScoredCount;
+    int32_t MaxArrowValue, CountryScoring, TeamDetailCount;
+    char16_t ExtraScoringChar;
+    int32_t Dbsv3dScoring;
+    int32_t EntryOptions[5];
+    char16_t ClassDistanceText[ClassTableSize][DistanceTextSize];
+    char16_t ClassName[ClassTableSize][ClassNameSize];
+    char16_t TeamClassName[ClassTableSize][ClassNameSize];
+    int32_t ClassNamesAllocated;
+    int32_t ClassDistanceCode[ClassTableSize];
+    int32_t ClassCode[ClassTableSize];
+    int32_t TeamClassCode[ClassTableSize];
+    float ClassStartFee[ClassTableSize];
+    TeamRecord Teams[TeamTableSize];
+    ListHeader GroupHeaders[MaxGroups];
+    ArcherRecord Archers[ArcherTableSize];
+};
+
+enum class TournamentReadStatus { Ok, OldVersion, Damaged };
+
+// Copies the data model into `data` and back.
+void CaptureTournamentData(TournamentFileData& data);
+void CommitTournamentData(const TournamentFileData& data);
+
+// Reads a tournament file from `device` into `data`. Damaged: the file is too short for
+// its header or ends before its group section or end section, a section is cut short, or
+// it holds a count or index outside the tables (groups 1..6, places 0..396 per group,
+// classes and team classes 0..199, rounds 1..4, team size 0..5, team entries 0..98, team
+// members on places 0..396 of groups 0..5, a negative text length). Texts longer than
+// their field are cut to it, and every text read ends with a NUL in its last unit.
+TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& data);

@@ -1,0 +1,409 @@
+#include "main/TournamentCommands.h"
+
+#include "data/AttendanceLog.h"
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "main/StatusPanels.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramEnd.h"
+#include "tables/TableSets.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#if __has_include("data/TournamentFile.h")
+#include "data/TournamentFile.h"
+#else
+int LoadTournamentFile(const QString& path);
+int SaveTournamentFile(const QString& path);
+#endif
+
+const QString TournamentFileFilter = QStringLiteral("Turnierdateien (*.td8)|*.td8|Alle Dateien (*.*)|*.*");
+const QString BackupFileFilter = QStringLiteral("Turnierdateien (*.ts8)|*.ts8|Alle Dateien (*.*)|*.*");
+const QString TournamentSaveFilter = QStringLiteral("Turnierdateien ( *.td8)|*.td8|Alle Dateien (*.*)|*.*");
+
+namespace {
+
+const QString FileMissing = QStringLiteral("Datei nicht vorhanden");
+
+qsizetype LastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+// The path without the extension of its file name (a dot in a folder name is no extension).
+QString BasePathOf(const QString& path)
+{
+    const qsizetype nameStart = LastSeparator(path) + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= nameStart ? path.left(dot) : path;
+}
+
+QString FolderOf(const QString& path)
+{
+    return path.left(std::max<qsizetype>(LastSeparator(path), 0));
+}
+
+QString WithTournamentSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".td8") : path;
+}
+
+bool IsExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a), ib(b);
+    const QString ca = ia.canonicalFilePath(), cb = ib.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return ia.absoluteFilePath() == ib.absoluteFilePath();
+}
+
+// After a FatalError the program ends once this command is done; the exit must not write
+// the half-prepared tournament over a file.
+bool Failed()
+{
+    if (!platform::ProgramEndRequested())
+        return false;
+    DataModified = 0;
+    return true;
+}
+
+bool Save()
+{
+    SaveTournamentFile(TournamentFilePath);
+    return !Failed();
+}
+
+int ArchersOfGroup(int group)
+{
+    return group >= 1 && group <= MaxGroups ? GroupArcherCount[group - 1] : 0;
+}
+
+// "Turnier laden mit Update": the type's tables anew, the start fees carried by class
+// number, then saved.
+void UpdateTypeFromTables()
+{
+    OldClassCount = std::clamp(ClassCount, 0, MaxClassCount);
+    for (int i = 0; i < OldClassCount; ++i) {
+        OldClassCode[i] = ClassCode[i];
+        OldClassStartFee[i] = ClassStartFee[i];
+    }
+    const bool read = ReadTournamentTables(TournamentTypeNo);
+    if (Failed() || !read)
+        return;
+    for (int i = 0; i < ClassCount; ++i) {
+        const int32_t* old = std::find(OldClassCode, OldClassCode + OldClassCount, ClassCode[i]);
+        ClassStartFee[i] = old != OldClassCode + OldClassCount ? OldClassStartFee[old - OldClassCode] : 0.0f;
+    }
+    Save();
+}
+
+}  // namespace
+
+QString TournamentCaption(const QString& name, int group)
+{
+    QString caption = ProgramTitle + QStringLiteral("           Turnier: ") + name;
+    if (group > 0)
+        caption += QStringLiteral(" - Gruppe ") + QString::number(group);
+    return caption;
+}
+
+void ShowConversionError(const QString& text)
+{
+    platform::Messages().Ask(ProgramTitle, QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
+                             platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+bool ConvertWholeNumber(const QString& text, int& value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    qsizetype digits = i;
+    if (digits < text.size() && (text.at(digits) == u'+' || text.at(digits) == u'-'))
+        ++digits;
+    if (digits == text.size())
+        return false;
+    for (qsizetype k = digits; k < text.size(); ++k) {
+        if (!text.at(k).isDigit() || text.at(k).unicode() > u'9')
+            return false;
+    }
+    bool ok = false;
+    value = text.mid(i).toInt(&ok);
+    return ok;
+}
+
+void ResetForTournamentFile(TournamentWindow& window)
+{
+    window.EnableTournamentItems();
+    TournamentBasePath = BasePathOf(TournamentFilePath);
+    TournamentName = TournamentBasePath.mid(LastSeparator(TournamentBasePath) + 1);
+    GroupFilePath = TournamentBasePath + QStringLiteral(".gr1");
+    LastFileEntry = TournamentName + QStringLiteral(".gr1");
+    window.SetCaption(TournamentCaption(TournamentName));
+
+    ClearTournamentData();
+    IntermediateArrowCount = 0;
+    MaxTeams = 99;
+    GroupCount = 1;
+    CurrentGroup = 1;
+    CurrentGroupArcherCount = 0;
+    ListAllGroups = 0;
+    Dbsv3dScoring = 0;
+    std::fill(ClassStartFee, ClassStartFee + MaxClassCount, 0.0f);
+    std::fill(TeamClassSelected, TeamClassSelected + MaxTeams, -1);
+
+    SetStatusPanel(1, CountryScoring);
+    CurrentRound = 1;
+}
+
+void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
+{
+    platform::FileDialogRequest request;
+    request.directory = DataDir;
+    request.filter = kind == LoadKind::Backup ? BackupFileFilter : TournamentFileFilter;
+    const QString path = platform::Dialogs().Open(request);
+    if (path.isEmpty())
+        return;
+    if (!IsExistingFile(path)) {
+        ShowWarning(FileMissing);
+        return;
+    }
+    TournamentFilePath = path;
+    DataDir = FolderOf(path);
+
+    if (ClassNamesAllocated)
+        FreeClassNames();
+    ResetForTournamentFile(window);
+    LoadTournamentFile(TournamentFilePath);
+    if (Failed())
+        return;
+    if (kind == LoadKind::Backup)
+        TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
+
+    SetStatusPanel(1, CountryScoring);
+    CurrentGroup = 1;
+    CurrentGroupArcherCount = ArchersOfGroup(1);
+    if (GroupCount > 1)
+        window.SetCaption(TournamentCaption(TournamentName, 1));
+
+    ReplayAttendanceLog();
+    if (Failed())
+        return;
+
+    if (kind == LoadKind::WithUpdate) {
+        const platform::Answer answer = platform::Messages().Ask(
+            QStringLiteral("Achtung"), QStringLiteral("Wollen Sie das wirklich tun?"), platform::Buttons::YesNo,
+            platform::Icon::None);
+        if (answer != platform::Answer::No) {
+            UpdateTypeFromTables();
+            if (Failed())
+                return;
+        }
+    }
+
+    LastFile = LastFileEntry;
+    window.SetLastFileItem(LastFile);
+}
+
+void LoadLastFileCommand(TournamentWindow& window)
+{
+    const QChar last = LastFile.isEmpty() ? QChar() : LastFile.back();
+    if (last < u'0' || last > u'9') {
+        ShowConversionError(LastFile.isEmpty() ? QString() : QString(last));
+        return;
+    }
+    int group = last.unicode() - u'0';
+    const qsizetype dot = LastFile.lastIndexOf(u'.');
+    const QString name = dot >= 0 ? LastFile.left(dot) : LastFile;
+
+    TournamentBasePath = DataDir + QStringLiteral("/") + name;
+    TournamentName = name;
+    TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
+    if (!IsExistingFile(TournamentFilePath)) {
+        ShowWarning(FileMissing);
+        return;
+    }
+
+    if (ClassNamesAllocated)
+        FreeClassNames();
+    ResetForTournamentFile(window);
+    LoadTournamentFile(TournamentFilePath);
+    if (Failed())
+        return;
+    SetStatusPanel(1, CountryScoring);
+    // A group that the file does not have (a settings file changed by hand): the first.
+    if (group < 1 || group > std::min(GroupCount, MaxGroups))
+        group = 1;
+    CurrentGroup = group;
+    CurrentGroupArcherCount = ArchersOfGroup(group);
+    window.SetCaption(TournamentCaption(name, GroupCount > 1 ? group : 0));
+    ReplayAttendanceLog();
+    Failed();
+}
+
+void SelectGroupCommand(TournamentWindow& window, int group)
+{
+    if (group < 1 || group > std::min(GroupCount, MaxGroups))
+        return;
+    CurrentGroup = group;
+    CurrentGroupArcherCount = ArchersOfGroup(group);
+    LastFileEntry = TournamentName + QStringLiteral(".gr") + QString::number(group);
+    LastFile = LastFileEntry;
+    window.SetLastFileItem(LastFile);
+    window.SetCaption(TournamentCaption(TournamentName, group));
+}
+
+void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& tableSetCode)
+{
+    platform::FileDialogRequest request;
+    request.directory = DataDir;
+    request.filter = TournamentSaveFilter;
+    request.defaultSuffix = QStringLiteral("td8");
+    request.confirmOverwrite = true;
+    QString path = platform::Dialogs().Save(request);
+    if (path.isEmpty())
+        return;
+    path = WithTournamentSuffix(path);
+
+    TournamentFilePath = path;
+    if (ClassNamesAllocated)
+        FreeClassNames();
+    ResetForTournamentFile(window);
+    CurrentGroup = 1;
+    TournamentTypeNo = typeNo;
+    SetText(TableSetCode, tableSetCode.left(3));
+    const bool read = ReadTournamentTables(TournamentTypeNo);
+    if (Failed() || !read)
+        return;
+    CountGroupArchers(1);
+    EntryOptions[2] = 0;
+    if (!Save())
+        return;
+    LastFile = LastFileEntry;
+    window.SetLastFileItem(LastFile);
+    DataDir = FolderOf(TournamentFilePath);
+}
+
+void NewGroupCommand(TournamentWindow& window)
+{
+    if (GroupCount >= MaxGroups) {
+        ShowWarning(QStringLiteral("Bereits 6 Gruppen vorhanden"));
+        return;
+    }
+    if (platform::Messages().Ask(QStringLiteral("Achtung"), QStringLiteral("Neue Gruppe erzeugen?"),
+                                 platform::Buttons::OkCancel, platform::Icon::None)
+        != platform::Answer::Ok)
+        return;
+    GroupCount = std::max(GroupCount, 0) + 1;
+    CurrentGroup = GroupCount;
+    GroupArcherCount[GroupCount - 1] = 0;
+    CurrentGroupArcherCount = 0;
+    DataModified = 1;
+    CopyListHeader(&GroupHeaders[GroupCount - 1], &TournamentHeader, 1);
+    LastFileEntry = TournamentName + QStringLiteral(".gr") + QString::number(GroupCount);
+    window.SetCaption(TournamentCaption(TournamentName, GroupCount));
+    Save();
+}
+
+void ClearScoresCommand()
+{
+    if (platform::Messages().Ask(QStringLiteral("Achtung"),
+                                 QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
+                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+        != platform::Answer::Ok)
+        return;
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return;
+    for (int slot = 1; slot <= SlotsPerGroup; ++slot)
+        ClearArcherScores(slot, CurrentGroup);
+    DataModified = 1;
+    Save();
+}
+
+void ClearTeamsCommand()
+{
+    if (platform::Messages().Ask(QStringLiteral("Achtung"),
+                                 QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
+                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+        != platform::Answer::Ok)
+        return;
+    for (int t = 0; t < 99; ++t)
+        ClearTeam(t);
+    DataModified = 1;
+    if (Save())
+        DataModified = 0;
+}
+
+bool SaveTournamentCopy(const QString& path)
+{
+    if (SamePath(path, TournamentFilePath))
+        return Save();
+    // The backups are formed from the base path of the file being written: the copy's own
+    // previous version becomes its ".ts8", the open tournament's backups stay as they are.
+    const QString ownFile = TournamentFilePath;
+    const QString ownBase = TournamentBasePath;
+    const int32_t modified = DataModified;
+    TournamentFilePath = path;
+    TournamentBasePath = BasePathOf(path);
+    SaveTournamentFile(path);
+    TournamentFilePath = ownFile;
+    TournamentBasePath = ownBase;
+    // The open tournament's own file has not been written: its changes stay pending.
+    DataModified = modified;
+    return !Failed();
+}
+
+void SaveCopyCommand()
+{
+    platform::FileDialogRequest request;
+    request.directory = DataDir;
+    request.filter = TournamentSaveFilter;
+    request.defaultSuffix = QStringLiteral("td8");
+    request.confirmOverwrite = true;
+    const QString path = platform::Dialogs().Save(request);
+    if (!path.isEmpty())
+        SaveTournamentCopy(WithTournamentSuffix(path));
+}
+
+bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
+{
+    int typeNo = 0;
+    if (!ConvertWholeNumber(typeText, typeNo)) {
+        ShowConversionError(typeText);
+        return false;
+    }
+    // The number becomes the tournament's only once its type has been read completely.
+    const bool read = ReadTournamentTables(typeNo);
+    if (Failed() || !read)
+        return false;
+    TournamentTypeNo = typeNo;
+    SaveTournamentCopy(WithTournamentSuffix(chosenPath));
+    // Whether the copy was written or not, the program ends now; the file that was open
+    // stays as it was.
+    DataModified = 0;
+    FreeClassNames();
+    platform::ExitProcessNow();
+    return true;
+}
+
+void ChangeTournamentTypeCommand(const QString& typeText)
+{
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Neues Turnier speichern unter");
+    request.directory = ProgramDir + QStringLiteral("/turniere");
+    request.filter = QStringLiteral("Turnierdateien ( *.td8)|*.td8");
+    request.defaultSuffix = QStringLiteral("td8");
+    request.confirmOverwrite = true;
+    const QString path = platform::Dialogs().Save(request);
+    if (!path.isEmpty())
+        ChangeTournamentType(typeText, path);
+}

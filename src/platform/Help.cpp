@@ -1,0 +1,41 @@
+#include "platform/Help.h"
+
+namespace platform {
+
+namespace {
+Help* current = nullptr;
+QString helpFile;
+}
+
+RecordingHelp& RecordingHelpDouble()
+{
+    static RecordingHelp help;
+    return help;
+}
+
+Help& HelpSystem()
+{
+    return current ? *current : RecordingHelpDouble();
+}
+
+void SetHelp(Help* help)
+{
+    current = help;
+}
+
+void SetHelpFile(const QString& path)
+{
+    helpFile = path;
+}
+
+QString HelpFile()
+{
+    return helpFile;
+}
+
+void ShowHelp(int context)
+{
+    HelpSystem().ShowContext(helpFile, context);
+}
+
+}  // namespace platform

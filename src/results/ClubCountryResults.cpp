@@ -1,0 +1,198 @@
+#include "results/ClubCountryResults.h"
+
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "output/ListOutput.h"
+#include "results/ListLayouts.h"
+#include "results/ListText.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+// Club, label, name, country, class, total, running sum.
+const ListLayout ClubResultLayout = {
+    7, 1, 8,
+    {1, 32, 36, 72, 75, 99, 104},
+    {30, 3, 35, 2, 23, 4, 5},
+    {0, 46, 53, 103, 109, 154, 163},
+    {44, 5, 47, 4, 43, 7, 9},
+    {'l', 'r', 'l', 'l', 'l', 'r', 'r'},
+};
+// Country, label, name, club, class, total, running sum.
+const ListLayout CountryResultLayout = {
+    7, 1, 8,
+    {1, 4, 8, 44, 75, 99, 104},
+    {2, 3, 35, 30, 23, 4, 5},
+    {0, 6, 12, 61, 107, 150, 159},
+    {4, 4, 47, 44, 43, 7, 9},
+    {'l', 'r', 'l', 'l', 'l', 'r', 'r'},
+};
+
+// Rows of a club or country that carry the running sum: 2 to this.
+constexpr int SummedRows = 51;
+
+// The font of both lists by ListFont; there is no Courier form.
+void UseLayout(const ListLayout& layout)
+{
+    ActiveListLayout = layout;
+    switch (ListFont) {
+    case 2:
+        ActiveListLayout.FontIndex = 4;
+        ActiveListLayout.FontSize = 9;
+        break;
+    case 3:
+        ActiveListLayout.FontIndex = 2;
+        ActiveListLayout.FontSize = 10;
+        break;
+    default:
+        ActiveListLayout.FontIndex = 1;
+        ActiveListLayout.FontSize = 8;
+        break;
+    }
+}
+
+std::u16string_view ClubOf(int index)
+{
+    const ArcherRecord& a = Archers[index];
+    return {a.Club, TextLength(a.Club, 36)};
+}
+
+std::u16string_view CountryOf(int index)
+{
+    const ArcherRecord& a = Archers[index];
+    return {a.Country, TextLength(a.Country, 3)};
+}
+
+int TotalOf(int index)
+{
+    return SumOverRounds(Archers[index].RoundScore);
+}
+
+template <typename KeyOf>
+void SortSlotsByKeyAndTotal(int slots[], int n, KeyOf keyOf)
+{
+    auto before = [&](int x, int y) {
+        const auto kx = keyOf(x);
+        const auto ky = keyOf(y);
+        if (kx != ky)
+            return kx < ky;
+        return TotalOf(x) > TotalOf(y);
+    };
+    for (int gap = n / 2; gap >= 1; gap /= 2)
+        for (int i = gap; i < n; ++i)
+            for (int j = i; j >= gap && before(slots[j], slots[j - gap]); j -= gap)
+                std::swap(slots[j], slots[j - gap]);
+}
+
+// The registered places of groups 1 to GroupCount.
+std::vector<int> RegisteredPlaces(bool wholeGroups)
+{
+    std::vector<int> slots;
+    const int groups = std::clamp(GroupCount, 0, MaxGroups);
+    for (int g = 1; g <= groups; ++g) {
+        const int n = wholeGroups ? SlotsPerGroup : ClampedSlotCount(GroupArcherCount[g - 1]);
+        for (int slot = 1; slot <= n; ++slot)
+            if (Archers[ArcherIndex(g, slot)].Status > 0)
+                slots.push_back(ArcherIndex(g, slot));
+    }
+    return slots;
+}
+}  // namespace
+
+void SortSlotsByClubAndTotal(int slots[], int n)
+{
+    SortSlotsByKeyAndTotal(slots, n, ClubOf);
+}
+
+void SortSlotsByCountryAndTotal(int slots[], int n)
+{
+    SortSlotsByKeyAndTotal(slots, n, CountryOf);
+}
+
+int PrintClubResults()
+{
+    UseLayout(ClubResultLayout);
+    std::vector<int> slots = RegisteredPlaces(false);
+    SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
+
+    long runningSum = 0;
+    int rows = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const ArcherRecord& a = Archers[slots[i]];
+        const int total = TotalOf(slots[i]);
+        const std::wstring label = ToWide(a.TargetLabel);
+        const std::wstring name = ToWide(a.Name);
+        const std::wstring country = ToWide(a.Country);
+        const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
+        std::wstring line;
+        if (i == 0 || ClubOf(slots[i]) != ClubOf(slots[i - 1])) {
+            ListOutput(L"", 1, ListOpLine);
+            runningSum = total;
+            rows = 1;
+            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", ToWide(a.Club).c_str(),
+                            label.c_str(), name.c_str(), country.c_str(), className.c_str(), total, L" ");
+        } else if (rows < SummedRows) {
+            runningSum += total;
+            ++rows;
+            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", L" ", label.c_str(), name.c_str(),
+                            country.c_str(), className.c_str(), total, runningSum);
+        } else {
+            ++rows;
+            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", L" ", label.c_str(),
+                            name.c_str(), country.c_str(), className.c_str(), total, L" ");
+        }
+        ListOutput(line.c_str(), 1, ListOpLine);
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+    return 0;
+}
+
+int PrintCountryResults()
+{
+    UseLayout(CountryResultLayout);
+    std::vector<int> slots = RegisteredPlaces(true);
+    SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
+
+    long runningSum = 0;
+    int rows = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const ArcherRecord& a = Archers[slots[i]];
+        const int total = TotalOf(slots[i]);
+        const std::wstring label = ToWide(a.TargetLabel);
+        const std::wstring name = ToWide(a.Name);
+        const std::wstring club = ToWide(a.Club);
+        const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
+        // The class name is cut to its column: a name of 24 to 26 characters would push the
+        // total and the running sum out of their columns.
+        std::wstring line;
+        if (i == 0 || CountryOf(slots[i]) != CountryOf(slots[i - 1])) {
+            ListOutput(L"", 1, ListOpLine);
+            runningSum = total;
+            rows = 1;
+            line = ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", ToWide(a.Country).c_str(),
+                            label.c_str(), name.c_str(), club.c_str(), className.c_str(), total, L" ");
+        } else if (rows < SummedRows) {
+            runningSum += total;
+            ++rows;
+            line = ListLine(L"   %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", label.c_str(), name.c_str(), club.c_str(),
+                            className.c_str(), total, runningSum);
+        } else {
+            ++rows;
+            line = ListLine(L"   %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", label.c_str(), name.c_str(),
+                            club.c_str(), className.c_str(), total, L" ");
+        }
+        ListOutput(line.c_str(), 1, ListOpLine);
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+    return 0;
+}
+
+int CountTeamsInUse()
+{
+    for (int t = 98; t >= 0; --t)
+        if (TrimmedLength(Teams[t].Name) > 0 || TrimmedLength(Teams[t].ClassText) > 0)
+            return t + 1;
+    return 0;
+}

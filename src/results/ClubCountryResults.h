@@ -1,0 +1,14 @@
+#pragma once
+// Club and country results: every registered archer of all groups, club by club (country
+// by country), best total first, with the running sum of the best 2 to 51 totals.
+// Both send lines into an output the caller has opened and return 0.
+int PrintClubResults();
+int PrintCountryResults();
+
+// Orders Archers indices by club (country) ascending in UTF-16 code units, then by total
+// descending; a Shell sort, so the order of equal entries is the one it leaves.
+void SortSlotsByClubAndTotal(int slots[], int n);
+void SortSlotsByCountryAndTotal(int slots[], int n);
+
+// 1 + the highest team index whose name or team-class text is not blank; 0 when none.
+int CountTeamsInUse();

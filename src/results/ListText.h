@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers that the participant and result lists share: wide printf into a line,
+// bounded look-ups of class names and archers, the country column.
+#include "data/Globals.h"
+
+#include <string>
+
+// The line made by swprintf from a wide format (%ls for texts, %lc for characters).
+std::wstring ListLine(const wchar_t* format, ...);
+
+// The decimal value of a record's class text (a blank text reads as 0).
+int ClassNumberOf(const char16_t* classText, size_t capacity = 4);
+
+// The class name of a class number: the ClassName entry of its index, the blank entry
+// after the last class when the number is in no class.
+std::wstring ClassNameOfNumber(int classNumber);
+
+// The country of a place when country scoring is on, else two blanks.
+std::wstring CountryColumn(const ArcherRecord& archer);
+
+// Whether the lines go to the printer (some lists choose other operations there).
+bool OutputIsPrinter();
+
+// The places 1..n of a group that a list may read: n cut to 0..396.
+int ClampedSlotCount(int count);

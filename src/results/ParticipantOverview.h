@@ -1,0 +1,5 @@
+#pragma once
+// "Übersichtsliste": the number of archers per class and per group, with totals, always
+// over all groups (the argument is not used). Sends lines into an output the caller has
+// opened; always returns 0.
+int PrintParticipantOverview(int unused);

@@ -1,0 +1,5 @@
+#pragma once
+// The places of the current group target by target, empty places included:
+// "Scheibeneinteilung" (withTotals 0) or "Scheibenliste mit Ringen" (withTotals 1).
+// Sends lines into an output the caller has opened; always returns 0.
+int PrintTargetList(int withTotals);

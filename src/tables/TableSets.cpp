@@ -1,0 +1,409 @@
+#include "tables/TableSets.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+
+#include <QFile>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+char16_t NewTableSetCodes[MaxTableSets][4];
+int32_t NewTypeNumbers[MaxListedTypes];
+QString NewTableSetCode;
+int32_t ChosenTypeNo = -1;
+char16_t ChosenTableSetCode[4];
+char16_t EditorTableSetCodes[MaxTableSets][4];
+int32_t EditorTypeNumbers[MaxListedTypes + 1];
+
+namespace {
+
+const QString SetListName = QStringLiteral("zormtabl.tab");
+const QString TypeFileName = QStringLiteral("zormturn.");
+const QString DistanceFileName = QStringLiteral("zormdist.");
+const QString ClassFileName = QStringLiteral("zormklae.");
+const QString TeamClassFileName = QStringLiteral("zormklam.");
+
+bool IsSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads a number as scanf's "%d" does (width 0 = unlimited): white space skipped, an
+// optional sign, digits. Saturates instead of wrapping. On failure `pos` stays where the
+// number should have begun.
+bool ScanNumber(const QString& s, qsizetype& pos, int& value, int width = 0)
+{
+    qsizetype i = pos;
+    while (i < s.size() && IsSpace(s.at(i).unicode()))
+        ++i;
+    const qsizetype start = i;
+    const qsizetype limit = width > 0 ? std::min<qsizetype>(s.size(), start + width) : s.size();
+    bool negative = false;
+    if (i < limit && (s.at(i) == u'+' || s.at(i) == u'-')) {
+        negative = s.at(i) == u'-';
+        ++i;
+    }
+    const qsizetype digitsStart = i;
+    long long v = 0;
+    while (i < limit && IsDigit(s.at(i).unicode())) {
+        v = std::min<long long>(v * 10 + (s.at(i).unicode() - u'0'), static_cast<long long>(INT_MAX) + 1);
+        ++i;
+    }
+    if (i == digitsStart) {
+        pos = start;
+        return false;
+    }
+    v = negative ? -v : v;
+    value = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    pos = i;
+    return true;
+}
+
+// An 8-bit text file read as the C library reads one in text mode on Windows: CR LF is one
+// line end, Ctrl-Z ends the file, each byte is the character of the same value.
+class TextFile {
+public:
+    bool Open(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray raw = f.readAll();
+        text_.reserve(raw.size());
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const auto b = static_cast<unsigned char>(raw.at(i));
+            if (b == 0x1A)
+                break;
+            if (b == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n')
+                continue;
+            text_.append(QChar(b));
+        }
+        return true;
+    }
+
+    // fgets with a buffer of maxChars+1: at most maxChars characters, the line end
+    // included; the rest of a longer line is the next line. False at the end of the file.
+    bool ReadLine(int maxChars, QString& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        qsizetype end = pos_;
+        while (end < text_.size() && end - pos_ < maxChars) {
+            if (text_.at(end++) == u'\n')
+                break;
+        }
+        line = text_.mid(pos_, end - pos_);
+        pos_ = end;
+        return true;
+    }
+
+    // fscanf "%d" on the rest of the file.
+    bool ReadNumber(int& value) { return ScanNumber(text_, pos_, value); }
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+QString CutAtLineEnd(const QString& line, int maxChars)
+{
+    qsizetype n = 0;
+    while (n < line.size() && line.at(n) != u'\r' && line.at(n) != u'\n')
+        ++n;
+    return line.left(std::min<qsizetype>(n, maxChars));
+}
+
+bool OpenTableFile(TextFile& file, const QString& fileName, const QString& code)
+{
+    const QString path = TableFilePath(fileName, code);
+    if ((code.isNull() || IsPlainSetCode(code)) && file.Open(path))
+        return true;
+    FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
+    return false;
+}
+
+// A type as read from the files, before it replaces the one in memory.
+struct TypeTables {
+    int32_t roundCount, arrowsPerRound, classCount, teamClassCount, teamSize, teamScoredCount,
+        maxArrowValue;
+    char16_t extraScoringChar;
+    int32_t dbsv3dScoring;
+    int32_t classCode[ClassTableSize];
+    int32_t classDistanceCode[ClassTableSize];
+    int32_t teamClassCode[ClassTableSize];
+    char16_t distanceText[ClassTableSize][DistanceTextSize];
+    char16_t className[ClassTableSize][ClassNameSize];
+    char16_t teamClassName[ClassTableSize][ClassNameSize];
+};
+
+// Lines of a base table: "number  \"text\"". Calls take(number, text) for each line read;
+// a line shorter than three characters (line end counted) is passed over, a line without a
+// double quote ends the reading. A line that does not begin with a number counts for the
+// number of the line before it.
+template <typename Take>
+void ReadBaseTable(TextFile& file, Take take)
+{
+    QString line;
+    int number = 0;
+    while (file.ReadLine(89, line)) {
+        if (line.size() < 3)
+            continue;
+        qsizetype pos = 0;
+        ScanNumber(line, pos, number);
+        const qsizetype open = line.indexOf(u'"');
+        if (open < 0)
+            return;
+        qsizetype close = line.indexOf(u'"', open + 1);
+        QString text = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+        if (close < 0)
+            text = CutAtLineEnd(text, static_cast<int>(text.size()));
+        take(number, text);
+    }
+}
+
+void SetBlank(char16_t* text)
+{
+    text[0] = u' ';
+    text[1] = 0;
+}
+
+}  // namespace
+
+bool IsPlainSetCode(const QString& code)
+{
+    if (code.isEmpty() || code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral("..")))
+        return false;
+    return std::none_of(code.begin(), code.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+QString TableFilePath(const QString& fileName, const QString& code)
+{
+    return ProgramDir + QStringLiteral("/TABEL/") + fileName + code;
+}
+
+bool ReadTableSetListFile(int shownChars, std::vector<TableSetListEntry>& sets)
+{
+    sets.clear();
+    TextFile file;
+    if (!OpenTableFile(file, SetListName, QString()))
+        return false;
+    QString line;
+    while (static_cast<int>(sets.size()) < MaxTableSets && file.ReadLine(99, line)) {
+        const QString shown = CutAtLineEnd(line, shownChars);
+        sets.push_back({CutAtLineEnd(line, 3), shown});
+    }
+    return true;
+}
+
+bool ReadTournamentTypeListFile(const QString& code, int cutAfter, std::vector<TournamentTypeListEntry>& types)
+{
+    types.clear();
+    TextFile file;
+    if (!OpenTableFile(file, TypeFileName, code))
+        return false;
+    QString line;
+    while (static_cast<int>(types.size()) < MaxListedTypes && file.ReadLine(99, line)) {
+        if (!line.startsWith(u'#'))
+            continue;
+        const QString cut = CutAtLineEnd(line, cutAfter);
+        TournamentTypeListEntry entry;
+        qsizetype pos = 1;
+        ScanNumber(cut, pos, entry.number, 2);
+        entry.text = cut.mid(1);
+        types.push_back(entry);
+    }
+    return true;
+}
+
+bool ReadTableSetsForNewTournament(QStringList& items)
+{
+    items.clear();
+    std::vector<TableSetListEntry> sets;
+    if (!ReadTableSetListFile(57, sets))
+        return false;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        SetText(NewTableSetCodes[i], sets[i].code);
+        items << sets[i].text;
+    }
+    return true;
+}
+
+bool ReadTypesForNewTournament(const QString& code, QStringList& items)
+{
+    ChosenTypeNo = -1;
+    items.clear();
+    std::vector<TournamentTypeListEntry> types;
+    if (!ReadTournamentTypeListFile(code, 58, types))
+        return false;
+    for (size_t i = 0; i < types.size(); ++i) {
+        NewTypeNumbers[i] = types[i].number;
+        items << types[i].text;
+    }
+    return true;
+}
+
+bool ReadTableSetList(QStringList& items)
+{
+    items.clear();
+    std::vector<TableSetListEntry> sets;
+    if (!ReadTableSetListFile(57, sets))
+        return false;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        SetText(EditorTableSetCodes[i], sets[i].code);
+        items << sets[i].text;
+    }
+    return true;
+}
+
+bool ReadTournamentTypeList(const QString& code, QStringList& items)
+{
+    std::vector<TournamentTypeListEntry> types;
+    if (!ReadTournamentTypeListFile(code, 59, types))
+        return false;
+    int highest = 0;
+    for (size_t i = 0; i < types.size(); ++i) {
+        EditorTypeNumbers[i] = types[i].number;
+        highest = std::max(highest, types[i].number);
+        items << types[i].text;
+    }
+    EditorTypeNumbers[types.size()] = highest + 1;
+    items << QStringLiteral("Neue Turnierart");
+    return true;
+}
+
+bool ReadTournamentTables(int typeNo)
+{
+    const QString code = ToQString(TableSetCode);
+    auto t = std::make_unique<TypeTables>();
+    // Numbers that a short list does not give keep the values they had.
+    std::memcpy(t->classCode, ClassCode, sizeof ClassCode);
+    std::memcpy(t->classDistanceCode, ClassDistanceCode, sizeof ClassDistanceCode);
+    std::memcpy(t->teamClassCode, TeamClassCode, sizeof TeamClassCode);
+    t->roundCount = RoundCount;
+    t->arrowsPerRound = ArrowsPerRound;
+    t->classCount = ClassCount;
+    t->teamClassCount = TeamClassCount;
+    t->teamSize = TeamSize;
+    t->teamScoredCount = TeamScoredCount;
+    t->maxArrowValue = MaxArrowValue;
+    t->extraScoringChar = ExtraScoringChar;
+
+    TextFile types;
+    if (!OpenTableFile(types, TypeFileName, code))
+        return false;
+    bool found = false;
+    QString line;
+    while (types.ReadLine(89, line)) {
+        qsizetype pos = 1;
+        int number = 0;
+        if (!line.startsWith(u'#') || !ScanNumber(line, pos, number, 2) || number != typeNo)
+            continue;
+        found = true;
+        const QString values = line.mid(39);
+        pos = 0;
+        int32_t* targets[] = {&t->roundCount, &t->arrowsPerRound, &t->classCount, &t->teamClassCount,
+                              &t->teamSize, &t->teamScoredCount, &t->maxArrowValue};
+        bool complete = true;
+        for (int32_t* target : targets) {
+            if (!(complete = ScanNumber(values, pos, *target)))
+                break;
+        }
+        if (complete) {
+            while (pos < values.size() && IsSpace(values.at(pos).unicode()))
+                ++pos;
+            if (pos < values.size())
+                t->extraScoringChar = values.at(pos).unicode();
+        }
+        break;
+    }
+    if (!found) {
+        FatalError(QStringLiteral("Der Turniertyp %1 wurde nicht gefunden.").arg(typeNo));
+        return false;
+    }
+    // The counts index the class tables and the team members: keep them inside.
+    t->classCount = std::clamp(t->classCount, 0, MaxClassCount);
+    t->teamClassCount = std::clamp(t->teamClassCount, 0, MaxTeamClassCount);
+    t->teamSize = std::clamp(t->teamSize, 0, MaxTableTeamSize);
+    t->teamScoredCount = std::clamp(t->teamScoredCount, 0, MaxTableTeamSize);
+    t->roundCount = std::clamp(t->roundCount, 1, 4);
+    t->dbsv3dScoring = t->extraScoringChar == u'D' ? 1 : 0;
+    if (t->dbsv3dScoring)
+        t->extraScoringChar = u'X';
+    for (int i = 0; i < t->classCount; ++i)
+        types.ReadNumber(t->classCode[i]);
+    for (int i = 0; i < t->classCount; ++i)
+        types.ReadNumber(t->classDistanceCode[i]);
+    for (int i = 0; i < t->teamClassCount; ++i)
+        types.ReadNumber(t->teamClassCode[i]);
+
+    std::memset(t->distanceText, 0, sizeof t->distanceText);
+    std::memset(t->className, 0, sizeof t->className);
+    std::memset(t->teamClassName, 0, sizeof t->teamClassName);
+    for (int i = 0; i <= t->classCount; ++i) {
+        SetBlank(t->distanceText[i]);
+        SetBlank(t->className[i]);
+    }
+    for (int i = 0; i <= t->teamClassCount; ++i)
+        SetBlank(t->teamClassName[i]);
+
+    TextFile distances;
+    if (!OpenTableFile(distances, DistanceFileName, code))
+        return false;
+    ReadBaseTable(distances, [&](int number, const QString& text) {
+        for (int i = 0; i < t->classCount; ++i) {
+            if (t->classDistanceCode[i] == number)
+                SetText(t->distanceText[i], text);
+        }
+    });
+    TextFile classes;
+    if (!OpenTableFile(classes, ClassFileName, code))
+        return false;
+    ReadBaseTable(classes, [&](int number, const QString& text) {
+        for (int i = 0; i < t->classCount; ++i) {
+            if (t->classCode[i] == number) {
+                SetText(t->className[i], text);
+                break;
+            }
+        }
+    });
+    TextFile teamClasses;
+    if (!OpenTableFile(teamClasses, TeamClassFileName, code))
+        return false;
+    ReadBaseTable(teamClasses, [&](int number, const QString& text) {
+        for (int i = 0; i < t->teamClassCount; ++i) {
+            if (t->teamClassCode[i] == number) {
+                SetText(t->teamClassName[i], text);
+                break;
+            }
+        }
+    });
+
+    // Everything is read: the new type replaces the old one as a whole.
+    if (ClassNamesAllocated)
+        FreeClassNames();
+    RoundCount = t->roundCount;
+    ArrowsPerRound = t->arrowsPerRound;
+    ClassCount = t->classCount;
+    TeamClassCount = t->teamClassCount;
+    TeamSize = t->teamSize;
+    TeamScoredCount = t->teamScoredCount;
+    MaxArrowValue = t->maxArrowValue;
+    ExtraScoringChar = t->extraScoringChar;
+    Dbsv3dScoring = t->dbsv3dScoring;
+    std::memcpy(ClassCode, t->classCode, sizeof ClassCode);
+    std::memcpy(ClassDistanceCode, t->classDistanceCode, sizeof ClassDistanceCode);
+    std::memcpy(TeamClassCode, t->teamClassCode, sizeof TeamClassCode);
+    std::memcpy(ClassDistanceText, t->distanceText, sizeof ClassDistanceText);
+    std::memcpy(ClassName, t->className, sizeof ClassName);
+    std::memcpy(TeamClassName, t->teamClassName, sizeof TeamClassName);
+    ClassNamesAllocated = 1;
+    return true;
+}

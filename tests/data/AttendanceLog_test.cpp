@@ -1,0 +1,104 @@
+// The check-in journal: its byte format, and its replay after a crash.
+#include "data/AttendanceLog.h"
+#include "data/Globals.h"
+#include "support/TestSupport.h"
+
+#if !__has_include("data/TournamentFile.h")
+#include "main/FakeTournamentFile.h"
+#else
+#include "data/TournamentFile.h"
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+QByteArray Record(qint32 index, qint32 status)
+{
+    QByteArray b(8, 0);
+    for (int i = 0; i < 4; ++i) {
+        b[i] = static_cast<char>((index >> (8 * i)) & 0xFF);
+        b[4 + i] = static_cast<char>((status >> (8 * i)) & 0xFF);
+    }
+    return b;
+}
+
+class AttendanceLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::ResetProgramState();
+        ASSERT_TRUE(dir.isValid());
+        TournamentBasePath = dir.path() + QStringLiteral("/Kreis");
+        TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
+        log = TournamentBasePath + QStringLiteral(".log");
+        GroupCount = 2;
+        for (int i = 1; i <= 8; ++i)
+            Archers[i].Status = StatusRegistered;
+    }
+    QTemporaryDir dir;
+    QString log;
+};
+
+TEST_F(AttendanceLogTest, AppendedRecordsAreEightLittleEndianBytes)
+{
+    StartAttendanceLog();
+    ASSERT_TRUE(AppendAttendanceRecord(5, 2));
+    ASSERT_TRUE(AppendAttendanceRecord(ArcherIndex(2, 396), 1));
+    EXPECT_EQ(AttendanceLogPath, log);
+    EXPECT_EQ(QString::fromUtf16(AttendanceLogPathW), log);
+    EXPECT_EQ(ReadBytes(log), QByteArray::fromHex("0500000002000000" "1803000001000000"));
+
+    DeleteAttendanceLog();
+    EXPECT_FALSE(QFile::exists(log));
+}
+
+TEST_F(AttendanceLogTest, ReplayAppliesWholeValidRecordsSavesAndDeletes)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int statusOf3;
+    } cases[] = {
+        {"later record wins", Record(3, 2) + Record(3, 1), 1},
+        {"incomplete record at the end", Record(3, 2) + QByteArray("\x03\x00\x00\x00", 4), 2},
+        {"empty journal", QByteArray(), 1},
+        {"records out of range are skipped",
+         Record(0, 2) + Record(2377, 2) + Record(-1, 2) + Record(1000000, 2) + Record(3, 3) + Record(3, -1)
+             + Record(2376, 2) + Record(3, 2),
+         2},
+    };
+    for (const Case& c : cases) {
+        Archers[3].Status = StatusRegistered;
+        QFile::remove(TournamentFilePath);
+        WriteBytes(log, c.bytes);
+        ReplayAttendanceLog();
+        EXPECT_EQ(Archers[3].Status, c.statusOf3) << c.what;
+        EXPECT_TRUE(QFile::exists(TournamentFilePath)) << c.what;
+        EXPECT_FALSE(QFile::exists(log)) << c.what;
+    }
+    EXPECT_EQ(Archers[0].Status, StatusEmpty);
+    EXPECT_EQ(Archers[2377].Status, StatusEmpty);
+    EXPECT_EQ(Archers[2376].Status, StatusPresent);
+    EXPECT_TRUE(testsupport::Boxes().shown.empty());
+}
+
+TEST_F(AttendanceLogTest, NoJournalSavesNothingAndAnUnreadableOneIsKept)
+{
+    ReplayAttendanceLog();
+    EXPECT_FALSE(QFile::exists(TournamentFilePath));
+    EXPECT_TRUE(testsupport::Boxes().shown.empty());
+
+    QDir(dir.path()).mkdir(QStringLiteral("Kreis.log"));
+    ReplayAttendanceLog();
+    EXPECT_TRUE(QFileInfo(log).isDir());
+    EXPECT_FALSE(QFile::exists(TournamentFilePath));
+    EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,421 @@
+// The "Datei" commands on the data model: creating, opening (plain, with update, backup,
+// last file), groups, clearing, copies and the change of type.
+#include "data/AttendanceLog.h"
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "main/StatusPanels.h"
+#include "main/TournamentCommands.h"
+#include "platform/FileDialogs.h"
+#include "platform/ProgramEnd.h"
+#include "support/TestSupport.h"
+#include "tables/TableSets.h"
+
+#if !__has_include("data/TournamentFile.h")
+#include "main/FakeTournamentFile.h"
+#else
+#include "data/TournamentFile.h"
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using platform::Answer;
+using testsupport::Boxes;
+using testsupport::ReadBytes;
+
+namespace {
+
+struct RecordingWindow : TournamentWindow {
+    void EnableTournamentItems() override { ++enabled; }
+    void SetCaption(const QString& c) override { caption = c; }
+    void SetLastFileItem(const QString& c) override { lastFileItem = c; }
+    int enabled = 0;
+    QString caption;
+    QString lastFileItem = QStringLiteral("(unverändert)");
+};
+
+const QString Title = QStringLiteral("ZORMEK 8.20           Turnier: ");
+
+class TournamentCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::ResetProgramState();
+        platform::SetFileDialogs(nullptr);
+        dialogs().Clear();
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("TABEL"));
+        QDir(dir.path()).mkpath(QStringLiteral("turniere"));
+        ProgramDir = dir.path();
+        DataDir = dir.path() + QStringLiteral("/turniere");
+        WriteTypes(QStringLiteral("  10  12\n   1   1\n"));
+        WriteTable(QStringLiteral("zormdist.TST"), QStringLiteral("001  \" 18  18        \"\n"));
+        WriteTable(QStringLiteral("zormklae.TST"),
+                   QStringLiteral("010  \"Recurve\"\n012  \"Compound\"\n014  \"Blankbogen\"\n"));
+        WriteTable(QStringLiteral("zormklam.TST"), QStringLiteral("001  \"Mannschaft\"\n"));
+        exits = 0;
+        platform::SetExitProcessHook([this] { ++exits; });
+    }
+    void TearDown() override { platform::SetExitProcessHook(nullptr); }
+
+    static platform::RecordingFileDialogs& dialogs() { return platform::RecordingFileDialogsDouble(); }
+
+    void WriteTable(const QString& name, QString text)
+    {
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        testsupport::WriteBytes(dir.path() + QStringLiteral("/TABEL/") + name, text.toLatin1());
+    }
+    // Type 1 with two classes (the lists given), type 3 with one class 14.
+    void WriteTypes(const QString& type1Lists)
+    {
+        WriteTable(QStringLiteral("zormturn.TST"),
+                   QStringLiteral("# 1 %1 2 30  2  1 3 3 10 9\n").arg(QStringLiteral("Halle"), -34) + type1Lists
+                       + QStringLiteral("   1\n# 3 %1 2 24  1  0 3 3 11 D\n  14\n   1\n").arg(QStringLiteral("3D"), -34));
+    }
+    QString Path(const QString& name) const { return DataDir + QStringLiteral("/") + name; }
+
+    // Creates "name.td8" through "Neues Turnier..." with type 1 and `groups` groups, each
+    // with `archers` places in use.
+    void Create(const QString& name, int groups = 1, int archers = 4)
+    {
+        dialogs().answers.push_back(Path(name));
+        NewTournamentCommand(window, 1, QStringLiteral("TST"));
+        ASSERT_EQ(TournamentFilePath, Path(name + QStringLiteral(".td8")));
+        GroupCount = groups;
+        for (int g = 1; g <= groups; ++g) {
+            for (int s = 1; s <= archers; ++s) {
+                ArcherRecord& a = Archers[ArcherIndex(g, s)];
+                SetText(a.Name, QStringLiteral("Schütze %1/%2").arg(g).arg(s));
+                SetText(a.ClassText, QStringLiteral("12"));
+                a.Status = StatusRegistered;
+                a.RoundScore[0] = 100 * g + s;
+            }
+            GroupArcherCount[g - 1] = archers;
+        }
+        SaveTournamentFile(TournamentFilePath);
+    }
+
+    void Open(const QString& file, LoadKind kind = LoadKind::Plain)
+    {
+        dialogs().answers.push_back(Path(file));
+        LoadTournamentCommand(window, kind);
+    }
+
+    QTemporaryDir dir;
+    RecordingWindow window;
+    int exits = 0;
+};
+
+TEST_F(TournamentCommandsTest, NewTournamentCreatesTheFileFromTheChosenType)
+{
+    GroupHeaders[0].Title[0] = u'K';  // a previous tournament's group header stays
+    OutOfCompetitionScoring = 1;
+    dialogs().answers.push_back(Path(QStringLiteral("Kreis")));
+    NewTournamentCommand(window, 1, QStringLiteral("TST"));
+    ASSERT_TRUE(Boxes().shown.empty());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Kreis.td8"))));
+    EXPECT_EQ(dialogs().requests.back().directory, DataDir);
+    EXPECT_EQ(dialogs().requests.back().defaultSuffix, QStringLiteral("td8"));
+    EXPECT_EQ(window.enabled, 1);
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis"));
+    EXPECT_EQ(window.lastFileItem, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(TournamentTypeNo, 1);
+    EXPECT_EQ(ToQString(TableSetCode), QStringLiteral("TST"));
+    EXPECT_EQ(ClassCount, 2);
+    EXPECT_EQ(ToQString(ClassName[1]), QStringLiteral("Compound"));
+    EXPECT_EQ(EntryOptions[2], 0);
+    EXPECT_EQ(GroupArcherCount[0], 0);
+    EXPECT_EQ(GroupHeaders[0].Title[0], u'K');
+    EXPECT_EQ(OutOfCompetitionScoring, 1);
+    EXPECT_EQ(DataModified, 0);
+}
+
+TEST_F(TournamentCommandsTest, NewTournamentWithAMissingTypeSavesNothing)
+{
+    dialogs().answers.push_back(Path(QStringLiteral("Kreis.td8")));
+    DataModified = 1;
+    NewTournamentCommand(window, 7, QStringLiteral("TST"));
+    ASSERT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Der Turniertyp 7 wurde nicht gefunden.")});
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.td8"))));
+    EXPECT_EQ(DataModified, 0);  // the exit must not write the emptied tournament
+}
+
+TEST_F(TournamentCommandsTest, CaptionsAndGroupsWhenOpening)
+{
+    Create(QStringLiteral("Kreis"), 2);
+    Create(QStringLiteral("Verein"), 1);
+    window = RecordingWindow();
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis - Gruppe 1"));
+    EXPECT_EQ(CurrentGroup, 1);
+    EXPECT_EQ(CurrentGroupArcherCount, 4);
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    Open(QStringLiteral("Verein.td8"));
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Verein"));
+
+    Open(QStringLiteral("Kreis.td8"));
+    SelectGroupCommand(window, 2);
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr2"));
+    EXPECT_EQ(window.lastFileItem, QStringLiteral("Kreis.gr2"));
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis - Gruppe 2"));
+    EXPECT_EQ(CurrentGroup, 2);
+
+    // After a restart "Letzte Datei" opens it again with group 2 current.
+    ResetAllGlobals();
+    ProgramDir = dir.path();
+    DataDir = dir.path() + QStringLiteral("/turniere");
+    LastFile = QStringLiteral("Kreis.gr2");
+    LoadLastFileCommand(window);
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(CurrentGroup, 2);
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis - Gruppe 2"));
+    EXPECT_EQ(Archers[ArcherIndex(2, 1)].RoundScore[0], 201);
+}
+
+TEST_F(TournamentCommandsTest, LastFileEntriesThatNameNoGroupOrNoFile)
+{
+    Create(QStringLiteral("Kreis"), 2);
+    struct Case {
+        QString lastFile;
+        QString box;  // empty: opens with group 1
+    } cases[] = {
+        {QString(), QStringLiteral("'' ist kein gültiger Integerwert")},
+        {QStringLiteral("Kreis.grx"), QStringLiteral("'x' ist kein gültiger Integerwert")},
+        {QStringLiteral("Fehlt.gr1"), QStringLiteral("Datei nicht vorhanden")},
+        {QStringLiteral("Kreis.gr9"), QString()},
+        {QStringLiteral("Kreis.gr0"), QString()},
+    };
+    for (const Case& c : cases) {
+        Boxes().Clear();
+        CurrentGroup = 2;
+        LastFile = c.lastFile;
+        LoadLastFileCommand(window);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(Boxes().shown.empty()) << c.lastFile.toStdString();
+            EXPECT_EQ(CurrentGroup, 1);
+            EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis - Gruppe 1"));
+        } else {
+            EXPECT_EQ(Boxes().Texts(), QStringList{c.box}) << c.lastFile.toStdString();
+            EXPECT_EQ(CurrentGroup, 2);  // nothing was opened
+        }
+    }
+}
+
+TEST_F(TournamentCommandsTest, OpeningAFileThatIsNotThereChangesNothing)
+{
+    Create(QStringLiteral("Kreis"));
+    Open(QStringLiteral("Fehlt.td8"));
+    EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Datei nicht vorhanden")});
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    dialogs().answers.push_back(QString());  // cancelled
+    LoadTournamentCommand(window, LoadKind::Plain);
+    EXPECT_EQ(Boxes().shown.size(), 1u);
+}
+
+TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
+{
+    Create(QStringLiteral("Kreis"));
+    ClassStartFee[0] = 5.0f;   // class 10
+    ClassStartFee[1] = 7.5f;   // class 12
+    SaveTournamentFile(TournamentFilePath);
+    WriteTypes(QStringLiteral("  14  10\n   1   1\n"));  // class 12 dropped, class 14 added
+
+    Boxes().QueueAnswer(Answer::No);
+    Open(QStringLiteral("Kreis.td8"), LoadKind::WithUpdate);
+    EXPECT_EQ(ClassCode[1], 12);
+    EXPECT_FLOAT_EQ(ClassStartFee[1], 7.5f);
+
+    Boxes().Clear();
+    Boxes().QueueAnswer(Answer::Yes);
+    Open(QStringLiteral("Kreis.td8"), LoadKind::WithUpdate);
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Achtung"));
+    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Wollen Sie das wirklich tun?"));
+    EXPECT_EQ(Boxes().shown[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(ClassCode[0], 14);
+    EXPECT_FLOAT_EQ(ClassStartFee[0], 0.0f);
+    EXPECT_EQ(ClassCode[1], 10);
+    EXPECT_FLOAT_EQ(ClassStartFee[1], 5.0f);
+    EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].ClassText), QStringLiteral("12"));
+
+    // The update was saved.
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(ClassCode[0], 14);
+    EXPECT_FLOAT_EQ(ClassStartFee[1], 5.0f);
+}
+
+TEST_F(TournamentCommandsTest, BackupIsLoadedAndSavedUnderTheTournamentsName)
+{
+    Create(QStringLiteral("Kreis"));
+    Archers[ArcherIndex(1, 1)].RoundScore[0] = 555;
+    SaveTournamentFile(TournamentFilePath);  // Kreis.ts8 now holds the score 101
+    Open(QStringLiteral("Kreis.ts8"), LoadKind::Backup);
+    EXPECT_EQ(dialogs().requests.back().filter, BackupFileFilter);
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    const QByteArray former = ReadBytes(Path(QStringLiteral("Kreis.td8")));
+    SaveTournamentFile(TournamentFilePath);
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), former);
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+}
+
+TEST_F(TournamentCommandsTest, NewGroup)
+{
+    Create(QStringLiteral("Kreis"), 2);
+    SetText(TournamentHeader.Title, QStringLiteral("Kreismeisterschaft"));
+    SetText(TournamentHeader.StartTime, QStringLiteral("9 Uhr"));
+    Boxes().QueueAnswer(Answer::Cancel);
+    NewGroupCommand(window);
+    EXPECT_EQ(GroupCount, 2);
+
+    Boxes().Clear();
+    NewGroupCommand(window);
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Neue Gruppe erzeugen?"));
+    EXPECT_EQ(Boxes().shown[0].buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(GroupCount, 3);
+    EXPECT_EQ(CurrentGroup, 3);
+    EXPECT_EQ(GroupArcherCount[2], 0);
+    EXPECT_EQ(ToQString(GroupHeaders[2].Title), QStringLiteral("Kreismeisterschaft"));
+    EXPECT_EQ(ToQString(GroupHeaders[2].StartTime), QStringLiteral("9 Uhr"));
+    EXPECT_EQ(LastFileEntry, QStringLiteral("Kreis.gr3"));
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(window.caption, Title + QStringLiteral("Kreis - Gruppe 3"));
+    EXPECT_EQ(DataModified, 0);  // saved
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(GroupCount, 3);
+
+    GroupCount = 6;
+    Boxes().Clear();
+    NewGroupCommand(window);
+    EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Bereits 6 Gruppen vorhanden")});
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Warnung"));
+    EXPECT_EQ(GroupCount, 6);
+}
+
+TEST_F(TournamentCommandsTest, ClearScoresOfTheCurrentGroupAndAllTeams)
+{
+    Create(QStringLiteral("Kreis"), 3);
+    SetText(Teams[4].Name, QStringLiteral("BSV 1"));
+    CurrentGroup = 2;
+    Boxes().QueueAnswer(Answer::Cancel);
+    ClearScoresCommand();
+    EXPECT_EQ(Archers[ArcherIndex(2, 1)].RoundScore[0], 201);
+
+    ClearScoresCommand();
+    EXPECT_EQ(Boxes().shown.back().icon, platform::Icon::Warning);
+    EXPECT_EQ(Archers[ArcherIndex(2, 1)].RoundScore[0], 0);
+    EXPECT_EQ(Archers[ArcherIndex(2, 1)].Status, StatusRegistered);
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    EXPECT_EQ(Archers[ArcherIndex(3, 4)].RoundScore[0], 304);
+
+    Boxes().Clear();
+    Boxes().QueueAnswer(Answer::Cancel);
+    ClearTeamsCommand();
+    EXPECT_EQ(ToQString(Teams[4].Name), QStringLiteral("BSV 1"));
+    ClearTeamsCommand();
+    EXPECT_EQ(Boxes().shown.back().text, QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"));
+    EXPECT_EQ(TrimmedLength(Teams[4].Name), 0);
+    EXPECT_EQ(DataModified, 0);
+
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(Archers[ArcherIndex(2, 1)].RoundScore[0], 0);
+    EXPECT_EQ(Archers[ArcherIndex(3, 4)].RoundScore[0], 304);
+}
+
+TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
+{
+    Create(QStringLiteral("Kreis"));
+    SaveTournamentFile(TournamentFilePath);
+    testsupport::WriteBytes(Path(QStringLiteral("Kopie.td8")), "vorher");
+    const QByteArray ownTd8 = ReadBytes(Path(QStringLiteral("Kreis.td8")));
+    const QByteArray ownTs8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
+    ASSERT_FALSE(ownTs8.isEmpty());
+    DataModified = 1;
+
+    dialogs().answers.push_back(Path(QStringLiteral("Kopie")));
+    SaveCopyCommand();
+    EXPECT_EQ(dialogs().requests.back().filter, TournamentSaveFilter);
+    EXPECT_TRUE(dialogs().requests.back().confirmOverwrite);
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kopie.ts8"))), QByteArray("vorher"));
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), ownTd8);
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ownTs8);
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(TournamentBasePath, Path(QStringLiteral("Kreis")));
+    EXPECT_EQ(DataModified, 1);  // the own file still lacks the changes
+
+    Open(QStringLiteral("Kopie.td8"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 4)].RoundScore[0], 104);
+
+    dialogs().answers.push_back(QString());
+    SaveCopyCommand();  // cancelled: nothing
+    EXPECT_TRUE(Boxes().shown.empty());
+}
+
+TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
+{
+    Create(QStringLiteral("Kreis"));
+    ClassStartFee[1] = 7.5f;
+    SaveTournamentFile(TournamentFilePath);
+    const QByteArray own = ReadBytes(Path(QStringLiteral("Kreis.td8")));
+
+    // A text that is no number, and the unknown type: nothing saved, nothing ended at once.
+    struct Case {
+        QString text;
+        QString box;
+    } refused[] = {
+        {QStringLiteral("x"), QStringLiteral("'x' ist kein gültiger Integerwert")},
+        {QStringLiteral("7"), QStringLiteral("Der Turniertyp 7 wurde nicht gefunden.")},
+    };
+    for (const Case& c : refused) {
+        Boxes().Clear();
+        EXPECT_FALSE(ChangeTournamentType(c.text, Path(QStringLiteral("Neu.td8"))));
+        EXPECT_EQ(Boxes().Texts(), QStringList{c.box});
+        EXPECT_EQ(TournamentTypeNo, 1);
+        EXPECT_EQ(ClassCount, 2);
+    }
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Neu.td8"))));
+
+    platform::ClearProgramEndRequest();
+    Boxes().Clear();
+    dialogs().answers.push_back(dir.path() + QStringLiteral("/turniere/Neu"));
+    ChangeTournamentTypeCommand(QStringLiteral("3"));
+    EXPECT_EQ(dialogs().requests.back().directory, ProgramDir + QStringLiteral("/turniere"));
+    EXPECT_EQ(dialogs().requests.back().caption, QStringLiteral("Neues Turnier speichern unter"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(Boxes().shown.empty());
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), own);
+
+    Open(QStringLiteral("Neu.td8"));
+    EXPECT_EQ(TournamentTypeNo, 3);
+    EXPECT_EQ(ClassCount, 1);
+    EXPECT_EQ(ClassCode[0], 14);
+    EXPECT_FLOAT_EQ(ClassStartFee[1], 7.5f);  // fees stay with their class index
+    EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].ClassText), QStringLiteral("12"));
+}
+
+TEST_F(TournamentCommandsTest, JournalLeftByACrashIsReplayedOnOpening)
+{
+    Create(QStringLiteral("Kreis"));
+    StartAttendanceLog();
+    ASSERT_TRUE(AppendAttendanceRecord(ArcherIndex(1, 2), StatusPresent));
+    // The program ends here without saving; the next start opens the tournament again.
+    ResetAllGlobals();
+    ProgramDir = dir.path();
+    DataDir = dir.path() + QStringLiteral("/turniere");
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 2)].Status, StatusPresent);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.log"))));
+    Open(QStringLiteral("Kreis.td8"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 2)].Status, StatusPresent);  // it was saved
+}
+
+}  // namespace
