@@ -173,6 +173,41 @@ private Q_SLOTS:
         platform::SetPrinter(nullptr);
     }
 
+    // A range past the end of the list: every page is wiped, no sheet comes out, and that
+    // is no printer error.
+    void pdfRangeBeyondTheListPrintsNothing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+        platform::QtPrinter printer;
+        platform::PrintRange range;
+        range.fromPage = 7;
+        range.toPage = 9;
+        printer.UsePdfFile(pdf, range);
+        platform::SetPrinter(&printer);
+        ListOutput(nullptr, 0, ListOpOpen);
+        ActiveListLayout = TwoColumns;
+        ListOutput(L"  1 Meier", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+        QVERIFY(testsupport::Boxes().shown.empty());
+        QVERIFY(!QFileInfo::exists(pdf) || PdfPages(pdf) <= 0);
+    }
+
+    void printerThatCannotWriteIsReported()
+    {
+        QTemporaryDir dir;
+        platform::QtPrinter printer;
+        printer.UsePdfFile(dir.filePath(QStringLiteral("fehlt/liste.pdf")), platform::PrintRange{});
+        platform::SetPrinter(&printer);
+        ListOutput(nullptr, 0, ListOpOpen);
+        ListOutput(L"  1 Meier", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+        QCOMPARE(OutputOpen, 0);
+        QCOMPARE(testsupport::Boxes().Texts(), QStringList{QStringLiteral("Der Druckauftrag ist fehlgeschlagen.")});
+    }
+
     void ausgabeShowsTheListAndClosesWithOk()
     {
         InstallAusgabe(nullptr);
