@@ -1,5 +1,7 @@
 #include "output/forms/TAusgabe.h"
 
+#include "platform/qt/QtPrinter.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -65,6 +67,7 @@ void AusgabeListWindow::ShowList(const QStringList& lines)
 void InstallAusgabe(QWidget* parent)
 {
     static AusgabeListWindow window;
+    platform::InstallFontSubstitutions();
     if (!Ausgabe)
         Ausgabe = new TAusgabe(parent);
     SetListWindow(&window);

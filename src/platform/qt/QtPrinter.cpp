@@ -29,12 +29,11 @@ void InstallFontSubstitutions()
 }
 
 // Draws through QPainter. The calls of a sheet are kept and played onto the printer when
-// the sheet is emitted; a wipe throws them away.
+// the sheet is emitted; a wipe throws them away. The painter starts with the first sheet
+// that comes out, so a job whose pages all lie outside the chosen range prints nothing.
 class QtPrintCanvas : public PrintCanvas {
 public:
     explicit QtPrintCanvas(QPrinter& p) : printer(p) {}
-
-    bool Begin() { return painter.begin(&printer); }
 
     int PageWidth() const override { return printer.width(); }
     int PageHeight() const override { return printer.height(); }
@@ -100,9 +99,9 @@ public:
     {
         if (!sheetBlank)
             Emit();
-        if (sheetsEmitted == 0)
-            printer.abort();
-        return painter.end() || sheetsEmitted == 0;
+        if (!painter.isActive())
+            return !failed;
+        return painter.end() && !failed;
     }
 
 private:
@@ -115,8 +114,18 @@ private:
 
     void Emit()
     {
-        if (sheetsEmitted > 0)
-            printer.newPage();
+        if (failed)
+            return;
+        if (sheetsEmitted == 0) {
+            // Qt reports a printer that cannot be used only here.
+            if (!painter.begin(&printer)) {
+                failed = true;
+                return;
+            }
+        } else if (!printer.newPage()) {
+            failed = true;
+            return;
+        }
         for (const Op& op : sheet) {
             switch (op.kind) {
             case Op::Text:
@@ -150,6 +159,7 @@ private:
     bool sheetBlank = false;
     int sheetsEmitted = 0;
     int penWidth = 0;
+    bool failed = false;
 };
 
 QtPrinter::QtPrinter(QWidget* dialogParent) : parent(dialogParent), printer(QPrinter::HighResolution)
@@ -191,10 +201,9 @@ bool QtPrinter::PrintDialog(PrintRange& range)
 PrintCanvas* QtPrinter::BeginJob(const QString& title)
 {
     printer.setDocName(title);
-    auto c = std::make_unique<QtPrintCanvas>(printer);
-    if (!c->Begin())
+    if (!printer.isValid())
         return nullptr;
-    canvas = std::move(c);
+    canvas = std::make_unique<QtPrintCanvas>(printer);
     return canvas.get();
 }
 

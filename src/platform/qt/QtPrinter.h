@@ -1,7 +1,8 @@
 #pragma once
 // The printer seam on QPrinter: the print dialog with its page range, and a canvas that
 // draws with QPainter. A sheet's drawing is kept until the sheet is emitted, so that a
-// wiped sheet can be dropped: the job never ends on a blank sheet that was only wiped.
+// wiped sheet can be dropped: the job never ends on a blank sheet that was only wiped, and a
+// job whose pages all lie outside the chosen range prints nothing.
 #include "platform/Printer.h"
 
 #include <QFont>

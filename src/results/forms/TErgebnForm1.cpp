@@ -156,7 +156,7 @@ void TErgebnForm1::Button1Click()
 bool TErgebnForm1::ChooseTeamClasses()
 {
 #ifdef HAVE_TMANNKLASS
-    return Form<TMannklass>().exec() != QDialog::Rejected;
+    return MannklassDialog(this).exec() != QDialog::Rejected;
 #else
     return true;
 #endif

@@ -1,10 +1,13 @@
 // The printer medium on a real QPrinter writing PDF, read back with pdftotext, and the
 // screen output window.
 #include "data/Globals.h"
+#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/forms/TAusgabe.h"
 #include "platform/qt/QtPrinter.h"
+#include "results/ClassResults.h"
+#include "results/TeamResults.h"
 #include "support/TestSupport.h"
 
 #include <QPlainTextEdit>
@@ -117,6 +120,94 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("Zeile 1\n")));
     }
 
+    // A class and a team list as the organiser prints them: every column readable.
+    void pdfOfClassAndTeamResults()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("ergebnis.pdf"));
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        platform::InstallFontSubstitutions();
+        platform::SetPrinter(&printer);
+        RoundCount = 4;
+        MaxArrowValue = 10;
+        ExtraScoringChar = u'X';
+        EntryOptions[2] = 1;
+        TeamSize = 3;
+        TeamScoredCount = 3;
+        MaxTeams = 99;
+        GroupCount = 1;
+        CurrentGroup = 1;
+        GroupArcherCount[0] = 3;
+        const char* names[] = {"Meier, Hans", "Jäger, Jörg", "Zimmermann-Oberhausen, Maximilian"};
+        for (int s = 1; s <= 3; ++s) {
+            ArcherRecord& a = Archers[ArcherIndex(1, s)];
+            SetText(a.TargetLabel, SlotLabel(s));
+            SetText(a.Name, QString::fromUtf8(names[s - 1]));
+            SetText(a.Club, QStringLiteral("BSV Müllheim"));
+            SetText(a.ClassText, QStringLiteral("1"));
+            SetText(a.Marker, QStringLiteral(" "));
+            for (int r = 0; r < 4; ++r) {
+                a.RoundScore[r] = 300 - 10 * s + r;
+                a.RoundHits[r] = 36;
+                a.RoundCountA[r] = 5;
+            }
+            Teams[0].MemberSlot[s - 1] = s;
+        }
+        SetText(Teams[0].Name, QStringLiteral("BSV Müllheim I"));
+        SetText(Teams[0].ClassText, QStringLiteral("1"));
+        for (int font : {1, 0}) {
+            ListFont = font;
+            ListOutput(nullptr, 0, ListOpOpen);
+            PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
+            PrintTeamClassResults(L"Recurve", 1, 99);
+            ListOutput(nullptr, 0, ListOpClose);
+            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("Recurve Herren")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Mannschaft Recurve")));
+            QVERIFY(text.contains(QStringLiteral("Jäger, Jörg")));
+            QVERIFY(text.contains(QStringLiteral("1 BSV Müllheim I")));
+            QVERIFY(text.contains(QStringLiteral("3378")));  // the team total
+            QVERIFY(text.contains(QStringLiteral("1166")));  // Meier's total
+        }
+        platform::SetPrinter(nullptr);
+    }
+
+    // A range past the end of the list: every page is wiped, no sheet comes out, and that
+    // is no printer error.
+    void pdfRangeBeyondTheListPrintsNothing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+        platform::QtPrinter printer;
+        platform::PrintRange range;
+        range.fromPage = 7;
+        range.toPage = 9;
+        printer.UsePdfFile(pdf, range);
+        platform::SetPrinter(&printer);
+        ListOutput(nullptr, 0, ListOpOpen);
+        ActiveListLayout = TwoColumns;
+        ListOutput(L"  1 Meier", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+        QVERIFY(testsupport::Boxes().shown.empty());
+        QVERIFY(!QFileInfo::exists(pdf) || PdfPages(pdf) <= 0);
+    }
+
+    void printerThatCannotWriteIsReported()
+    {
+        QTemporaryDir dir;
+        platform::QtPrinter printer;
+        printer.UsePdfFile(dir.filePath(QStringLiteral("fehlt/liste.pdf")), platform::PrintRange{});
+        platform::SetPrinter(&printer);
+        ListOutput(nullptr, 0, ListOpOpen);
+        ListOutput(L"  1 Meier", 1, ListOpLine);
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+        QCOMPARE(OutputOpen, 0);
+        QCOMPARE(testsupport::Boxes().Texts(), QStringList{QStringLiteral("Der Druckauftrag ist fehlgeschlagen.")});
+    }
+
     void ausgabeShowsTheListAndClosesWithOk()
     {
         InstallAusgabe(nullptr);
@@ -126,13 +217,15 @@ private Q_SLOTS:
         ListOutput(nullptr, 0, ListOpEndBlock);
         ListOutput(L"Ende", 1, ListOpLine);
         QString shown;
+        bool visible = false;
         QTimer::singleShot(0, [&] {
             shown = Ausgabe->Outfield->toPlainText();
-            QVERIFY(Ausgabe->isVisible());
+            visible = Ausgabe->isVisible();
             Ausgabe->Button1->click();
         });
         ListOutput(nullptr, 0, ListOpClose);
         SetListWindow(nullptr);
+        QVERIFY(visible);
         QCOMPARE(shown, QStringLiteral("  1 Meier\n\nEnde"));
         QCOMPARE(Ausgabe->windowTitle(), QStringLiteral("Ausgabe"));
         QVERIFY(Ausgabe->Outfield->isReadOnly());

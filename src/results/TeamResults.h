@@ -1,0 +1,28 @@
+#pragma once
+// Ranked result list of one team class, and the order of a team's members by total.
+#include "data/Records.h"
+#include "output/ListOutput.h"
+#include "results/ClassResults.h"
+
+extern const ListLayout TeamResultLayout;
+extern const ListLayout TeamResultTitleLayout;
+
+// Sorts totals[0..n-1] into descending order by selection (the first of equal largest values
+// wins each position), swapping the entries of a and b alike. Not stable: totals 5, 5, 7 come
+// out as the third, the second, the first.
+void SortMembersByScore(int totals[], int a[], int b[], int n);
+
+// The Archers index of member position j of a team, or 0 when the position holds no member:
+// a place below 1 or above 396, a group outside 1..6, or a position past the team size.
+int TeamMemberArcher(const TeamRecord& team, int j);
+
+// The team's ranking key: sums over its TeamScoredCount best members.
+ResultKey MakeTeamKey(const TeamRecord& team);
+
+// Writes the list of the team class `teamClassCode` into an output the caller has opened.
+// The first detailCount teams are shown member by member, the rest in one line each.
+// Returns 1 when the class has at least one team, else 0.
+int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int detailCount);
+
+// Whether some team of the tournament belongs to team class index k.
+bool TeamClassInUse(int k);
