@@ -3,7 +3,6 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "results/ListLayouts.h"
 #include "results/ListText.h"
 
 #include <algorithm>

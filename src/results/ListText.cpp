@@ -2,8 +2,10 @@
 
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "output/ListOutput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cwchar>
 
@@ -41,4 +43,14 @@ bool OutputIsPrinter()
 int ClampedSlotCount(int count)
 {
     return std::clamp(count, 0, SlotsPerGroup);
+}
+
+bool PrinterRoomFor(int lines)
+{
+    const int fontIndex = std::clamp(ActiveListLayout.FontIndex, 0, 4);
+    // Each line advances by 1.3 times the font's height (truncated as it goes; rounding up
+    // here errs on the safe side).
+    const double advance = std::ceil(ListFontHeights[fontIndex] * 1.3);
+    const double reserve = 3.0 * PrintLineHeight * 1.3;
+    return ListPageControl(-3) >= lines * advance + reserve;
 }

@@ -23,3 +23,7 @@ bool OutputIsPrinter();
 
 // The places 1..n of a group that a list may read: n cut to 0..396.
 int ClampedSlotCount(int count);
+
+// Printer only: whether `lines` more lines of the active layout still fit on the page
+// before the output layer would change it (it keeps three line heights free at the foot).
+bool PrinterRoomFor(int lines);

@@ -2,7 +2,6 @@
 
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "results/ListLayouts.h"
 #include "results/ListText.h"
 
 #include <algorithm>

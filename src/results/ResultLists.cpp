@@ -3,14 +3,14 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
+#include "results/ClassResults.h"
 #include "results/ClubCountryResults.h"
 #include "results/TargetList.h"
 
 #include <algorithm>
 
-// Until the ranking lists are merged.
-int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker);
-int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int detailCount);
+// Weak until the team results are merged: their list is left out when they are missing.
+int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int detailCount) __attribute__((weak));
 
 namespace {
 // The list header by the group choice: the tournament's for all groups, else the current
@@ -60,7 +60,8 @@ void PrintTeamClasses(bool selectedOnly)
         if (selectedOnly && TeamClassSelected[k] == 0)
             continue;
         const std::wstring name = ToWide(TeamClassName[k]);
-        PrintTeamClassResults(name.c_str(), TeamClassCode[k], TeamDetailCount);
+        if (PrintTeamClassResults)
+            PrintTeamClassResults(name.c_str(), TeamClassCode[k], TeamDetailCount);
     }
 }
 }  // namespace

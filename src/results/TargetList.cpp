@@ -3,7 +3,6 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "results/ListLayouts.h"
 #include "results/ListText.h"
 
 namespace {
@@ -30,8 +29,10 @@ int PrintTargetList(int withTotals)
     const bool printer = OutputIsPrinter();
     for (int slot = 1; slot <= n; ++slot) {
         if (slot > 1 && (slot - 1) % 4 == 0) {
-            // A target's four places stay on one page.
-            if (printer && ListPageControl(-3) < 9 * PrintLineHeight)
+            // A target's four places stay on one page. Nine line heights are not always
+            // room enough for the empty line and four places at the list's line advance, so
+            // the page also changes when they would not fit.
+            if (printer && (ListPageControl(-3) < 9 * PrintLineHeight || !PrinterRoomFor(5)))
                 ListPageControl(-1);
             else
                 ListOutput(L"", 1, ListOpLine);

@@ -3,7 +3,6 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "results/ListLayouts.h"
 #include "results/ListText.h"
 
 #include <algorithm>
@@ -31,6 +30,18 @@ const ArcherRecord* MemberPlace(const TeamRecord& team, int position)
     if (slot < 1 || slot > SlotsPerGroup || group < 0 || group >= MaxGroups)
         return nullptr;
     return &Archers[group * SlotsPerGroup + slot];
+}
+
+// Lines a team takes in the list: its first line and each further member with a name.
+int TeamLineCount(const TeamRecord& team, int members)
+{
+    int lines = 1;
+    for (int m = 1; m < members; ++m) {
+        const ArcherRecord* member = MemberPlace(team, m);
+        if (member && TrimmedLength(member->Name) > 0)
+            ++lines;
+    }
+    return lines;
 }
 
 wchar_t GroupCharacter(const TeamRecord& team, int position)
@@ -69,7 +80,10 @@ int PrintTeamList(int)
                 else
                     ListOutput(L"----------------------------------- ---------------------", 1, ListOpLine);
                 any = true;
-            } else if (printer && ListPageControl(-3) < TeamSize * PrintLineHeight) {
+            } else if (printer && (ListPageControl(-3) < TeamSize * PrintLineHeight ||
+                                   !PrinterRoomFor(1 + TeamLineCount(team, members)))) {
+                // A team stays on one page: TeamSize line heights alone leave too little room
+                // for the empty line and the team's lines.
                 ListPageControl(-1);
             } else {
                 ListOutput(L"", 1, ListOpLine);

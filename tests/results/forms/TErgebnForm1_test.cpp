@@ -1,0 +1,146 @@
+// The results dialog driven offscreen: the group choice each list forces, the medium in
+// the status bar, and OK producing the chosen list.
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "main/StatusPanels.h"
+#include "platform/FileDialogs.h"
+#include "results/ResultLists.h"
+#include "results/forms/TErgebnForm1.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TErgebnForm1Test : public QObject {
+    Q_OBJECT
+
+private:
+    void Tournament(int groups)
+    {
+        testsupport::ResetProgramState();
+        ClearTournamentData();
+        MaxTeams = 99;
+        GroupCount = groups;
+        CurrentGroup = 1;
+        ClassCount = 1;
+        ClassCode[0] = 1;
+        SetText(ClassName[0], u"Recurve Herren");
+        SetText(ClassName[1], u" ");
+        ArcherRecord& a = Archers[ArcherIndex(1, 1)];
+        SetText(a.Name, u"Müller, Hans");
+        SetText(a.Club, u"SV Adler");
+        SetText(a.ClassText, u"1");
+        a.Status = StatusPresent;
+        a.RoundScore[0] = 280;
+        GroupArcherCount[0] = 4;
+        CurrentGroupArcherCount = 4;
+        SetText(TournamentHeader.Title, u"Turnier");
+        SetText(GroupHeaders[0].Title, u"Gruppe");
+    }
+
+    static void Choose(QButtonGroup* group, int index)
+    {
+        QAbstractButton* button = group->button(index);
+        QVERIFY(button);
+        button->click();
+    }
+
+private Q_SLOTS:
+    void oneGroupLeavesTheGroupChoiceDisabled()
+    {
+        Tournament(1);
+        TErgebnForm1 form;
+        ListAllGroups = 0;
+        form.show();
+        QVERIFY(!form.RadioGroup2->isEnabled());
+        for (int list = 0; list < 6; ++list) {
+            Choose(form.ListChoice, list);
+            QVERIFY(!form.RadioGroup2->isEnabled());
+            QCOMPARE(ListAllGroups, 0);
+        }
+        form.reject();
+    }
+
+    void listsForceTheGroupChoiceEvenWhenCancelled()
+    {
+        Tournament(3);
+        TErgebnForm1 form;
+        ListAllGroups = 0;
+        form.show();
+        // "Gesamtliste" is the first choice: all groups, fixed.
+        QCOMPARE(form.ListChoice->checkedId(), 0);
+        QVERIFY(!form.RadioGroup2->isEnabled());
+        QCOMPARE(form.GroupChoiceButtons->checkedId(), 1);
+        QCOMPARE(ListAllGroups, 1);
+
+        Choose(form.ListChoice, ResultListClubs);
+        QVERIFY(form.RadioGroup2->isEnabled());
+        QCOMPARE(form.GroupChoiceButtons->checkedId(), 1);
+
+        Choose(form.ListChoice, ResultListTargets);
+        QVERIFY(!form.RadioGroup2->isEnabled());
+        QCOMPARE(form.GroupChoiceButtons->checkedId(), 0);
+        QCOMPARE(ListAllGroups, 0);
+
+        Choose(form.ListChoice, ResultListTeams);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(ListAllGroups, 1);
+
+        // The list choice is kept for the next opening, and forces again.
+        ListAllGroups = 0;
+        form.show();
+        QCOMPARE(form.ListChoice->checkedId(), int(ResultListTeams));
+        QCOMPARE(ListAllGroups, 1);
+        form.reject();
+    }
+
+    void leavingTheMediumChoiceSetsTheMediumAndTheStatusBar()
+    {
+        Tournament(2);
+        TErgebnForm1 form;
+        OutputMedium = MediumScreen;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.MediumChoice->button(2)->setFocus();
+        QTest::keyClick(form.MediumChoice->button(2), Qt::Key_Space);
+        QCOMPARE(OutputMedium, int(MediumScreen));  // only when the choice is left
+        form.Button2->setFocus();
+        QCOMPARE(OutputMedium, int(MediumFile));
+        QCOMPARE(StatusPanelText(0), QStringLiteral("Ausgabe: Datei"));
+        form.reject();
+        QCOMPARE(OutputMedium, int(MediumFile));  // and it stays after Abbrechen
+    }
+
+    void okProducesTheChosenListAndCloses()
+    {
+        Tournament(2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("verein.lst"));
+        platform::RecordingFileDialogsDouble().Clear();
+        platform::RecordingFileDialogsDouble().answers.push_back(path);
+        TErgebnForm1 form;
+        OutputMedium = MediumScreen;
+        ListAllGroups = 0;
+        form.show();
+        Choose(form.ListChoice, ResultListClubs);
+        QCOMPARE(form.GroupChoiceButtons->checkedId(), 1);  // left by "Gesamtliste"
+        Choose(form.GroupChoiceButtons, 0);
+        Choose(form.MediumChoice, MediumFile);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(OutputMedium, int(MediumFile));
+        const QByteArray bytes = testsupport::ReadBytes(path);
+        QVERIFY(bytes.contains("G r u p p e"));
+        QVERIFY(bytes.contains("SV Adler                        1a M\xfcller, Hans"));
+    }
+};
+
+QTEST_MAIN(TErgebnForm1Test)
+#include "TErgebnForm1_test.moc"
