@@ -3,6 +3,8 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/TournamentFile.h"
+#include "entry/forms/TRingform.h"
+#include "entry/forms/TScheibenform.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -376,6 +378,7 @@ void ZIDURUDIR::MKLNamen1Click()
 
 void ZIDURUDIR::Scheiben1Click()
 {
+    Form<TScheibenform>().exec();
     CountGroupArchers(CurrentGroup);
     SaveIfModified();
 }
@@ -395,6 +398,7 @@ void ZIDURUDIR::Anwesenheit1Click()
 
 void ZIDURUDIR::Ringein1Click()
 {
+    Form<TRingform>().exec();
     SaveIfModified();
 }
 
