@@ -17,8 +17,8 @@ namespace {
 constexpr int GridRows = SlotsPerGroup + 1;
 constexpr int ClassRowHeight = 18;
 constexpr int GridRowHeight = 20;
-// Border and title bar of a window whose frame is not known yet (offscreen, before showing).
-constexpr int AssumedFrameHeight = 39;
+// Title bar and borders of the frame the layout was made for.
+constexpr int FrameHeight = 39;
 }
 
 TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
@@ -40,20 +40,23 @@ TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
     AStringGrid2->setGeometry(545, 8, 190, 400);
 
     StaticText1 = new QLabel(QStringLiteral("Für Zusatzfunktionen Start-Nr. mit rechter Maustaste anklicken"), this);
-    StaticText1->setWordWrap(true);
-    StaticText1->setGeometry(8, 454, 260, 30);
     StaticText2 = new QLabel(QStringLiteral("Mit # letzten Verein oder Klasse übernehmen"), this);
-    StaticText2->setWordWrap(true);
-    StaticText2->setGeometry(275, 454, 255, 30);
+    QFont hintFont = font();
+    hintFont.setPointSize(7);
+    StaticText1->setFont(hintFont);
+    StaticText2->setFont(hintFont);
+    StaticText1->setGeometry(8, 454, 300, 20);
+    StaticText2->setGeometry(310, 454, 232, 20);
 
-    ZeigeTab = new QPushButton(QStringLiteral("ZeigeExcelTab"), this);
-    ZeigeTab->setGeometry(545, 454, 92, 25);
-    LadExcel = new QPushButton(QStringLiteral("Lade Excel"), this);
-    LadExcel->setGeometry(643, 454, 92, 25);
+    // The right column below the class list: two rows of buttons.
     Button2 = new QPushButton(QStringLiteral("Lade Namen"), this);
-    Button2->setGeometry(545, 484, 92, 25);
+    Button2->setGeometry(545, 432, 92, 20);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(643, 484, 92, 25);
+    Button1->setGeometry(643, 432, 92, 20);
+    ZeigeTab = new QPushButton(QStringLiteral("ZeigeExcelTab"), this);
+    ZeigeTab->setGeometry(545, 454, 92, 20);
+    LadExcel = new QPushButton(QStringLiteral("Lade Excel"), this);
+    LadExcel->setGeometry(643, 454, 92, 20);
     for (QPushButton* b : {Button1, Button2, ZeigeTab, LadExcel}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -177,8 +180,9 @@ void TScheibenform::Button1Click()
 
 int TScheibenform::OuterHeight() const
 {
-    const int frame = frameGeometry().height() - height();
-    return height() + (frame > 0 ? frame : AssumedFrameHeight);
+    // The layout is measured from the outer height of a window with the classic frame,
+    // whatever frame the window manager draws, so that it looks the same everywhere.
+    return height() + FrameHeight;
 }
 
 void TScheibenform::FormResize()
@@ -188,8 +192,8 @@ void TScheibenform::FormResize()
     for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
                        static_cast<QWidget*>(ZeigeTab), static_cast<QWidget*>(LadExcel)})
         w->move(w->x(), h - 60);
-    Button2->move(Button2->x(), h - 30);
-    Button1->move(Button1->x(), h - 30);
+    Button2->move(Button2->x(), h - 82);
+    Button1->move(Button1->x(), h - 82);
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     AStringGrid2->resize(AStringGrid2->width(),
                          std::max(0, std::min(h - 89, (AStringGrid2->DefaultRowHeight() + 1) * (classes + 1))));
