@@ -259,7 +259,7 @@ void Grid::SetColReadOnly(int col, bool readOnly)
 bool Grid::IsCellEditable(int col, int row) const
 {
     return editable_ && col >= fixedCols_ && col < columnCount() && !readOnlyCols_.value(col, false)
-           && ModelRow(row) >= 0 && ModelRow(row) < rowCount();
+           && ModelRow(row) >= 0 && ModelRow(row) < rowCount() && (!canEdit_ || canEdit_(col, row));
 }
 
 void Grid::SetColMaxLength(int col, int length)
@@ -496,6 +496,20 @@ void Grid::EditorFocusLost(QLineEdit* editor, Qt::FocusReason reason)
     if (now == this || now == viewport())
         return;
     LeaveEditor(editor, Move::None);
+    if (!openEditor_ || !openEditor_->hasFocus())
+        Q_EMIT Exited();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == openEditor_ || isAncestorOf(now)))
+        return;  // into the grid's own editor
+    Q_EMIT Exited();
 }
 
 void Grid::commitData(QWidget* editor)

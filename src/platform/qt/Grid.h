@@ -68,6 +68,8 @@ public:
     void SetAlwaysEdit(bool on);
     void SetEnterMove(EnterMove move) { enterMove_ = move; }
     void SetValidator(Validator validator) { validator_ = std::move(validator); }
+    // Asked before a cell opens its editor (after the fixed and read-only columns).
+    void SetCanEdit(std::function<bool(int col, int row)> canEdit) { canEdit_ = std::move(canEdit); }
     // Checks and closes the open editor, staying on its cell; false when the validator
     // refused its text (the editor then stays open). True when no editor is open.
     bool CommitEditor();
@@ -103,9 +105,13 @@ Q_SIGNALS:
     void CurrentCellChanged(int col, int row);
     // An edited cell was accepted with a changed text.
     void CellEdited(int col, int row);
+    // The focus went from the grid (or its editor) to another control of the window; the
+    // open cell has been checked first.
+    void Exited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -137,6 +143,7 @@ private:
 
     Delegate* delegate_;
     Validator validator_;
+    std::function<bool(int, int)> canEdit_;
     int titleRows_ = 1;
     int fixedCols_ = 0;
     bool editable_ = true;

@@ -154,6 +154,34 @@ private Q_SLOTS:
         QCOMPARE(grid->Cell(1, 1), QString());
     }
 
+    void leavingTheGridChecksTheCellAndReportsIt()
+    {
+        QWidget window;
+        auto* grid = new Grid(&window);
+        auto* other = new QLineEdit(&window);
+        grid->setGeometry(0, 0, 300, 150);
+        other->setGeometry(0, 160, 100, 20);
+        grid->SetColCount(2);
+        grid->SetRowCount(3);
+        grid->SetAlwaysEdit(true);
+        grid->SetCanEdit([](int, int row) { return row != 2; });
+        QStringList checked;
+        grid->SetValidator([&](int, int row, QString& text, bool&) { checked << QString::number(row) + text; });
+        QSignalSpy exits(grid, &Grid::Exited);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->SetCurrentCell(1, 2);
+        QVERIFY(!grid->Editor());  // refused by the can-edit hook
+        grid->SetCurrentCell(1, 1);
+        QVERIFY(grid->Editor());
+        QCOMPARE(exits.size(), 0);
+        QTest::keyClicks(grid->Editor(), QStringLiteral("abc"));
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(checked, QStringList{QStringLiteral("1abc")});
+        QCOMPARE(grid->Cell(1, 1), QStringLiteral("abc"));
+        QCOMPARE(exits.size(), 1);
+    }
+
     void coloursTitleRowAndReadOnly()
     {
         QCOMPARE(Grid::FromBgr(255), QColor(Qt::red));
