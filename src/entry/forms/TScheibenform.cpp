@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 constexpr int GridRows = SlotsPerGroup + 1;
@@ -202,6 +203,8 @@ void TScheibenform::FormResize()
 void TScheibenform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     FormShow();
 }
 
