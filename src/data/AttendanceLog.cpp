@@ -8,11 +8,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#if __has_include("data/TournamentFile.h")
 #include "data/TournamentFile.h"
-#else
-int SaveTournamentFile(const QString& path);
-#endif
 
 int32_t AttendanceLogOpen = 0;
 QString AttendanceLogPath;

@@ -13,12 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#if __has_include("data/TournamentFile.h")
 #include "data/TournamentFile.h"
-#else
-int LoadTournamentFile(const QString& path);
-int SaveTournamentFile(const QString& path);
-#endif
 
 const QString TournamentFileFilter = QStringLiteral("Turnierdateien (*.td8)|*.td8|Alle Dateien (*.*)|*.*");
 const QString BackupFileFilter = QStringLiteral("Turnierdateien (*.ts8)|*.ts8|Alle Dateien (*.*)|*.*");

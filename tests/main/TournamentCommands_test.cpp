@@ -11,11 +11,7 @@
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#else
 #include "data/TournamentFile.h"
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -362,7 +358,7 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
 TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
 {
     Create(QStringLiteral("Kreis"));
-    ClassStartFee[1] = 7.5f;
+    ClassStartFee[0] = 7.5f;
     SaveTournamentFile(TournamentFilePath);
     const QByteArray own = ReadBytes(Path(QStringLiteral("Kreis.td8")));
 
@@ -398,7 +394,7 @@ TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
     EXPECT_EQ(TournamentTypeNo, 3);
     EXPECT_EQ(ClassCount, 1);
     EXPECT_EQ(ClassCode[0], 14);
-    EXPECT_FLOAT_EQ(ClassStartFee[1], 7.5f);  // fees stay with their class index
+    EXPECT_FLOAT_EQ(ClassStartFee[0], 7.5f);  // fees stay with their class index
     EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].ClassText), QStringLiteral("12"));
 }
 
