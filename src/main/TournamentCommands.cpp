@@ -10,8 +10,10 @@
 #include "platform/ProgramEnd.h"
 #include "tables/TableSets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 #include "data/TournamentFile.h"
 
@@ -69,6 +71,20 @@ bool Failed()
         return false;
     DataModified = 0;
     return true;
+}
+
+// Whether the reader takes the file. A file it refuses is reported by it, and the
+// tournament open before stays open as it was.
+bool FileWillLoad(const QString& path)
+{
+    auto data = std::make_unique<TournamentFileData>();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && ReadTournamentData(file, *data) == TournamentReadStatus::Ok)
+        return true;
+    const int32_t dbsv3d = Dbsv3dScoring;
+    LoadTournamentFile(path);
+    Dbsv3dScoring = dbsv3d;
+    return false;
 }
 
 bool Save()
@@ -172,6 +188,8 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
         ShowWarning(FileMissing);
         return;
     }
+    if (!FileWillLoad(path))
+        return;
     TournamentFilePath = path;
     DataDir = FolderOf(path);
 
@@ -220,13 +238,19 @@ void LoadLastFileCommand(TournamentWindow& window)
     const qsizetype dot = LastFile.lastIndexOf(u'.');
     const QString name = dot >= 0 ? LastFile.left(dot) : LastFile;
 
-    TournamentBasePath = DataDir + QStringLiteral("/") + name;
-    TournamentName = name;
-    TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
-    if (!IsExistingFile(TournamentFilePath)) {
+    // The paths change only when the file is opened, so that a later save cannot write the
+    // tournament in memory under another tournament's name.
+    const QString basePath = DataDir + QStringLiteral("/") + name;
+    const QString filePath = basePath + QStringLiteral(".td8");
+    if (!IsExistingFile(filePath)) {
         ShowWarning(FileMissing);
         return;
     }
+    if (!FileWillLoad(filePath))
+        return;
+    TournamentBasePath = basePath;
+    TournamentName = name;
+    TournamentFilePath = filePath;
 
     if (ClassNamesAllocated)
         FreeClassNames();

@@ -197,6 +197,7 @@ TEST_F(TournamentCommandsTest, LastFileEntriesThatNameNoGroupOrNoFile)
         } else {
             EXPECT_EQ(Boxes().Texts(), QStringList{c.box}) << c.lastFile.toStdString();
             EXPECT_EQ(CurrentGroup, 2);  // nothing was opened
+            EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
         }
     }
 }
@@ -211,6 +212,30 @@ TEST_F(TournamentCommandsTest, OpeningAFileThatIsNotThereChangesNothing)
     dialogs().answers.push_back(QString());  // cancelled
     LoadTournamentCommand(window, LoadKind::Plain);
     EXPECT_EQ(Boxes().shown.size(), 1u);
+}
+
+TEST_F(TournamentCommandsTest, DamagedFileLeavesTheOpenTournamentOpen)
+{
+    Create(QStringLiteral("Kreis"));
+    testsupport::WriteBytes(Path(QStringLiteral("Kaputt.td8")), QByteArray(10, 'x'));
+    window = RecordingWindow();
+    Open(QStringLiteral("Kaputt.td8"));
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
+    EXPECT_EQ(window.enabled, 0);
+    EXPECT_TRUE(window.caption.isEmpty());
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    EXPECT_EQ(ClassCount, 2);
+
+    LastFile = QStringLiteral("Kaputt.gr1");
+    LoadLastFileCommand(window);
+    EXPECT_EQ(Boxes().shown.size(), 2u);
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(TournamentBasePath, Path(QStringLiteral("Kreis")));
+    EXPECT_EQ(window.enabled, 0);
 }
 
 TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
