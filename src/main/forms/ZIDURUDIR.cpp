@@ -2,13 +2,19 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "entry/forms/TSichernForm3.h"
+#include "entry/forms/TTartaendern.h"
+#include "entry/forms/TTurnierneu.h"
+#include "main/TournamentCommands.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "tables/TableSets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -282,9 +288,28 @@ void ZIDURUDIR::EndAfterFatalError()
 
 // ------------------------------------------------------------------ "Datei"
 
+namespace {
+
+// What the tournament commands change in the main window.
+class CommandWindow : public TournamentWindow {
+public:
+    explicit CommandWindow(ZIDURUDIR& w) : w_(w) {}
+    void EnableTournamentItems() override { w_.EnableTournamentItems(); }
+    void SetCaption(const QString& caption) override { w_.setWindowTitle(caption); }
+    void SetLastFileItem(const QString& caption) override { w_.SetLastFileItem(caption); }
+
+private:
+    ZIDURUDIR& w_;
+};
+
+}  // namespace
+
 void ZIDURUDIR::Turnierdateiladen1Click(QAction* item)
 {
-    (void)item;
+    CommandWindow window(*this);
+    LoadTournamentCommand(window, item == TurnierladenmitUpdate1 ? LoadKind::WithUpdate
+                                  : item == SaveDateiladen1     ? LoadKind::Backup
+                                                                : LoadKind::Plain);
 }
 
 void ZIDURUDIR::Gruppeladen1Click()
@@ -295,24 +320,51 @@ void ZIDURUDIR::Gruppeladen1Click()
 
 void ZIDURUDIR::N1Gruppe1Click(int group)
 {
-    (void)group;
+    CommandWindow window(*this);
+    SelectGroupCommand(window, group);
 }
 
-void ZIDURUDIR::NeuesTurnier1Click() {}
+void ZIDURUDIR::NeuesTurnier1Click()
+{
+    if (Form<TTurnierneu>().exec() != QDialog::Accepted)
+        return;
+    CommandWindow window(*this);
+    NewTournamentCommand(window, ChosenTypeNo, ToQString(ChosenTableSetCode));
+}
 
-void ZIDURUDIR::NeueGruppe1Click() {}
+void ZIDURUDIR::NeueGruppe1Click()
+{
+    CommandWindow window(*this);
+    NewGroupCommand(window);
+}
 
-void ZIDURUDIR::Speichern1Click() {}
+void ZIDURUDIR::Speichern1Click()
+{
+    Form<TSichernForm3>().exec();
+}
 
-void ZIDURUDIR::Ringeloesch1Click() {}
+void ZIDURUDIR::Ringeloesch1Click()
+{
+    ClearScoresCommand();
+}
 
-void ZIDURUDIR::Mannloesch1Click() {}
+void ZIDURUDIR::Mannloesch1Click()
+{
+    ClearTeamsCommand();
+}
 
-void ZIDURUDIR::Turnierartndern1Click() {}
+void ZIDURUDIR::Turnierartndern1Click()
+{
+    Form<TTartaendern>().exec();
+}
 
 void ZIDURUDIR::V7toV8Click() {}
 
-void ZIDURUDIR::LetzteDatei1Click() {}
+void ZIDURUDIR::LetzteDatei1Click()
+{
+    CommandWindow window(*this);
+    LoadLastFileCommand(window);
+}
 
 void ZIDURUDIR::Beenden1Click()
 {
