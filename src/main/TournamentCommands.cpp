@@ -334,9 +334,9 @@ void NewGroupCommand(TournamentWindow& window)
 
 void ClearScoresCommand()
 {
-    if (platform::Messages().Ask(QStringLiteral("Achtung"),
-                                 QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
-                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+    if (platform::Messages().AskWithDefault(
+            QStringLiteral("Achtung"), QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
+            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
@@ -349,9 +349,9 @@ void ClearScoresCommand()
 
 void ClearTeamsCommand()
 {
-    if (platform::Messages().Ask(QStringLiteral("Achtung"),
-                                 QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
-                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+    if (platform::Messages().AskWithDefault(
+            QStringLiteral("Achtung"), QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
+            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     for (int t = 0; t < 99; ++t)

@@ -4,6 +4,7 @@
 #include "entry/forms/TTurnierneu.h"
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/FileDialogs.h"
+#include "platform/qt/QtMessageBoxes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -91,6 +92,22 @@ private Q_SLOTS:
         QCOMPARE(CurrentGroup, 1);
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis - Gruppe 1"));
         QVERIFY(testsupport::Boxes().shown.size() == 1);  // "Neue Gruppe erzeugen?"
+
+        // Enter in the question of "Ringe löschen" answers "Abbrechen".
+        Archers[ArcherIndex(1, 1)].RoundScore[0] = 280;
+        platform::QtMessageBoxes boxes;
+        platform::SetMessages(&boxes);
+        QString question;
+        QTimer::singleShot(0, this, [&question] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            question = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        w.Ringeloesch1->trigger();
+        platform::SetMessages(nullptr);
+        QCOMPARE(question, QStringLiteral("Achtung"));
+        QCOMPARE(Archers[ArcherIndex(1, 1)].RoundScore[0], 280);
     }
 };
 
