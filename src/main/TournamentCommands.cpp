@@ -63,6 +63,26 @@ bool SamePath(const QString& a, const QString& b)
     return ia.absoluteFilePath() == ib.absoluteFilePath();
 }
 
+// Whether `path` is one of the open tournament's own files: its ".td8" or a name whose
+// backups would be the tournament's own ".ts8" and ".tsa".
+bool BelongsToOpenTournament(const QString& path)
+{
+    if (TournamentBasePath.isEmpty())
+        return false;
+    const auto normal = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return (folder.isEmpty() ? info.absolutePath() : folder) + QStringLiteral("/") + info.fileName();
+    };
+    return normal(BasePathOf(path)) == normal(TournamentBasePath);
+}
+
+void RefuseOwnFile(const QString& path)
+{
+    ShowWarning(QStringLiteral("Die Datei %1 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")
+                    .arg(QFileInfo(path).fileName()));
+}
+
 // After a FatalError the program ends once this command is done; the exit must not write
 // the half-prepared tournament over a file.
 bool Failed()
@@ -365,6 +385,10 @@ bool SaveTournamentCopy(const QString& path)
 {
     if (SamePath(path, TournamentFilePath))
         return Save();
+    if (BelongsToOpenTournament(path)) {
+        RefuseOwnFile(path);
+        return false;
+    }
     // The backups are formed from the base path of the file being written: the copy's own
     // previous version becomes its ".ts8", the open tournament's backups stay as they are.
     const QString ownFile = TournamentFilePath;
@@ -399,12 +423,18 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
         ShowConversionError(typeText);
         return false;
     }
+    // The tournament that was open stays as it was: its own files are no target.
+    const QString path = WithTournamentSuffix(chosenPath);
+    if (SamePath(path, TournamentFilePath) || BelongsToOpenTournament(path)) {
+        RefuseOwnFile(path);
+        return false;
+    }
     // The number becomes the tournament's only once its type has been read completely.
     const bool read = ReadTournamentTables(typeNo);
     if (Failed() || !read)
         return false;
     TournamentTypeNo = typeNo;
-    SaveTournamentCopy(WithTournamentSuffix(chosenPath));
+    SaveTournamentCopy(path);
     // Whether the copy was written or not, the program ends now; the file that was open
     // stays as it was.
     DataModified = 0;

@@ -378,6 +378,17 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
     dialogs().answers.push_back(QString());
     SaveCopyCommand();  // cancelled: nothing
     EXPECT_TRUE(Boxes().shown.empty());
+
+    // Names whose backups would be the open tournament's own are refused.
+    Open(QStringLiteral("Kreis.td8"));
+    const QByteArray ts8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
+    for (const QString& name : {QStringLiteral("Kreis.ts8"), QStringLiteral("Kreis.tsa"), QStringLiteral("Kreis.bak")}) {
+        Boxes().Clear();
+        EXPECT_FALSE(SaveTournamentCopy(Path(name))) << name.toStdString();
+        EXPECT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ts8);
+    }
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.bak"))));
 }
 
 TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
@@ -402,6 +413,11 @@ TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
         EXPECT_EQ(TournamentTypeNo, 1);
         EXPECT_EQ(ClassCount, 2);
     }
+    // The open tournament's own file is no target.
+    Boxes().Clear();
+    EXPECT_FALSE(ChangeTournamentType(QStringLiteral("3"), Path(QStringLiteral("Kreis"))));
+    EXPECT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(TournamentTypeNo, 1);
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Neu.td8"))));
 
