@@ -3,12 +3,11 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
 
 #include <QFile>
 #include <QtEndian>
-
-#include "data/TournamentFile.h"
 
 int32_t AttendanceLogOpen = 0;
 QString AttendanceLogPath;

@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "main/StatusPanels.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
-
-#include "data/TournamentFile.h"
 
 const QString TournamentFileFilter = QStringLiteral("Turnierdateien (*.td8)|*.td8|Alle Dateien (*.*)|*.*");
 const QString BackupFileFilter = QStringLiteral("Turnierdateien (*.ts8)|*.ts8|Alle Dateien (*.*)|*.*");
@@ -40,7 +39,8 @@ QString BasePathOf(const QString& path)
 
 QString FolderOf(const QString& path)
 {
-    return path.left(std::max<qsizetype>(LastSeparator(path), 0));
+    const qsizetype separator = LastSeparator(path);
+    return separator == 0 ? path.left(1) : path.left(std::max<qsizetype>(separator, 0));
 }
 
 QString WithTournamentSuffix(const QString& path)
