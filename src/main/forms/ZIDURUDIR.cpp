@@ -8,6 +8,8 @@
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TRingform.h"
+#include "entry/forms/TScheibenform.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -428,6 +430,7 @@ void ZIDURUDIR::MKLNamen1Click()
 
 void ZIDURUDIR::Scheiben1Click()
 {
+    Form<TScheibenform>().exec();
     CountGroupArchers(CurrentGroup);
     SaveIfModified();
 }
@@ -447,6 +450,7 @@ void ZIDURUDIR::Anwesenheit1Click()
 
 void ZIDURUDIR::Ringein1Click()
 {
+    Form<TRingform>().exec();
     SaveIfModified();
 }
 

@@ -233,7 +233,16 @@ private Q_SLOTS:
         CurrentGroup = 1;
         SetText(Archers[ArcherIndex(1, 5)].Name, QStringLiteral("Meier, Hans"));
         DataModified = 1;
+        // The target window opens; closed by its close box, the group is still counted and saved.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->windowTitle();
+                modal->close();
+            }
+        });
         w.Scheiben1Click();
+        QCOMPARE(opened, QStringLiteral("Scheibeneinteilung"));
         QCOMPARE(GroupArcherCount[0], 8);
         QCOMPARE(DataModified, 0);
         QVERIFY(QFile::exists(TournamentFilePath));
