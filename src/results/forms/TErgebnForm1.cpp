@@ -2,7 +2,9 @@
 
 #include "data/Globals.h"
 #include "main/StatusPanels.h"
+#include "main/forms/ZIDURUDIR.h"
 #include "results/ResultLists.h"
+#include "results/forms/TMannklass.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,10 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#if __has_include("results/forms/TMannklass.h")
-#include "results/forms/TMannklass.h"
-#define HAVE_TMANNKLASS 1
-#endif
 
 namespace {
 QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
