@@ -2,7 +2,6 @@
 
 #include "data/Globals.h"
 #include "main/StatusPanels.h"
-#include "main/forms/ZIDURUDIR.h"
 #include "results/ResultLists.h"
 #include "results/forms/TMannklass.h"
 
@@ -153,9 +152,5 @@ void TErgebnForm1::Button1Click()
 
 bool TErgebnForm1::ChooseTeamClasses()
 {
-#ifdef HAVE_TMANNKLASS
     return MannklassDialog(this).exec() != QDialog::Rejected;
-#else
-    return true;
-#endif
 }
