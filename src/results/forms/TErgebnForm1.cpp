@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "main/StatusPanels.h"
+#include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
 #include "results/forms/TMannklass.h"
 
@@ -46,7 +47,7 @@ TErgebnForm1::TErgebnForm1(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ergebnislisten"));
     setObjectName(QStringLiteral("ErgebnForm1"));
-    setProperty("helpContext", 710);
+    platform::InstallHelpKey(this, HelpContext);
     setFixedSize(461, 257);
 
     RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Listenauswahl"),

@@ -13,6 +13,8 @@ class TErgebnForm1 : public QDialog {
 public:
     explicit TErgebnForm1(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 710;
+
     // Handlers, named as the dialog's events.
     void FormCreate();
     void FormShow();
