@@ -10,6 +10,7 @@ class QRadioButton;
 class QWidget;
 
 class TErgebnForm1 : public QDialog {
+    Q_OBJECT
 public:
     explicit TErgebnForm1(QWidget* parent = nullptr);
 
