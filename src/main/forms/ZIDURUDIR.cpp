@@ -16,6 +16,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "results/forms/TErgebnForm1.h"
 #include "tables/TableSets.h"
 
 #include <QApplication>
@@ -461,7 +462,10 @@ void ZIDURUDIR::Korrektur1Click()
 
 void ZIDURUDIR::Exter1Click() {}
 
-void ZIDURUDIR::Ergebnisse1Click() {}
+void ZIDURUDIR::Ergebnisse1Click()
+{
+    Form<TErgebnForm1>().exec();
+}
 
 void ZIDURUDIR::Schusszettel1Click() {}
 
