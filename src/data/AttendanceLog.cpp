@@ -3,16 +3,11 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
 
 #include <QFile>
 #include <QtEndian>
-
-#if __has_include("data/TournamentFile.h")
-#include "data/TournamentFile.h"
-#else
-int SaveTournamentFile(const QString& path);
-#endif
 
 int32_t AttendanceLogOpen = 0;
 QString AttendanceLogPath;

@@ -4,21 +4,17 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "main/StatusPanels.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 #include "tables/TableSets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-
-#if __has_include("data/TournamentFile.h")
-#include "data/TournamentFile.h"
-#else
-int LoadTournamentFile(const QString& path);
-int SaveTournamentFile(const QString& path);
-#endif
+#include <memory>
 
 const QString TournamentFileFilter = QStringLiteral("Turnierdateien (*.td8)|*.td8|Alle Dateien (*.*)|*.*");
 const QString BackupFileFilter = QStringLiteral("Turnierdateien (*.ts8)|*.ts8|Alle Dateien (*.*)|*.*");
@@ -43,7 +39,8 @@ QString BasePathOf(const QString& path)
 
 QString FolderOf(const QString& path)
 {
-    return path.left(std::max<qsizetype>(LastSeparator(path), 0));
+    const qsizetype separator = LastSeparator(path);
+    return separator == 0 ? path.left(1) : path.left(std::max<qsizetype>(separator, 0));
 }
 
 QString WithTournamentSuffix(const QString& path)
@@ -66,6 +63,26 @@ bool SamePath(const QString& a, const QString& b)
     return ia.absoluteFilePath() == ib.absoluteFilePath();
 }
 
+// Whether `path` is one of the open tournament's own files: its ".td8" or a name whose
+// backups would be the tournament's own ".ts8" and ".tsa".
+bool BelongsToOpenTournament(const QString& path)
+{
+    if (TournamentBasePath.isEmpty())
+        return false;
+    const auto normal = [](const QString& p) {
+        const QFileInfo info(p);
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return (folder.isEmpty() ? info.absolutePath() : folder) + QStringLiteral("/") + info.fileName();
+    };
+    return normal(BasePathOf(path)) == normal(TournamentBasePath);
+}
+
+void RefuseOwnFile(const QString& path)
+{
+    ShowWarning(QStringLiteral("Die Datei %1 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")
+                    .arg(QFileInfo(path).fileName()));
+}
+
 // After a FatalError the program ends once this command is done; the exit must not write
 // the half-prepared tournament over a file.
 bool Failed()
@@ -74,6 +91,20 @@ bool Failed()
         return false;
     DataModified = 0;
     return true;
+}
+
+// Whether the reader takes the file. A file it refuses is reported by it, and the
+// tournament open before stays open as it was.
+bool FileWillLoad(const QString& path)
+{
+    auto data = std::make_unique<TournamentFileData>();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && ReadTournamentData(file, *data) == TournamentReadStatus::Ok)
+        return true;
+    const int32_t dbsv3d = Dbsv3dScoring;
+    LoadTournamentFile(path);
+    Dbsv3dScoring = dbsv3d;
+    return false;
 }
 
 bool Save()
@@ -177,6 +208,8 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
         ShowWarning(FileMissing);
         return;
     }
+    if (!FileWillLoad(path))
+        return;
     TournamentFilePath = path;
     DataDir = FolderOf(path);
 
@@ -225,13 +258,19 @@ void LoadLastFileCommand(TournamentWindow& window)
     const qsizetype dot = LastFile.lastIndexOf(u'.');
     const QString name = dot >= 0 ? LastFile.left(dot) : LastFile;
 
-    TournamentBasePath = DataDir + QStringLiteral("/") + name;
-    TournamentName = name;
-    TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
-    if (!IsExistingFile(TournamentFilePath)) {
+    // The paths change only when the file is opened, so that a later save cannot write the
+    // tournament in memory under another tournament's name.
+    const QString basePath = DataDir + QStringLiteral("/") + name;
+    const QString filePath = basePath + QStringLiteral(".td8");
+    if (!IsExistingFile(filePath)) {
         ShowWarning(FileMissing);
         return;
     }
+    if (!FileWillLoad(filePath))
+        return;
+    TournamentBasePath = basePath;
+    TournamentName = name;
+    TournamentFilePath = filePath;
 
     if (ClassNamesAllocated)
         FreeClassNames();
@@ -315,9 +354,9 @@ void NewGroupCommand(TournamentWindow& window)
 
 void ClearScoresCommand()
 {
-    if (platform::Messages().Ask(QStringLiteral("Achtung"),
-                                 QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
-                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+    if (platform::Messages().AskWithDefault(
+            QStringLiteral("Achtung"), QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
+            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
@@ -330,9 +369,9 @@ void ClearScoresCommand()
 
 void ClearTeamsCommand()
 {
-    if (platform::Messages().Ask(QStringLiteral("Achtung"),
-                                 QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
-                                 platform::Buttons::OkCancel, platform::Icon::Warning)
+    if (platform::Messages().AskWithDefault(
+            QStringLiteral("Achtung"), QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
+            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     for (int t = 0; t < 99; ++t)
@@ -346,6 +385,10 @@ bool SaveTournamentCopy(const QString& path)
 {
     if (SamePath(path, TournamentFilePath))
         return Save();
+    if (BelongsToOpenTournament(path)) {
+        RefuseOwnFile(path);
+        return false;
+    }
     // The backups are formed from the base path of the file being written: the copy's own
     // previous version becomes its ".ts8", the open tournament's backups stay as they are.
     const QString ownFile = TournamentFilePath;
@@ -380,12 +423,18 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
         ShowConversionError(typeText);
         return false;
     }
+    // The tournament that was open stays as it was: its own files are no target.
+    const QString path = WithTournamentSuffix(chosenPath);
+    if (SamePath(path, TournamentFilePath) || BelongsToOpenTournament(path)) {
+        RefuseOwnFile(path);
+        return false;
+    }
     // The number becomes the tournament's only once its type has been read completely.
     const bool read = ReadTournamentTables(typeNo);
     if (Failed() || !read)
         return false;
     TournamentTypeNo = typeNo;
-    SaveTournamentCopy(WithTournamentSuffix(chosenPath));
+    SaveTournamentCopy(path);
     // Whether the copy was written or not, the program ends now; the file that was open
     // stays as it was.
     DataModified = 0;

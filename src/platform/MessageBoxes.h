@@ -21,6 +21,14 @@ public:
     // Any other box: caption, text, icon and buttons as given; returns the button pressed
     // (closing the box counts as Cancel, or No when there is no Cancel).
     virtual Answer Ask(const QString& caption, const QString& text, Buttons buttons, Icon icon) = 0;
+    // As Ask, with `defaultButton` the button that Enter presses (a destructive question
+    // defaults to Cancel). Boxes that cannot set it ask as Ask does.
+    virtual Answer AskWithDefault(const QString& caption, const QString& text, Buttons buttons, Icon icon,
+                                  Answer defaultButton)
+    {
+        (void)defaultButton;
+        return Ask(caption, text, buttons, icon);
+    }
 };
 
 MessageBoxes& Messages();

@@ -6,11 +6,9 @@
 #include "results/ClassResults.h"
 #include "results/ClubCountryResults.h"
 #include "results/TargetList.h"
+#include "results/TeamResults.h"
 
 #include <algorithm>
-
-// Weak until the team results are merged: their list is left out when they are missing.
-int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int detailCount) __attribute__((weak));
 
 namespace {
 // The list header by the group choice: the tournament's for all groups, else the current
@@ -60,8 +58,7 @@ void PrintTeamClasses(bool selectedOnly)
         if (selectedOnly && TeamClassSelected[k] == 0)
             continue;
         const std::wstring name = ToWide(TeamClassName[k]);
-        if (PrintTeamClassResults)
-            PrintTeamClassResults(name.c_str(), TeamClassCode[k], TeamDetailCount);
+        PrintTeamClassResults(name.c_str(), TeamClassCode[k], TeamDetailCount);
     }
 }
 }  // namespace

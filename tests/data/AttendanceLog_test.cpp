@@ -3,11 +3,7 @@
 #include "data/Globals.h"
 #include "support/TestSupport.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#else
 #include "data/TournamentFile.h"
-#endif
 
 #include <QDir>
 #include <QFile>

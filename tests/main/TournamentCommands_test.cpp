@@ -11,11 +11,7 @@
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#else
 #include "data/TournamentFile.h"
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -201,6 +197,7 @@ TEST_F(TournamentCommandsTest, LastFileEntriesThatNameNoGroupOrNoFile)
         } else {
             EXPECT_EQ(Boxes().Texts(), QStringList{c.box}) << c.lastFile.toStdString();
             EXPECT_EQ(CurrentGroup, 2);  // nothing was opened
+            EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
         }
     }
 }
@@ -215,6 +212,30 @@ TEST_F(TournamentCommandsTest, OpeningAFileThatIsNotThereChangesNothing)
     dialogs().answers.push_back(QString());  // cancelled
     LoadTournamentCommand(window, LoadKind::Plain);
     EXPECT_EQ(Boxes().shown.size(), 1u);
+}
+
+TEST_F(TournamentCommandsTest, DamagedFileLeavesTheOpenTournamentOpen)
+{
+    Create(QStringLiteral("Kreis"));
+    testsupport::WriteBytes(Path(QStringLiteral("Kaputt.td8")), QByteArray(10, 'x'));
+    window = RecordingWindow();
+    Open(QStringLiteral("Kaputt.td8"));
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
+    EXPECT_EQ(window.enabled, 0);
+    EXPECT_TRUE(window.caption.isEmpty());
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(LastFile, QStringLiteral("Kreis.gr1"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    EXPECT_EQ(ClassCount, 2);
+
+    LastFile = QStringLiteral("Kaputt.gr1");
+    LoadLastFileCommand(window);
+    EXPECT_EQ(Boxes().shown.size(), 2u);
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    EXPECT_EQ(TournamentBasePath, Path(QStringLiteral("Kreis")));
+    EXPECT_EQ(window.enabled, 0);
 }
 
 TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
@@ -357,12 +378,23 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
     dialogs().answers.push_back(QString());
     SaveCopyCommand();  // cancelled: nothing
     EXPECT_TRUE(Boxes().shown.empty());
+
+    // Names whose backups would be the open tournament's own are refused.
+    Open(QStringLiteral("Kreis.td8"));
+    const QByteArray ts8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
+    for (const QString& name : {QStringLiteral("Kreis.ts8"), QStringLiteral("Kreis.tsa"), QStringLiteral("Kreis.bak")}) {
+        Boxes().Clear();
+        EXPECT_FALSE(SaveTournamentCopy(Path(name))) << name.toStdString();
+        EXPECT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ts8);
+    }
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.bak"))));
 }
 
 TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
 {
     Create(QStringLiteral("Kreis"));
-    ClassStartFee[1] = 7.5f;
+    ClassStartFee[0] = 7.5f;
     SaveTournamentFile(TournamentFilePath);
     const QByteArray own = ReadBytes(Path(QStringLiteral("Kreis.td8")));
 
@@ -381,6 +413,11 @@ TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
         EXPECT_EQ(TournamentTypeNo, 1);
         EXPECT_EQ(ClassCount, 2);
     }
+    // The open tournament's own file is no target.
+    Boxes().Clear();
+    EXPECT_FALSE(ChangeTournamentType(QStringLiteral("3"), Path(QStringLiteral("Kreis"))));
+    EXPECT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(TournamentTypeNo, 1);
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Neu.td8"))));
 
@@ -398,7 +435,7 @@ TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
     EXPECT_EQ(TournamentTypeNo, 3);
     EXPECT_EQ(ClassCount, 1);
     EXPECT_EQ(ClassCode[0], 14);
-    EXPECT_FLOAT_EQ(ClassStartFee[1], 7.5f);  // fees stay with their class index
+    EXPECT_FLOAT_EQ(ClassStartFee[0], 7.5f);  // fees stay with their class index
     EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].ClassText), QStringLiteral("12"));
 }
 

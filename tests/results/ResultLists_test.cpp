@@ -37,8 +37,7 @@ TEST_F(ResultLists, GesamtlisteWithoutTeams)
     ExpectGolden(Produce(ResultListAll), QStringLiteral("gesamtliste_no_teams.lst"));
 }
 
-// Enabled once the team results are merged.
-TEST_F(ResultLists, DISABLED_GesamtlisteWithTeams)
+TEST_F(ResultLists, GesamtlisteWithTeams)
 {
     ListAllGroups = 1;
     OutOfCompetitionScoring = 1;
@@ -90,7 +89,7 @@ TEST_F(ResultLists, CancelledSaveDialogWritesNothing)
     }
 }
 
-TEST_F(ResultLists, DISABLED_TeamResultsRespectTheTeamClassChoice)
+TEST_F(ResultLists, TeamResultsRespectTheTeamClassChoice)
 {
     SetTeam(2, u"Compound Team", u"2", {{1, 1}, {1, 2}, {1, 3}});
     TeamClassSelected[0] = 0;

@@ -1,6 +1,7 @@
 #include "entry/forms/TTurnierneu.h"
 
 #include "data/Text.h"
+#include "platform/qt/QtHelp.h"
 #include "tables/TableSets.h"
 
 #include <QFont>
@@ -27,6 +28,7 @@ TTurnierneu::TTurnierneu(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TTurnierneu"));
     setWindowTitle(QStringLiteral("Neues Turnier erstellen"));
+    platform::InstallHelpKey(this, 210);
 
     TabSet = new QLabel(QStringLiteral("Auswahl des Tabellensatzes"), this);
     TurnTab1 = new QListWidget(this);

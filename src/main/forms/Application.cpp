@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "main/forms/TAboutBox.h"
 #include "main/forms/ZIDURUDIR.h"
+#include "output/forms/TAusgabe.h"
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtPrinter.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,6 +73,9 @@ int RunZormek(int argc, char** argv)
     try {
         ZIDURUDIR window;
         Form<TAboutBox>();
+        // Lists go to the real list window and printer from now on.
+        InstallAusgabe(&window);
+        platform::InstallQtPrinter(&window);
         window.show();
         code = QApplication::exec();
     } catch (const std::exception& ex) {

@@ -2,7 +2,12 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "entry/forms/TSichernForm3.h"
+#include "entry/forms/TTartaendern.h"
+#include "entry/forms/TTurnierneu.h"
+#include "main/TournamentCommands.h"
 #include "entry/forms/TRingform.h"
 #include "entry/forms/TScheibenform.h"
 #include "main/Settings.h"
@@ -11,6 +16,8 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "results/forms/TErgebnForm1.h"
+#include "tables/TableSets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -284,9 +291,28 @@ void ZIDURUDIR::EndAfterFatalError()
 
 // ------------------------------------------------------------------ "Datei"
 
+namespace {
+
+// What the tournament commands change in the main window.
+class CommandWindow : public TournamentWindow {
+public:
+    explicit CommandWindow(ZIDURUDIR& w) : w_(w) {}
+    void EnableTournamentItems() override { w_.EnableTournamentItems(); }
+    void SetCaption(const QString& caption) override { w_.setWindowTitle(caption); }
+    void SetLastFileItem(const QString& caption) override { w_.SetLastFileItem(caption); }
+
+private:
+    ZIDURUDIR& w_;
+};
+
+}  // namespace
+
 void ZIDURUDIR::Turnierdateiladen1Click(QAction* item)
 {
-    (void)item;
+    CommandWindow window(*this);
+    LoadTournamentCommand(window, item == TurnierladenmitUpdate1 ? LoadKind::WithUpdate
+                                  : item == SaveDateiladen1     ? LoadKind::Backup
+                                                                : LoadKind::Plain);
 }
 
 void ZIDURUDIR::Gruppeladen1Click()
@@ -297,24 +323,51 @@ void ZIDURUDIR::Gruppeladen1Click()
 
 void ZIDURUDIR::N1Gruppe1Click(int group)
 {
-    (void)group;
+    CommandWindow window(*this);
+    SelectGroupCommand(window, group);
 }
 
-void ZIDURUDIR::NeuesTurnier1Click() {}
+void ZIDURUDIR::NeuesTurnier1Click()
+{
+    if (Form<TTurnierneu>().exec() != QDialog::Accepted)
+        return;
+    CommandWindow window(*this);
+    NewTournamentCommand(window, ChosenTypeNo, ToQString(ChosenTableSetCode));
+}
 
-void ZIDURUDIR::NeueGruppe1Click() {}
+void ZIDURUDIR::NeueGruppe1Click()
+{
+    CommandWindow window(*this);
+    NewGroupCommand(window);
+}
 
-void ZIDURUDIR::Speichern1Click() {}
+void ZIDURUDIR::Speichern1Click()
+{
+    Form<TSichernForm3>().exec();
+}
 
-void ZIDURUDIR::Ringeloesch1Click() {}
+void ZIDURUDIR::Ringeloesch1Click()
+{
+    ClearScoresCommand();
+}
 
-void ZIDURUDIR::Mannloesch1Click() {}
+void ZIDURUDIR::Mannloesch1Click()
+{
+    ClearTeamsCommand();
+}
 
-void ZIDURUDIR::Turnierartndern1Click() {}
+void ZIDURUDIR::Turnierartndern1Click()
+{
+    Form<TTartaendern>().exec();
+}
 
 void ZIDURUDIR::V7toV8Click() {}
 
-void ZIDURUDIR::LetzteDatei1Click() {}
+void ZIDURUDIR::LetzteDatei1Click()
+{
+    CommandWindow window(*this);
+    LoadLastFileCommand(window);
+}
 
 void ZIDURUDIR::Beenden1Click()
 {
@@ -409,7 +462,10 @@ void ZIDURUDIR::Korrektur1Click()
 
 void ZIDURUDIR::Exter1Click() {}
 
-void ZIDURUDIR::Ergebnisse1Click() {}
+void ZIDURUDIR::Ergebnisse1Click()
+{
+    Form<TErgebnForm1>().exec();
+}
 
 void ZIDURUDIR::Schusszettel1Click() {}
 

@@ -25,7 +25,8 @@ QMessageBox::Icon ToQt(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon icon)
+Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon icon,
+           const Answer* defaultButton = nullptr)
 {
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice {
@@ -50,8 +51,11 @@ Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon i
                    {QMessageBox::Cancel, u"Abbrechen", Answer::Cancel}};
         break;
     }
-    for (const Choice& c : choices)
+    for (const Choice& c : choices) {
         box.addButton(c.button)->setText(QString::fromUtf16(c.label));
+        if (defaultButton && c.answer == *defaultButton)
+            box.setDefaultButton(c.button);
+    }
     // Closing the box counts as its last button: Cancel, No, or OK when it is the only one.
     box.setEscapeButton(box.button(choices.back().button));
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -77,6 +81,12 @@ void QtMessageBoxes::Error(const QString& text)
 Answer QtMessageBoxes::Ask(const QString& caption, const QString& text, Buttons buttons, Icon icon)
 {
     return Show(caption, text, buttons, icon);
+}
+
+Answer QtMessageBoxes::AskWithDefault(const QString& caption, const QString& text, Buttons buttons, Icon icon,
+                                      Answer defaultButton)
+{
+    return Show(caption, text, buttons, icon, &defaultButton);
 }
 
 }  // namespace platform

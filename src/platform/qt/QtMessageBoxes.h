@@ -10,6 +10,8 @@ public:
     void Warning(const QString& text) override;
     void Error(const QString& text) override;
     Answer Ask(const QString& caption, const QString& text, Buttons buttons, Icon icon) override;
+    Answer AskWithDefault(const QString& caption, const QString& text, Buttons buttons, Icon icon,
+                          Answer defaultButton) override;
 };
 
 }  // namespace platform

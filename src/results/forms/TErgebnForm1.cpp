@@ -2,7 +2,9 @@
 
 #include "data/Globals.h"
 #include "main/StatusPanels.h"
+#include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
+#include "results/forms/TMannklass.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,10 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#if __has_include("results/forms/TMannklass.h")
-#include "results/forms/TMannklass.h"
-#define HAVE_TMANNKLASS 1
-#endif
 
 namespace {
 QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
@@ -49,7 +47,7 @@ TErgebnForm1::TErgebnForm1(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ergebnislisten"));
     setObjectName(QStringLiteral("ErgebnForm1"));
-    setProperty("helpContext", 710);
+    platform::InstallHelpKey(this, HelpContext);
     setFixedSize(461, 257);
 
     RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Listenauswahl"),
@@ -155,9 +153,5 @@ void TErgebnForm1::Button1Click()
 
 bool TErgebnForm1::ChooseTeamClasses()
 {
-#ifdef HAVE_TMANNKLASS
     return MannklassDialog(this).exec() != QDialog::Rejected;
-#else
-    return true;
-#endif
 }

@@ -10,8 +10,11 @@ class QRadioButton;
 class QWidget;
 
 class TErgebnForm1 : public QDialog {
+    Q_OBJECT
 public:
     explicit TErgebnForm1(QWidget* parent = nullptr);
+
+    static constexpr int HelpContext = 710;
 
     // Handlers, named as the dialog's events.
     void FormCreate();

@@ -4,11 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#else
 #include "data/TournamentFile.h"
-#endif
 
 #include <QLabel>
 #include <QPushButton>

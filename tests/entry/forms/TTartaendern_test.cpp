@@ -7,11 +7,7 @@
 #include "platform/ProgramEnd.h"
 #include "support/TestSupport.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#else
 #include "data/TournamentFile.h"
-#endif
 
 #include <QDir>
 #include <QLineEdit>

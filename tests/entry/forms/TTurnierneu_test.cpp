@@ -5,9 +5,6 @@
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
-#if !__has_include("data/TournamentFile.h")
-#include "main/FakeTournamentFile.h"
-#endif
 
 #include <QDir>
 #include <QListWidget>

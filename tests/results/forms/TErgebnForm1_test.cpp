@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "results/ResultLists.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TMannklass.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TErgebnForm1Test : public QObject {
     Q_OBJECT
@@ -139,6 +141,46 @@ private Q_SLOTS:
         const QByteArray bytes = testsupport::ReadBytes(path);
         QVERIFY(bytes.contains("G r u p p e"));
         QVERIFY(bytes.contains("SV Adler                        1a M\xfcller, Hans"));
+    }
+
+    void teamResultsGoOnlyPastTheTeamClassChoice()
+    {
+        Tournament(1);
+        TeamClassCount = 1;
+        TeamClassCode[0] = 1;
+        SetText(TeamClassName[0], u"Recurve");
+        SetText(Teams[0].Name, u"SV Adler 1");
+        SetText(Teams[0].ClassText, u"1");
+        Teams[0].MemberSlot[0] = 1;
+        TeamSize = TeamScoredCount = 1;
+        TeamDetailCount = 3;
+        TeamClassSelected[0] = -1;
+        QTemporaryDir dir;
+        TErgebnForm1 form;
+        OutputMedium = MediumFile;
+        for (bool ok : {false, true}) {
+            const QString path = dir.filePath(ok ? QStringLiteral("ok.lst") : QStringLiteral("cancel.lst"));
+            platform::RecordingFileDialogsDouble().Clear();
+            platform::RecordingFileDialogsDouble().answers.push_back(path);
+            form.show();
+            Choose(form.ListChoice, ResultListTeams);
+            // Answer the team-class choice once it is up.
+            QTimer::singleShot(0, [ok] {
+                auto* choice = qobject_cast<TMannklass*>(QApplication::activeModalWidget());
+                QVERIFY(choice);
+                if (ok) {
+                    choice->Button1->click();  // "Alle auswählen"
+                    choice->Butt2Ok->click();
+                } else {
+                    choice->Butt3Cancel->click();
+                }
+            });
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QVERIFY(!form.isVisible());
+            const QByteArray bytes = testsupport::ReadBytes(path);
+            QCOMPARE(bytes.contains("Mannschaft Recurve"), ok);
+            QCOMPARE(platform::RecordingFileDialogsDouble().requests.size(), size_t(ok ? 1 : 0));
+        }
     }
 };
 
