@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
+#include "platform/ProgramEnd.h"
 #include "data/TournamentFile.h"
 
 #include <QCloseEvent>
@@ -437,12 +438,14 @@ void TRingform::keyPressEvent(QKeyEvent* event)
 
 void TRingform::closeEvent(QCloseEvent* event)
 {
-    // A close request from the window manager counts as "OK".
-    if (!closing_) {
+    // A close request from the window manager counts as "OK"; once the program is ending
+    // after a fatal error, the window just closes.
+    if (!closing_ && !platform::ProgramEndRequested()) {
         event->ignore();
         Button1Click();
         return;
     }
+    closing_ = true;
     QDialog::closeEvent(event);
 }
 

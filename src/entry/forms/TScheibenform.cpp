@@ -6,6 +6,7 @@
 #include "entry/TargetGrid.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 
 #include <QCloseEvent>
@@ -217,7 +218,8 @@ void TScheibenform::resizeEvent(QResizeEvent* event)
 void TScheibenform::closeEvent(QCloseEvent* event)
 {
     // The close box: no class check; a value still in its cell counts as entered.
-    AGrid1->CommitEditor();
+    if (!platform::ProgramEndRequested())
+        AGrid1->CommitEditor();
     AGrid1->CancelEditor();
     QDialog::closeEvent(event);
 }

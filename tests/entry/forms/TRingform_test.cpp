@@ -5,6 +5,7 @@
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
 #include "entry/forms/TRingform.h"
+#include "platform/ProgramEnd.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -223,6 +224,22 @@ private Q_SLOTS:
         TypeEnter(QStringLiteral("40"));
         QCOMPARE(Place(1).RoundScore[0], 40);
         QCOMPARE(Place(1).RoundScore[1], 0);
+    }
+
+    void closeRequestActsLikeOkUnlessTheProgramEnds()
+    {
+        Open();
+        Enter();
+        Type(QStringLiteral("999"));
+        form->close();
+        QVERIFY(form->isVisible());
+        QCOMPARE(Warnings(), QStringList{QStringLiteral("Ringzahl nicht möglich")});
+        // After a fatal error the window closes without asking again.
+        platform::RequestProgramEnd();
+        form->close();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Place(1).RoundScore[0], 0);
     }
 
     void badTargetNumbers()
