@@ -606,6 +606,8 @@ void Grid::MoveCurrent(Move move)
 
 void Grid::OpenEditorIfWanted()
 {
+    if (openEditor_ && !editorIndex_.isValid())
+        CloseEditorNow(openEditor_);  // its row is gone
     const QModelIndex cur = currentIndex();
     if (alwaysEdit_ && editable_ && cur.isValid() && !openEditor_ && state() != EditingState
         && IsCellEditable(cur.column(), GridRow(cur.row())))

@@ -182,6 +182,19 @@ private Q_SLOTS:
         QCOMPARE(exits.size(), 1);
     }
 
+    void rowsRemovedUnderAnOpenEditor()
+    {
+        auto grid = MakeGrid();
+        grid->SetCurrentCell(1, 3);
+        QVERIFY(grid->Editor());
+        grid->SetRowCount(3);
+        grid->SetCurrentCell(1, 1);
+        QVERIFY(grid->Editor());
+        QTest::keyClicks(grid->Editor(), QStringLiteral("x"));
+        QVERIFY(grid->CommitEditor());
+        QCOMPARE(grid->Cell(1, 1), QStringLiteral("x"));
+    }
+
     void coloursTitleRowAndReadOnly()
     {
         QCOMPARE(Grid::FromBgr(255), QColor(Qt::red));
