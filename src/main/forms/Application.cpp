@@ -77,6 +77,8 @@ int RunZormek(int argc, char** argv)
         InstallAusgabe(&window);
         platform::InstallQtPrinter(&window);
         window.show();
+        // Ask for the focus: without a window manager nothing else activates the window.
+        window.activateWindow();
         code = QApplication::exec();
     } catch (const std::exception& ex) {
         ShowException(QString::fromLocal8Bit(ex.what()));

@@ -1,4 +1,5 @@
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtPrinter.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,18 +16,7 @@ bool QtFonts::ArialNarrowInstalled()
 
 void MapWindowsFontNames()
 {
-    const struct {
-        const char* name;
-        const char* face;
-    } map[] = {
-        {"COURIER NEW", "Liberation Mono"},
-        {"ARIAL", "Liberation Sans"},
-        {"ARIAL NARROW", "Liberation Sans Narrow"},
-        {"TIMES", "Liberation Serif"},
-        {"TIMES NEW ROMAN", "Liberation Serif"},
-    };
-    for (const auto& m : map)
-        QFont::insertSubstitution(QString::fromLatin1(m.name), QString::fromLatin1(m.face));
+    InstallFontSubstitutions();
 }
 
 }  // namespace platform
