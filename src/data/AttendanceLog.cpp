@@ -34,9 +34,10 @@ bool AppendAttendanceRecord(int index, int status)
         BuildLogPath();
         AttendanceLogOpen = 1;
     }
+    const AttendanceLogRecord entry{index, status};
     char record[AttendanceLogRecordSize];
-    qToLittleEndian<qint32>(index, record);
-    qToLittleEndian<qint32>(status, record + 4);
+    qToLittleEndian<qint32>(entry.Index, record);
+    qToLittleEndian<qint32>(entry.Status, record + 4);
     QFile f(AttendanceLogPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
@@ -68,11 +69,12 @@ void ReplayAttendanceLog()
     f.close();
     // Only whole records count; an incomplete one at the end stems from a crash.
     for (qsizetype at = 0; at + AttendanceLogRecordSize <= bytes.size(); at += AttendanceLogRecordSize) {
-        const int index = qFromLittleEndian<qint32>(bytes.constData() + at);
-        const int status = qFromLittleEndian<qint32>(bytes.constData() + at + 4);
-        if (index < 1 || index > MaxGroups * SlotsPerGroup || status < StatusEmpty || status > StatusPresent)
+        const AttendanceLogRecord entry{qFromLittleEndian<qint32>(bytes.constData() + at),
+                                        qFromLittleEndian<qint32>(bytes.constData() + at + 4)};
+        if (entry.Index < 1 || entry.Index > MaxGroups * SlotsPerGroup || entry.Status < StatusEmpty
+            || entry.Status > StatusPresent)
             continue;
-        Archers[index].Status = status;
+        Archers[entry.Index].Status = entry.Status;
     }
     if (SaveTournamentFile(TournamentFilePath) != 0 || platform::ProgramEndRequested())
         return;

@@ -5,7 +5,13 @@
 #include <QString>
 #include <cstdint>
 
+// One record of the journal, stored as two little-endian int32 without padding.
+struct AttendanceLogRecord {
+    int32_t Index;   // entry of Archers: (group - 1) * 396 + slot
+    int32_t Status;  // the place's status after the change
+};
 constexpr int AttendanceLogRecordSize = 8;
+static_assert(sizeof(AttendanceLogRecord) == AttendanceLogRecordSize);
 
 extern int32_t AttendanceLogOpen;        // the path has been built since check-in opened
 extern QString AttendanceLogPath;

@@ -18,13 +18,14 @@ char16_t ChosenTableSetCode[4];
 char16_t EditorTableSetCodes[MaxTableSets][4];
 int32_t EditorTypeNumbers[MaxListedTypes + 1];
 
+const QString TableSetListFile = QStringLiteral("zormtabl.tab");
+const QString TournamentTypeFile = QStringLiteral("zormturn.");
+const QString DistanceTableFile = QStringLiteral("zormdist.");
+const QString ClassTableFile = QStringLiteral("zormklae.");
+const QString TeamClassTableFile = QStringLiteral("zormklam.");
+
 namespace {
 
-const QString SetListName = QStringLiteral("zormtabl.tab");
-const QString TypeFileName = QStringLiteral("zormturn.");
-const QString DistanceFileName = QStringLiteral("zormdist.");
-const QString ClassFileName = QStringLiteral("zormklae.");
-const QString TeamClassFileName = QStringLiteral("zormklam.");
 
 bool IsSpace(char16_t c)
 {
@@ -193,7 +194,7 @@ bool ReadTableSetListFile(int shownChars, std::vector<TableSetListEntry>& sets)
 {
     sets.clear();
     TextFile file;
-    if (!OpenTableFile(file, SetListName, QString()))
+    if (!OpenTableFile(file, TableSetListFile, QString()))
         return false;
     QString line;
     while (static_cast<int>(sets.size()) < MaxTableSets && file.ReadLine(99, line)) {
@@ -207,7 +208,7 @@ bool ReadTournamentTypeListFile(const QString& code, int cutAfter, std::vector<T
 {
     types.clear();
     TextFile file;
-    if (!OpenTableFile(file, TypeFileName, code))
+    if (!OpenTableFile(file, TournamentTypeFile, code))
         return false;
     QString line;
     while (static_cast<int>(types.size()) < MaxListedTypes && file.ReadLine(99, line)) {
@@ -297,7 +298,7 @@ bool ReadTournamentTables(int typeNo)
     t->extraScoringChar = ExtraScoringChar;
 
     TextFile types;
-    if (!OpenTableFile(types, TypeFileName, code))
+    if (!OpenTableFile(types, TournamentTypeFile, code))
         return false;
     bool found = false;
     QString line;
@@ -355,7 +356,7 @@ bool ReadTournamentTables(int typeNo)
         SetBlank(t->teamClassName[i]);
 
     TextFile distances;
-    if (!OpenTableFile(distances, DistanceFileName, code))
+    if (!OpenTableFile(distances, DistanceTableFile, code))
         return false;
     ReadBaseTable(distances, [&](int number, const QString& text) {
         for (int i = 0; i < t->classCount; ++i) {
@@ -364,7 +365,7 @@ bool ReadTournamentTables(int typeNo)
         }
     });
     TextFile classes;
-    if (!OpenTableFile(classes, ClassFileName, code))
+    if (!OpenTableFile(classes, ClassTableFile, code))
         return false;
     ReadBaseTable(classes, [&](int number, const QString& text) {
         for (int i = 0; i < t->classCount; ++i) {
@@ -375,7 +376,7 @@ bool ReadTournamentTables(int typeNo)
         }
     });
     TextFile teamClasses;
-    if (!OpenTableFile(teamClasses, TeamClassFileName, code))
+    if (!OpenTableFile(teamClasses, TeamClassTableFile, code))
         return false;
     ReadBaseTable(teamClasses, [&](int number, const QString& text) {
         for (int i = 0; i < t->teamClassCount; ++i) {

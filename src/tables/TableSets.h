@@ -27,6 +27,13 @@ extern char16_t ChosenTableSetCode[4];
 extern char16_t EditorTableSetCodes[MaxTableSets][4];
 extern int32_t EditorTypeNumbers[MaxListedTypes + 1];
 
+// The file names in "TABEL"; all but the set list take the set code as extension.
+extern const QString TableSetListFile;    // "zormtabl.tab": one set per line
+extern const QString TournamentTypeFile;  // "zormturn.": the tournament types
+extern const QString DistanceTableFile;   // "zormdist.": one distance set per line
+extern const QString ClassTableFile;      // "zormklae.": one individual class per line
+extern const QString TeamClassTableFile;  // "zormklam.": one team class per line
+
 // A set code becomes part of a file name: only plain codes are used (no path separators,
 // no "..", no control characters, not empty).
 bool IsPlainSetCode(const QString& code);

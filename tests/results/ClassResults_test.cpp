@@ -2,6 +2,8 @@
 #include "ListsFixture.h"
 #include "results/ClassResults.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const wchar_t* const Dist = L"70m 70m 60m 50m";
@@ -172,5 +174,26 @@ TEST_F(ListsTest, ClassResultsOnThePrinter)
         const QStringList o = ToPrinter([] { PrintClassResults(L"Recurve Herren", 1, Dist, L' '); });
         EXPECT_TRUE(o.filter(QStringLiteral("|Meier, Hans")).value(0).startsWith(QStringLiteral("text ") + font + QLatin1Char(' ')))
             << listFont;
+    }
+}
+
+TEST_F(ListsTest, ClassResultsOnThePrinterKeepTheirBlockTogether)
+{
+    // Three archers make a block of 3 + 7 lines. After 41 lines of 123 pixels a reserve of
+    // more than eight lines is left and the list runs over the page end; after 42 it starts on
+    // a new page.
+    SmallTournament();
+    ListAllGroups = 0;
+    for (const int filled : {41, 42}) {
+        platform::RecordingPrinterDouble().Clear();
+        const QStringList ops = ToPrinter([filled] {
+            ActiveListLayout = ClassResultLayout;
+            for (int i = 0; i < filled; ++i)
+                ListOutput(L"  x", 1, ListOpLine);
+            PrintClassResults(L"Recurve Herren", 1, Dist, L' ');
+        });
+        const qsizetype title = ops.indexOf(QRegularExpression(QStringLiteral(".*\\|Recurve Herren  \\|")));
+        ASSERT_GE(title, 0);
+        EXPECT_EQ(ops.mid(0, title).contains(QStringLiteral("page")), filled == 42) << filled;
     }
 }
