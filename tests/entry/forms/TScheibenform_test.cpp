@@ -206,6 +206,20 @@ private Q_SLOTS:
         QCOMPARE(ToQString(Place(3).ClassText), QStringLiteral("5"));
     }
 
+    void blankNameCellIsNoEmptyCellForTheClassCheck()
+    {
+        // A place with a class only; blanks typed as its name are stored as no name, but
+        // the row is not empty, so emptying its class is refused.
+        Put(3, u"", u"", u"5");
+        Open();
+        TypeAt(1, 3, QStringLiteral("  "));
+        QCOMPARE(ToQString(Place(3).Name), QString());
+        QCOMPARE(grid->Cell(1, 3), QStringLiteral("  "));
+        TypeAt(3, 3, QString());
+        QCOMPARE(Warnings(), QStringList{QStringLiteral("Ungültige Einzelklasse")});
+        QCOMPARE(ToQString(Place(3).ClassText), QStringLiteral("5"));
+    }
+
     void okAsksAboutMissingClasses()
     {
         Put(1, u"Ohne, Klasse", u"", u"");
