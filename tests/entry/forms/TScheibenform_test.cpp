@@ -231,6 +231,8 @@ private Q_SLOTS:
         QCOMPARE(testsupport::Boxes().shown.size(), size_t(1));
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Achtung"));
         QCOMPARE(testsupport::Boxes().shown[0].text, QStringLiteral("Es fehlen 2 Klassenangaben! Korrigieren?"));
+        QCOMPARE(testsupport::Boxes().shown[0].buttons, platform::Buttons::YesNo);
+        QCOMPARE(testsupport::Boxes().shown[0].icon, platform::Icon::None);
         QCOMPARE(grid->CellColor(3, 1), 255);
         QCOMPARE(grid->CellColor(3, 2), 255);
         QCOMPARE(grid->CellColor(3, 5), platform::Grid::NoColor);
