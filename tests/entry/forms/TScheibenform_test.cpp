@@ -194,10 +194,16 @@ private Q_SLOTS:
         QCOMPARE(grid->Cell(3, 2), QStringLiteral("5"));
         QCOMPARE(ToQString(Place(2).ClassText), QStringLiteral("5"));
         QVERIFY(grid->Editor());
+        // Left by a click into another row: the class cell stays the current cell.
+        grid->Editor()->setText(QStringLiteral("7"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, 1)).center());
+        QCOMPARE(Warnings().size(), 2);
+        ExpectCurrent(3, 2);
+        QCOMPARE(ToQString(Place(2).ClassText), QStringLiteral("5"));
 
         // An unknown class in an empty row is refused silently; the cell stays in editing.
         TypeAt(3, 3, QStringLiteral("7"));
-        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Warnings().size(), 2);
         ExpectCurrent(3, 3);
         QCOMPARE(grid->Cell(3, 3), QString());
         QCOMPARE(ToQString(Place(3).ClassText), QString());
