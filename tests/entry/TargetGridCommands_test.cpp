@@ -269,6 +269,26 @@ TEST_F(TargetGridCommandsTest, RemoveTargetShiftsBackAndDropsReferencesToTheRemo
     EXPECT_EQ(Member(3, 1), std::make_pair(1, 1));
 }
 
+TEST_F(TargetGridCommandsTest, RemovedTargetKeepsTheRememberedPlaceInStep)
+{
+    Put(20);
+    Put(21);
+    RememberArcher(20);
+    RemoveTarget(9, rows);
+    EXPECT_EQ(SourceSlot, 16);
+    EXPECT_TRUE(InsertRememberedArcher(100, rows));
+    ExpectEmpty(16);
+    EXPECT_EQ(NameAt(17), QStringLiteral("A1-21"));
+
+    // A remembered (empty) place of the removed target is gone: "Einfuegen" clears nothing.
+    RememberArcher(2);
+    RemoveTarget(1, rows);
+    EXPECT_EQ(SourceSlot, 0);
+    EXPECT_TRUE(InsertRememberedArcher(50, rows));
+    EXPECT_EQ(NameAt(13), QStringLiteral("A1-21"));
+    EXPECT_EQ(NameAt(96), QStringLiteral("A1-20"));
+}
+
 TEST_F(TargetGridCommandsTest, RemoveTargetRefusesATargetInUseOrCancel)
 {
     Put(12);  // only place d of target 3

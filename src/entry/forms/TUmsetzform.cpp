@@ -141,11 +141,13 @@ bool TUmsetzform::eventFilter(QObject* object, QEvent* event)
             break;
         }
     } else if (object == Edit2 && event->type() == QEvent::FocusOut) {
-        // Leaving the field by Tab or a click checks it; the Cancel button needs no group.
+        // Leaving the field by Tab or a click checks it. The Cancel button needs no group,
+        // and "OK" checks it itself (once, with one warning).
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool left = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                           || reason == Qt::MouseFocusReason;
-        if (left && QApplication::focusWidget() != Button2)
+        const QWidget* to = QApplication::focusWidget();
+        if (left && to != Button1 && to != Button2)
             Edit2Exit();
     }
     return QDialog::eventFilter(object, event);

@@ -210,6 +210,12 @@ private Q_SLOTS:
                 QTest::keyClick(d->Edit2, Qt::Key_Tab);
                 QCOMPARE(Warnings().last(), QStringLiteral("Gruppen-Nummer außerhalb Bereich"));
                 QCOMPARE(QApplication::focusWidget(), d->Edit2);
+                // A click on OK with the bad group still in the field: one warning, the
+                // dialog stays open.
+                QTest::mouseClick(d->Button1, Qt::LeftButton);
+                QCOMPARE(Warnings().count(QStringLiteral("Gruppen-Nummer außerhalb Bereich")), 2);
+                QVERIFY(d->isVisible());
+                d->Edit2->setFocus();
                 d->Edit2->selectAll();
                 QTest::keyClicks(d->Edit2, QStringLiteral("2"));
                 QTest::keyClick(d->Edit2, Qt::Key_Tab);
