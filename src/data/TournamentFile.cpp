@@ -30,6 +30,7 @@ constexpr int16_t TagEnd = 99;
 constexpr int16_t TeamListEnd = 999;
 
 bool lastSaveFailed = false;
+QString lastSavePath;  // the path the last save wrote to
 
 // ---------------------------------------------------------------- writing
 
@@ -517,6 +518,7 @@ QByteArray TournamentFileBytes()
 int SaveTournamentFile(const QString& path)
 {
     lastSaveFailed = false;
+    lastSavePath = path;
     const QString base = path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
     const QString backup = base + QStringLiteral(".ts8");
     const QString older = base + QStringLiteral(".tsa");
@@ -566,4 +568,9 @@ int SaveTournamentFile(const QString& path)
 bool LastTournamentSaveFailed()
 {
     return lastSaveFailed;
+}
+
+bool TournamentSaveFailedFor(const QString& path)
+{
+    return lastSaveFailed && lastSavePath == path;
 }

@@ -43,6 +43,9 @@ int SaveTournamentFile(const QString& path);
 // True when the last call of SaveTournamentFile failed (the exit uses it so that it does
 // not try the same failed save again once the program is ending).
 bool LastTournamentSaveFailed();
+// True when the last call of SaveTournamentFile wrote to `path` and failed. A failed copy
+// under another name does not count for the open tournament's own file.
+bool TournamentSaveFailedFor(const QString& path);
 
 // The bytes SaveTournamentFile writes for the data model as it stands. Like the save, it
 // stores 'D' in ExtraScoringChar when Dbsv3dScoring is set.
