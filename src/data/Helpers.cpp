@@ -53,7 +53,8 @@ int CopySubstring(char16_t* dst, const char16_t* src, int start, int n)
 
 void SplitArcherName(char16_t* turned, char16_t* firstName, char16_t* surname, const char16_t* name)
 {
-    const std::u16string text(name, TextLength(name, 41));
+    // A name is at most 40 characters; the outputs hold 41 units each.
+    const std::u16string text(name, TextLength(name, 40));
     const char16_t sep = text.find(u',') != std::u16string::npos ? u',' : u' ';
 
     size_t begin = 0;
@@ -85,7 +86,7 @@ void SplitArcherName(char16_t* turned, char16_t* firstName, char16_t* surname, c
         dst[s.size()] = 0;
     };
     put(firstName, first);
-    put(turned, turn.substr(0, 81));
+    put(turned, turn);
     put(surname, sur);
 }
 

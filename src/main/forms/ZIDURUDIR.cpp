@@ -247,7 +247,7 @@ void ZIDURUDIR::SaveIfModified()
 {
     if (!DataModified)
         return;
-    if (platform::ProgramEndRequested() && LastTournamentSaveFailed())
+    if (platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath))
         return;
     if (SaveTournamentFile(TournamentFilePath) == 0)
         DataModified = 0;
@@ -257,7 +257,7 @@ void ZIDURUDIR::Exit()
 {
     exited = true;
     if (DataModified && !TournamentFilePath.isEmpty()
-        && !(platform::ProgramEndRequested() && LastTournamentSaveFailed()))
+        && !(platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath)))
         SaveTournamentFile(TournamentFilePath);
     WriteSettingsFile();
     DataModified = 0;
