@@ -10,6 +10,7 @@
 #include "main/TournamentCommands.h"
 #include "entry/forms/TRingform.h"
 #include "entry/forms/TScheibenform.h"
+#include "entry/forms/TRingOpt1.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -479,6 +480,7 @@ void ZIDURUDIR::N2Turnierladen1Click() {}
 
 void ZIDURUDIR::RingOption1Click()
 {
+    Form<TRingOpt1>().exec();
     SaveIfModified();
 }
 
