@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "entry/forms/TRingOpt1.h"
 #include "main/StatusPanels.h"
+#include "platform/Help.h"
 #include "support/TestSupport.h"
 
 #include <QButtonGroup>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void init()
     {
         testsupport::ResetProgramState();
+        platform::SetHelp(&platform::RecordingHelpDouble());
         QVERIFY(dir.isValid());
         QFile::remove(dir.path() + QStringLiteral("/zormek.ini"));
         ProgramDir = dir.path();
@@ -64,12 +66,16 @@ private Q_SLOTS:
         QCOMPARE(form.iopt3->text(), QStringLiteral("Zehner"));
         QCOMPARE(form.iopt4->text(), QStringLiteral("9-er"));
         QCOMPARE(form.Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(form.Edit2->maxLength(), 2);
+        QCOMPARE(form.Edit3->maxLength(), 2);
         QVERIFY(form.RadioButton2->isChecked());
         QCOMPARE(form.Edit1->text(), QStringLiteral("7"));
         QCOMPARE(form.RadioGroup1Buttons->checkedId(), 1);
         // Showing the values is no click: nothing is written yet.
         QVERIFY(Ini().isEmpty());
         QCOMPARE(DataModified, 0);
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(platform::RecordingHelpDouble().shown.back().second, TRingOpt1::HelpContext);
         form.Button1->click();
 
         // A type without labels of its own keeps what was shown last.
