@@ -10,6 +10,11 @@
 #include "main/TournamentCommands.h"
 #include "entry/forms/TRingform.h"
 #include "entry/forms/TScheibenform.h"
+#include "entry/forms/TRingOpt1.h"
+#include "entry/forms/TGeldForm.h"
+#include "entry/forms/TLkTurnier.h"
+#include "entry/forms/TMKLNamForm.h"
+#include "entry/forms/TStartZusatz.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -380,7 +385,9 @@ void ZIDURUDIR::Beenden1Click()
 void ZIDURUDIR::ListenkopfTurnier1Click()
 {
     EditedListHeader = &TournamentHeader;
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Turnier"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterTournamentHeaderDialog(accepted);
 }
 
@@ -401,7 +408,9 @@ void ZIDURUDIR::AfterTournamentHeaderDialog(bool accepted)
 void ZIDURUDIR::ListenkopfGruppe1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Gruppe"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterGroupHeaderDialog(accepted);
 }
 
@@ -415,16 +424,19 @@ void ZIDURUDIR::AfterGroupHeaderDialog(bool accepted)
 void ZIDURUDIR::ZusatzStartkarte1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
+    Form<TStartZusatz>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::SStartgeld1Click()
 {
+    Form<TGeldForm>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::MKLNamen1Click()
 {
+    Form<TMKLNamForm>().exec();
     SaveIfModified();
 }
 
@@ -483,6 +495,7 @@ void ZIDURUDIR::N2Turnierladen1Click() {}
 
 void ZIDURUDIR::RingOption1Click()
 {
+    Form<TRingOpt1>().exec();
     SaveIfModified();
 }
 
