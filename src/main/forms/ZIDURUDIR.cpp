@@ -9,6 +9,7 @@
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
 #include "entry/forms/TRingform.h"
+#include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
@@ -438,6 +439,7 @@ void ZIDURUDIR::Scheiben1Click()
 
 void ZIDURUDIR::Mannschaften1Click()
 {
+    Form<TMannsch>().exec();
     SaveIfModified();
 }
 
