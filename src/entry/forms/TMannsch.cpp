@@ -77,31 +77,36 @@ TMannsch::TMannsch(QWidget* parent) : QDialog(parent)
     Mloeschen = PopupMenu1->addAction(QStringLiteral("Mannsch. löschen"));
     Mloeschen->setObjectName(QStringLiteral("Mloeschen"));
 
-    auto* right = new QGridLayout;
+    auto* right = new QVBoxLayout;
+    auto* head = new QGridLayout;
     Edit1 = MakeEdit(this, QStringLiteral("Edit1"), QStringLiteral("Nr"), 3);
     Edit2 = MakeEdit(this, QStringLiteral("Edit2"), QStringLiteral("Name der Mannschaft"), 30);
     Edit3 = MakeEdit(this, QStringLiteral("Edit3"), QStringLiteral("Klasse"));
+    Edit1->setFixedWidth(40);
+    Edit2->setMinimumWidth(220);
+    Edit3->setFixedWidth(40);
     const char16_t* headTexts[3] = {u"Nr", u"Name der Mannschaft", u"Klasse"};
     QLineEdit* heads[3] = {Edit1, Edit2, Edit3};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf16(headTexts[i]), this);
         label->setBuddy(heads[i]);
-        right->addWidget(label, 0, i == 0 ? 0 : i == 1 ? 1 : 3);
+        head->addWidget(label, 0, i);
+        head->addWidget(heads[i], 1, i);
     }
-    right->addWidget(Edit1, 1, 0);
-    right->addWidget(Edit2, 1, 1, 1, 2);
-    right->addWidget(Edit3, 1, 3);
+    head->setColumnStretch(3, 1);
+    right->addLayout(head);
 
     StringGrid2 = new platform::Grid(this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2->setAccessibleName(QStringLiteral("Mannschaftsklassen"));
     StringGrid2->setFocusPolicy(Qt::ClickFocus);
-    StringGrid2->setMinimumHeight(120);
-    right->addWidget(StringGrid2, 2, 0, 1, 5);
+    StringGrid2->setFixedSize(200, 130);
+    right->addWidget(StringGrid2);
 
+    auto* members = new QGridLayout;
     GroupLabel = new QLabel(QStringLiteral("Gruppe"), this);
-    right->addWidget(GroupLabel, 3, 0);
-    right->addWidget(new QLabel(QStringLiteral("StNr"), this), 3, 1);
+    members->addWidget(GroupLabel, 0, 0);
+    members->addWidget(new QLabel(QStringLiteral("StNr"), this), 0, 1);
     for (int i = 0; i < 5; ++i) {
         const QString member = QStringLiteral(" %1").arg(i + 1);
         GroupEdits[i] = MakeEdit(this, QStringLiteral("Edit%1").arg(4 + 2 * i), QStringLiteral("Gruppe") + member, 1);
@@ -109,23 +114,34 @@ TMannsch::TMannsch(QWidget* parent) : QDialog(parent)
         nam[i] = MakeDisplay(this, QStringLiteral("nam%1").arg(i + 1), QStringLiteral("Name") + member);
         ver[i] = MakeDisplay(this, QStringLiteral("ver%1").arg(i + 1), QStringLiteral("Verein") + member);
         klas[i] = MakeDisplay(this, QStringLiteral("klas%1").arg(i + 1), QStringLiteral("Klasse") + member);
-        right->addWidget(GroupEdits[i], 4 + i, 0);
-        right->addWidget(LabelEdits[i], 4 + i, 1);
-        right->addWidget(nam[i], 4 + i, 2);
-        right->addWidget(ver[i], 4 + i, 3);
-        right->addWidget(klas[i], 4 + i, 4);
+        GroupEdits[i]->setFixedWidth(45);
+        LabelEdits[i]->setFixedWidth(45);
+        nam[i]->setMinimumWidth(200);
+        ver[i]->setMinimumWidth(180);
+        klas[i]->setFixedWidth(40);
+        members->addWidget(GroupEdits[i], 1 + i, 0);
+        members->addWidget(LabelEdits[i], 1 + i, 1);
+        members->addWidget(nam[i], 1 + i, 2);
+        members->addWidget(ver[i], 1 + i, 3);
+        members->addWidget(klas[i], 1 + i, 4);
     }
+    members->setColumnStretch(2, 1);
+    members->setColumnStretch(3, 1);
+    right->addLayout(members);
 
+    auto* bottom = new QHBoxLayout;
     Vpruef = new QCheckBox(QStringLiteral("Vereinsprüfung aus"), this);
     Vpruef->setObjectName(QStringLiteral("Vpruef"));
-    right->addWidget(Vpruef, 9, 0, 1, 3);
+    bottom->addWidget(Vpruef);
+    bottom->addStretch(1);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFocusPolicy(Qt::NoFocus);
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
-    right->addWidget(Button1, 9, 4);
-    right->setRowStretch(10, 1);
+    bottom->addWidget(Button1);
+    right->addStretch(1);
+    right->addLayout(bottom);
     layout->addLayout(right, 1);
 
     FormCreate();
@@ -169,6 +185,7 @@ void TMannsch::FormCreate()
     StringGrid2->SetEditable(false);
     StringGrid2->SetColWidth(0, 30);
     StringGrid2->SetColWidth(1, 150);
+    StringGrid2->SetDefaultRowHeight(15);
 
     TeamEditFields[0] = Edit1;
     TeamEditFields[1] = Edit2;
