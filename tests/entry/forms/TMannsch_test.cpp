@@ -219,6 +219,19 @@ private Q_SLOTS:
         QCOMPARE(Focused(), form->Edit2);
         QCOMPARE(Warnings().size(), 3);
         QCOMPARE(DataModified, 1);  // the number was typed
+
+        // With the number field emptied, the name of the team shown is not stored.
+        ClickTeamRow(7);
+        ClickField(form->Edit1);
+        Type(QString());
+        ClickField(form->Edit2);
+        QCOMPARE(Warnings().last(), QStringLiteral("Bitte erst Nummer für Mannschaft vergeben"));
+        QCOMPARE(Focused(), form->Edit1);
+        form->Edit2->setText(QStringLiteral("Anders"));
+        ClickField(form->Edit2);
+        ClickField(form->Edit1);
+        QCOMPARE(ToQString(Team(7).Name), QStringLiteral("Sieben"));
+        QCOMPARE(form->StringGrid1->Cell(1, 7), QStringLiteral("Sieben"));
     }
 
     void newTeamByKeysWithClubAndDuplicateChecks()
