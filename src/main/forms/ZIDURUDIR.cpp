@@ -9,6 +9,7 @@
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
 #include "entry/forms/TRingform.h"
+#include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
 #include "entry/forms/TRingOpt1.h"
 #include "entry/forms/TGeldForm.h"
@@ -451,6 +452,7 @@ void ZIDURUDIR::Scheiben1Click()
 
 void ZIDURUDIR::Mannschaften1Click()
 {
+    Form<TMannsch>().exec();
     SaveIfModified();
 }
 
