@@ -67,9 +67,10 @@ TargetCellResult ValidateTargetCell(int column, int row, QString& text, bool nam
 
     switch (column) {
     case ColName: {
-        // The cell shows what the record holds: no trailing blanks, at most 40 characters.
-        text = WithoutTrailingBlanks(text.left(TargetGridFieldLength[ColName]));
-        SetText(x.Name, text);
+        // The cell keeps the typed text (at most 40 characters); the place takes it without
+        // trailing blanks. A cell of blanks is no empty cell for the class check.
+        text = text.left(TargetGridFieldLength[ColName]);
+        SetText(x.Name, WithoutTrailingBlanks(text));
         if (ToQString(x.Name).contains(QLatin1Char('*')))
             SetText(x.Marker, QStringLiteral("*"));
         else
@@ -81,9 +82,10 @@ TargetCellResult ValidateTargetCell(int column, int row, QString& text, bool nam
             text = ToQString(LastClub);
             SetText(x.Club, LastClub);
         } else {
-            text = WithoutTrailingBlanks(text.left(TargetGridFieldLength[ColClub]));
-            SetText(x.Club, text);
-            SetText(LastClub, text);
+            text = text.left(TargetGridFieldLength[ColClub]);
+            const QString club = WithoutTrailingBlanks(text);
+            SetText(x.Club, club);
+            SetText(LastClub, club);
         }
         // Another place of the group with exactly this name and club: the new entry is
         // refused by emptying its place. Every such place is named once; the comparison

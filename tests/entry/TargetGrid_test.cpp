@@ -60,7 +60,8 @@ TEST_F(TargetGridTest, RepeatCharacterTakesTheLastValues)
     Put(2, u"Schulz, Eva", u"", u"5");
     QString club = QStringLiteral("SV Musterstadt   ");
     Type(ColClub, 1, club);
-    EXPECT_EQ(club, QStringLiteral("SV Musterstadt"));
+    EXPECT_EQ(club, QStringLiteral("SV Musterstadt   "));  // the cell keeps what was typed
+    EXPECT_EQ(ToQString(Place(1).Club), QStringLiteral("SV Musterstadt"));
     QString country = QStringLiteral("D ");
     Type(ColCountry, 1, country);
     EXPECT_EQ(ToQString(Place(1).Country), QStringLiteral("D "));  // blanks kept

@@ -167,7 +167,7 @@ void TScheibenform::Button1Click()
     if (m > 0) {
         const platform::Answer a = platform::Messages().Ask(
             QStringLiteral("Achtung"), QStringLiteral("Es fehlen ") + IntToText(m) + QStringLiteral(" Klassenangaben! Korrigieren?"),
-            platform::Buttons::YesNo, platform::Icon::Question);
+            platform::Buttons::YesNo, platform::Icon::None);
         if (a == platform::Answer::Yes)
             return;
     }

@@ -19,6 +19,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
 
 #include <QApplication>
@@ -443,7 +444,10 @@ void ZIDURUDIR::Mannschaften1Click()
     SaveIfModified();
 }
 
-void ZIDURUDIR::Startlisten1Click() {}
+void ZIDURUDIR::Startlisten1Click()
+{
+    Form<TStlisten1>().exec();
+}
 
 void ZIDURUDIR::Anwesenheit1Click()
 {

@@ -439,6 +439,7 @@ bool Grid::LeaveEditor(QLineEdit* editor, Move move)
     if (validating_)
         return false;
     requestedCurrent_ = QPersistentModelIndex();
+    validatorMovedCursor_ = false;
     const QPersistentModelIndex from = editorIndex_;
     const bool ok = ValidateEditor(editor);
     const QPersistentModelIndex requested = requestedCurrent_;
@@ -448,6 +449,7 @@ bool Grid::LeaveEditor(QLineEdit* editor, Move move)
             CloseEditorNow(openEditor_);
         setCurrentIndex(requested);
         OpenEditorIfWanted();
+        validatorMovedCursor_ = true;
         return ok;
     }
     if (!ok) {
@@ -650,8 +652,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
-    if (openEditor_ && !LeaveEditor(openEditor_, Move::None))
-        return;  // the refused cell stays in editing
+    if (openEditor_ && (!LeaveEditor(openEditor_, Move::None) || validatorMovedCursor_))
+        return;  // the refused cell stays in editing; the validator's cell wins over the click
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         OpenEditorIfWanted();

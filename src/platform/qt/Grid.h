@@ -165,6 +165,8 @@ private:
     // the cell that is being checked.
     QPersistentModelIndex requestedCurrent_;
     bool editedCellWritten_ = false;
+    // Set by the last leaving of a cell whose validator chose the current cell.
+    bool validatorMovedCursor_ = false;
     QString editedCellText_;
     int validatingCol_ = -1;
     int validatingRow_ = -1;

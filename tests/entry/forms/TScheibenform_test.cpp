@@ -194,15 +194,35 @@ private Q_SLOTS:
         QCOMPARE(grid->Cell(3, 2), QStringLiteral("5"));
         QCOMPARE(ToQString(Place(2).ClassText), QStringLiteral("5"));
         QVERIFY(grid->Editor());
+        // Left by a click into another row: the class cell stays the current cell.
+        grid->Editor()->setText(QStringLiteral("7"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, 1)).center());
+        QCOMPARE(Warnings().size(), 2);
+        ExpectCurrent(3, 2);
+        QCOMPARE(ToQString(Place(2).ClassText), QStringLiteral("5"));
 
         // An unknown class in an empty row is refused silently; the cell stays in editing.
         TypeAt(3, 3, QStringLiteral("7"));
-        QCOMPARE(Warnings().size(), 1);
+        QCOMPARE(Warnings().size(), 2);
         ExpectCurrent(3, 3);
         QCOMPARE(grid->Cell(3, 3), QString());
         QCOMPARE(ToQString(Place(3).ClassText), QString());
         // A known one there is taken and occupies the place.
         TypeTab(QStringLiteral("5"));
+        QCOMPARE(ToQString(Place(3).ClassText), QStringLiteral("5"));
+    }
+
+    void blankNameCellIsNoEmptyCellForTheClassCheck()
+    {
+        // A place with a class only; blanks typed as its name are stored as no name, but
+        // the row is not empty, so emptying its class is refused.
+        Put(3, u"", u"", u"5");
+        Open();
+        TypeAt(1, 3, QStringLiteral("  "));
+        QCOMPARE(ToQString(Place(3).Name), QString());
+        QCOMPARE(grid->Cell(1, 3), QStringLiteral("  "));
+        TypeAt(3, 3, QString());
+        QCOMPARE(Warnings(), QStringList{QStringLiteral("Ungültige Einzelklasse")});
         QCOMPARE(ToQString(Place(3).ClassText), QStringLiteral("5"));
     }
 
@@ -217,6 +237,8 @@ private Q_SLOTS:
         QCOMPARE(testsupport::Boxes().shown.size(), size_t(1));
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Achtung"));
         QCOMPARE(testsupport::Boxes().shown[0].text, QStringLiteral("Es fehlen 2 Klassenangaben! Korrigieren?"));
+        QCOMPARE(testsupport::Boxes().shown[0].buttons, platform::Buttons::YesNo);
+        QCOMPARE(testsupport::Boxes().shown[0].icon, platform::Icon::None);
         QCOMPARE(grid->CellColor(3, 1), 255);
         QCOMPARE(grid->CellColor(3, 2), 255);
         QCOMPARE(grid->CellColor(3, 5), platform::Grid::NoColor);

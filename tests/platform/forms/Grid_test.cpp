@@ -105,6 +105,14 @@ private Q_SLOTS:
         QCOMPARE(grid->CurrentCol(), 3);
         QCOMPARE(grid->CurrentRow(), 3);
         QVERIFY(grid->Editor());
+        // ... and over a click into another cell.
+        grid->SetCurrentCell(2, 1);
+        grid->Editor()->setText(QStringLiteral("z"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 1)).center());  // row 2, column 1
+        QCOMPARE(calls, 2);
+        QCOMPARE(grid->CurrentCol(), 3);
+        QCOMPARE(grid->CurrentRow(), 3);
     }
 
     void tabAndEnterPassFixedAndHiddenCells()
