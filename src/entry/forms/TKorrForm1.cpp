@@ -258,8 +258,10 @@ bool TKorrForm1::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     case QEvent::FocusIn:
-        if (object == KorrGrid1 && !inGrid_ && !closing_
-            && IsLeaving(static_cast<QFocusEvent*>(event)->reason())) {
+        // Whatever brings the focus into the grid enters it, also the return from a
+        // warning box that opened on the way in; a return to the grid after a box that
+        // opened while it had the focus finds it entered already.
+        if (object == KorrGrid1 && !inGrid_ && !closing_) {
             inGrid_ = true;
             KorrGrid1Enter();
         }

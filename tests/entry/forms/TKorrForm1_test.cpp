@@ -11,7 +11,27 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Shows each warning in a real modal dialog that closes itself, so that the focus really
+// leaves the window while the box is open.
+class ModalBoxes : public platform::RecordingMessageBoxes {
+public:
+    void Warning(const QString& text) override
+    {
+        RecordingMessageBoxes::Warning(text);
+        QDialog box(QApplication::activeWindow());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        ok->setFocus();
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+    }
+};
+
+}  // namespace
 
 class TKorrForm1Test : public QObject {
     Q_OBJECT
@@ -144,6 +164,27 @@ private Q_SLOTS:
         QCOMPARE(CorrectionIndex, 1);
         QCOMPARE(form->Edit2->text(), QStringLiteral("Meier, Hans"));
         QCOMPARE(Grid()->Cell(1, RowScore), QStringLiteral("250 "));
+    }
+
+    void realWarningBoxOnTheWayIntoTheGrid()
+    {
+        ModalBoxes boxes;
+        platform::SetMessages(&boxes);
+        Open();
+        ChooseLabel(QStringLiteral("1a"));
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+        ChooseLabel(QStringLiteral("0a"));
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Ungültige Startnummer")});
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        // The grid is still entered and left as usual with the archer shown before.
+        QTRY_VERIFY(Grid()->hasFocus());
+        ExpectCurrent(1, RowScore);
+        TypeInCell(QStringLiteral("5"), Qt::Key_unknown);
+        QTest::keyClick(Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(Focused(), form->Edit1);
+        QCOMPARE(Place(1).RoundScore[0], 5);
+        platform::SetMessages(nullptr);
     }
 
     void typedScoreRewritesTheSumAndTheEnteredTotal()
