@@ -8,6 +8,8 @@
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TExternDat.h"
+#include "entry/forms/TKorrForm1.h"
 #include "entry/forms/TRingform.h"
 #include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
@@ -475,10 +477,14 @@ void ZIDURUDIR::Ringein1Click()
 
 void ZIDURUDIR::Korrektur1Click()
 {
+    Form<TKorrForm1>().exec();
     SaveIfModified();
 }
 
-void ZIDURUDIR::Exter1Click() {}
+void ZIDURUDIR::Exter1Click()
+{
+    Form<TExternDat>().exec();
+}
 
 void ZIDURUDIR::Ergebnisse1Click()
 {
