@@ -8,8 +8,16 @@
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TExternDat.h"
+#include "entry/forms/TKorrForm1.h"
 #include "entry/forms/TRingform.h"
+#include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
+#include "entry/forms/TRingOpt1.h"
+#include "entry/forms/TGeldForm.h"
+#include "entry/forms/TLkTurnier.h"
+#include "entry/forms/TMKLNamForm.h"
+#include "entry/forms/TStartZusatz.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -17,6 +25,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
 
 #include <QApplication>
@@ -246,7 +255,7 @@ void ZIDURUDIR::SaveIfModified()
 {
     if (!DataModified)
         return;
-    if (platform::ProgramEndRequested() && LastTournamentSaveFailed())
+    if (platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath))
         return;
     if (SaveTournamentFile(TournamentFilePath) == 0)
         DataModified = 0;
@@ -256,7 +265,7 @@ void ZIDURUDIR::Exit()
 {
     exited = true;
     if (DataModified && !TournamentFilePath.isEmpty()
-        && !(platform::ProgramEndRequested() && LastTournamentSaveFailed()))
+        && !(platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath)))
         SaveTournamentFile(TournamentFilePath);
     WriteSettingsFile();
     DataModified = 0;
@@ -379,7 +388,9 @@ void ZIDURUDIR::Beenden1Click()
 void ZIDURUDIR::ListenkopfTurnier1Click()
 {
     EditedListHeader = &TournamentHeader;
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Turnier"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterTournamentHeaderDialog(accepted);
 }
 
@@ -400,7 +411,9 @@ void ZIDURUDIR::AfterTournamentHeaderDialog(bool accepted)
 void ZIDURUDIR::ListenkopfGruppe1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Gruppe"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterGroupHeaderDialog(accepted);
 }
 
@@ -414,16 +427,19 @@ void ZIDURUDIR::AfterGroupHeaderDialog(bool accepted)
 void ZIDURUDIR::ZusatzStartkarte1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
+    Form<TStartZusatz>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::SStartgeld1Click()
 {
+    Form<TGeldForm>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::MKLNamen1Click()
 {
+    Form<TMKLNamForm>().exec();
     SaveIfModified();
 }
 
@@ -438,10 +454,14 @@ void ZIDURUDIR::Scheiben1Click()
 
 void ZIDURUDIR::Mannschaften1Click()
 {
+    Form<TMannsch>().exec();
     SaveIfModified();
 }
 
-void ZIDURUDIR::Startlisten1Click() {}
+void ZIDURUDIR::Startlisten1Click()
+{
+    Form<TStlisten1>().exec();
+}
 
 void ZIDURUDIR::Anwesenheit1Click()
 {
@@ -457,10 +477,14 @@ void ZIDURUDIR::Ringein1Click()
 
 void ZIDURUDIR::Korrektur1Click()
 {
+    Form<TKorrForm1>().exec();
     SaveIfModified();
 }
 
-void ZIDURUDIR::Exter1Click() {}
+void ZIDURUDIR::Exter1Click()
+{
+    Form<TExternDat>().exec();
+}
 
 void ZIDURUDIR::Ergebnisse1Click()
 {
@@ -479,6 +503,7 @@ void ZIDURUDIR::N2Turnierladen1Click() {}
 
 void ZIDURUDIR::RingOption1Click()
 {
+    Form<TRingOpt1>().exec();
     SaveIfModified();
 }
 
