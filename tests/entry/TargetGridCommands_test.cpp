@@ -436,6 +436,14 @@ TEST_F(NewStartNumberTest, MoveIntoAnotherGroupCoversTheNewPlace)
     EXPECT_EQ(CurrentGroupArcherCount, 40);
     EXPECT_EQ(rows, ChangedRows{10});  // the other group's place is in no row of this grid
 
+    // The remembered archer moved to another group: there is no place of it left here.
+    Put(12);
+    RememberArcher(12);
+    entries = {{QStringLiteral("1b"), 2}};
+    shown = 0;
+    EXPECT_TRUE(Move(12));
+    EXPECT_EQ(SourceSlot, 0);
+
     // An occupied place of the other group is refused.
     Put(5, 2);
     Put(11);

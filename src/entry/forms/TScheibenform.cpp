@@ -344,5 +344,11 @@ void TScheibenform::NeueNummer1Click()
     ChangedRows rows;
     MoveArcherToStartNumber(
         ClickedRow, [this] { return Umsetzform->exec() == QDialog::Accepted; }, rows);
+    // A remembered archer who has just left the group is forgotten: inserting or swapping
+    // the copy would put the archer into the group a second time.
+    if (!IsPlaceNumber(SourceSlot)) {
+        Einfuegen1->setEnabled(false);
+        Tauschpartner1->setEnabled(false);
+    }
     ShowRows(rows);
 }

@@ -225,8 +225,10 @@ private Q_SLOTS:
             });
             QTest::keyClick(d->Edit3, Qt::Key_Return);
         });
+        Choose(5, form->Umsetzen1);
         Choose(5, form->NeueNummer1);
         QCOMPARE(showings, 2);
+        QVERIFY(!form->Einfuegen1->isEnabled());  // the remembered archer left the group
         QCOMPARE(ToQString(Place(17, 2).Name), QStringLiteral("Meier, Hans"));
         QCOMPARE(IsSlotOccupied(5, 1), 0);
         QCOMPARE(Shown(5), QString());
