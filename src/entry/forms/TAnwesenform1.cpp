@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -180,6 +181,7 @@ void TAnwesenform1::AWGrid1ClickCell(int ARow, int ACol)
         return;
     SetSelectionShown(true);
     AWGrid1->SetCurrentCell(ACol, ARow);
+    TintSelection(ACol, ARow);
     ShowArcher(index);
     AttendanceIndex = index;
     AttendanceColumn = ACol;
@@ -198,8 +200,10 @@ void TAnwesenform1::AWGrid1DblClickCell(int ARow, int ACol)
     AttendanceRow = ARow;
     const int before = Archers[index].Status;
     const int after = SwitchAttendance(index);
-    if (after != before)
+    if (after != before) {
         AWGrid1->SetCellColor(ACol, ARow, after == StatusPresent ? AttendanceGreen : AttendanceYellow);
+        TintSelection(ACol, ARow);
+    }
     FocusAfterChange();
 }
 
@@ -257,6 +261,18 @@ void TAnwesenform1::SetSelectionShown(bool on)
     }
     AWGrid1->clearSelection();
     AWGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+void TAnwesenform1::TintSelection(int col, int row)
+{
+    // The selected cell shows its own colour, a shade darker, so that yellow and green stay
+    // visible under the selection.
+    const int bgr = AWGrid1->CellColor(col, row);
+    QPalette tint = AWGrid1->palette();
+    tint.setColor(QPalette::Highlight, platform::Grid::FromBgr(bgr == platform::Grid::NoColor ? AttendanceWhite : bgr)
+                                           .darker(125));
+    tint.setColor(QPalette::HighlightedText, tint.color(QPalette::Text));
+    AWGrid1->setPalette(tint);
 }
 
 void TAnwesenform1::ShowArcher(int index)

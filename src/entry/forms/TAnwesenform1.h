@@ -52,6 +52,7 @@ protected:
 
 private:
     void SetSelectionShown(bool on);
+    void TintSelection(int col, int row);
     void ShowArcher(int index);
     void ClearLabels();
     void FocusAfterChange();
