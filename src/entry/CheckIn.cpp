@@ -18,6 +18,19 @@ int32_t ScanKeyCount = 0;
 
 namespace {
 
+// Set once the organiser has been told that the journal cannot be written.
+bool JournalWarned = false;
+
+void JournalChange(int index, int status)
+{
+    if (AppendAttendanceRecord(index, status) || JournalWarned)
+        return;
+    JournalWarned = true;
+    ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht geschrieben werden. Die Anwesenheit wird "
+                               "erst mit „Schließen“ gespeichert.")
+                    .arg(AttendanceLogPath));
+}
+
 int Groups()
 {
     return std::clamp(GroupCount, 0, MaxGroups);
@@ -42,6 +55,7 @@ void OpenAttendance()
 {
     DataModified = 0;
     StartAttendanceLog();
+    JournalWarned = false;
     AttendanceMaxSlots = 0;
     for (int g = 1; g <= Groups(); ++g)
         AttendanceMaxSlots = std::max(AttendanceMaxSlots, PlacesOf(g));
@@ -96,7 +110,7 @@ int SwitchAttendance(int index)
     else if (a.Status == StatusPresent)
         a.Status = StatusRegistered;
     DataModified = 1;
-    AppendAttendanceRecord(index, a.Status);
+    JournalChange(index, a.Status);
     return a.Status;
 }
 
@@ -142,7 +156,7 @@ AttendanceScan TakeAttendanceScan(const QString& code)
     scan.index = ArcherIndex(scan.place.group, 4 * (scan.place.target - 1) + scan.place.position);
     Archers[scan.index].Status = StatusPresent;
     DataModified = 1;
-    AppendAttendanceRecord(scan.index, StatusPresent);
+    JournalChange(scan.index, StatusPresent);
     scan.taken = true;
     return scan;
 }

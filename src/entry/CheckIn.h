@@ -52,6 +52,8 @@ AttendanceLabels AttendanceLabelsOf(int index);
 
 // Double click on a place: status 1 becomes 2, 2 becomes 1, anything else stays. Sets
 // DataModified and journals (index, status after the step). Returns the status after it.
+// A journal that cannot be written is reported once per opening of the window; the change
+// stays in memory and is saved by "Schließen".
 int SwitchAttendance(int index);
 
 // Counts a key typed into the barcode field; true at the key that completes a code (the

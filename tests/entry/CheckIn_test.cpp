@@ -142,6 +142,20 @@ TEST_F(CheckInTest, DoubleClicksSwitchAndEveryChangeIsJournalled)
     EXPECT_EQ(ReadBytes(log), Record(hans, 2) + Record(hans, 1) + Record(empty, 0));
 }
 
+TEST_F(CheckInTest, AJournalThatCannotBeWrittenIsReportedOnce)
+{
+    TournamentBasePath = dir.path() + QStringLiteral("/fehlt/Kreis");
+    OpenAttendance();
+    EXPECT_EQ(SwitchAttendance(ArcherIndex(1, 1)), StatusPresent);
+    EXPECT_TRUE(TakeAttendanceScan(Ean8Text(StartCardCode(2, 5, 1))).taken);
+    EXPECT_EQ(Archers[ArcherIndex(2, 17)].Status, StatusPresent);
+    ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().shown[0].text.contains(QStringLiteral("/fehlt/Kreis.log")));
+    OpenAttendance();  // the next opening tells again
+    SwitchAttendance(ArcherIndex(1, 1));
+    EXPECT_EQ(testsupport::Boxes().shown.size(), 2u);
+}
+
 TEST_F(CheckInTest, TheNinthKeyCompletesACode)
 {
     OpenAttendance();
