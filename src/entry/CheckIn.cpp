@@ -36,7 +36,7 @@ int Groups()
     return std::clamp(GroupCount, 0, MaxGroups);
 }
 
-// Places of a group, kept within the group's part of Archers whatever the file said.
+// Places of a group, kept within the group's 396 entries of Archers whatever the file said.
 int PlacesOf(int group)
 {
     if (group < 1 || group > MaxGroups)
