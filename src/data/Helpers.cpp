@@ -5,6 +5,7 @@
 #include "platform/ProgramEnd.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 QString IntToText(int value)
@@ -14,7 +15,10 @@ QString IntToText(int value)
 
 int SumOverRounds(const int32_t values[4])
 {
-    return values[0] + values[1] + values[2] + values[3];
+    // Values typed or read without checks may be as large as an int holds; their sum stops
+    // at the int range rather than wrapping around to a wrong total.
+    const long long sum = static_cast<long long>(values[0]) + values[1] + values[2] + values[3];
+    return static_cast<int>(std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 void FillBlanks(char16_t* text, int n)
@@ -53,7 +57,8 @@ int CopySubstring(char16_t* dst, const char16_t* src, int start, int n)
 
 void SplitArcherName(char16_t* turned, char16_t* firstName, char16_t* surname, const char16_t* name)
 {
-    const std::u16string text(name, TextLength(name, 41));
+    // A name is at most 40 characters; the outputs hold 41 units each.
+    const std::u16string text(name, TextLength(name, 40));
     const char16_t sep = text.find(u',') != std::u16string::npos ? u',' : u' ';
 
     size_t begin = 0;
@@ -85,7 +90,7 @@ void SplitArcherName(char16_t* turned, char16_t* firstName, char16_t* surname, c
         dst[s.size()] = 0;
     };
     put(firstName, first);
-    put(turned, turn.substr(0, 81));
+    put(turned, turn);
     put(surname, sur);
 }
 

@@ -30,6 +30,7 @@ constexpr int16_t TagEnd = 99;
 constexpr int16_t TeamListEnd = 999;
 
 bool lastSaveFailed = false;
+QString lastSavePath;  // the path the last save wrote to
 
 // ---------------------------------------------------------------- writing
 
@@ -381,9 +382,14 @@ TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d
                 if (!in.Bytes(&t, sizeof t))
                     return S::Damaged;
                 EndTexts(t);
+                // Removing or inserting a target could leave a team referring to a place below
+                // 1 or past 396; such a member names no place, so its entry is emptied.
                 for (int m = 0; m < 5; ++m)
-                    if (!InRange(t.MemberSlot[m], 0, SlotsPerGroup) || !InRange(t.MemberGroup[m], 0, MaxGroups - 1))
-                        return S::Damaged;
+                    if (t.MemberSlot[m] != 0
+                        && (!InRange(t.MemberSlot[m], 1, SlotsPerGroup) || !InRange(t.MemberGroup[m], 0, MaxGroups - 1))) {
+                        t.MemberSlot[m] = 0;
+                        t.MemberGroup[m] = 0;
+                    }
             }
             break;
         case TagGroups:
@@ -517,6 +523,7 @@ QByteArray TournamentFileBytes()
 int SaveTournamentFile(const QString& path)
 {
     lastSaveFailed = false;
+    lastSavePath = path;
     const QString base = path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
     const QString backup = base + QStringLiteral(".ts8");
     const QString older = base + QStringLiteral(".tsa");
@@ -566,4 +573,9 @@ int SaveTournamentFile(const QString& path)
 bool LastTournamentSaveFailed()
 {
     return lastSaveFailed;
+}
+
+bool TournamentSaveFailedFor(const QString& path)
+{
+    return lastSaveFailed && lastSavePath == path;
 }

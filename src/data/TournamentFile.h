@@ -43,6 +43,9 @@ int SaveTournamentFile(const QString& path);
 // True when the last call of SaveTournamentFile failed (the exit uses it so that it does
 // not try the same failed save again once the program is ending).
 bool LastTournamentSaveFailed();
+// True when the last call of SaveTournamentFile wrote to `path` and failed. A failed copy
+// under another name does not count for the open tournament's own file.
+bool TournamentSaveFailedFor(const QString& path);
 
 // The bytes SaveTournamentFile writes for the data model as it stands. Like the save, it
 // stores 'D' in ExtraScoringChar when Dbsv3dScoring is set.
@@ -87,7 +90,8 @@ void CommitTournamentData(const TournamentFileData& data);
 // Reads a tournament file from `device` into `data`. Damaged: the file is too short for
 // its header or ends before its group section or end section, a section is cut short, or
 // it holds a count or index outside the tables (groups 1..6, places 0..396 per group,
-// classes and team classes 0..199, rounds 0..4, team size 0..5, team entries 0..98, team
-// members on places 0..396 of groups 0..5, a negative text length). Texts longer than
-// their field are cut to it, and every text read ends with a NUL in its last unit.
+// classes and team classes 0..199, rounds 0..4, team size 0..5, team entries 0..98, a
+// negative text length). A team member on a place outside 1..396 or in a group outside
+// 0..5 is emptied (place 0, group 0). Texts longer than their field are cut to it, and
+// every text read ends with a NUL in its last unit.
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& data);

@@ -394,8 +394,6 @@ TEST_F(TournamentFileTest, DamagedFilesAreRefusedAndLeaveTheModelAsItWas)
         {"negative text length", patched(tag11 + 4, -3)},
         {"team index 99", patched(tag22 + 4, 99)},
         {"negative team index", patched(tag22 + 4, -1)},
-        {"team member on place 400", patched(tag22 + 4 + 2 + 80, 400)},
-        {"team member in group 7", patched(tag22 + 4 + 2 + 100, 6)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -418,6 +416,36 @@ TEST_F(TournamentFileTest, DamagedFilesAreRefusedAndLeaveTheModelAsItWas)
         EXPECT_EQ(std::memcmp(before.get(), after.get(), sizeof(TournamentFileData)), 0);
         EXPECT_EQ(StatusPanelText(2), QStringLiteral("Außer Konkurrenz: Aus"));
     }
+}
+
+// Removing target 1 or inserting a target could leave team references below place 1 or
+// past place 396 in a saved file: the file loads, and those members name no place.
+TEST_F(TournamentFileTest, TeamMembersOutsideThePlacesAreEmptied)
+{
+    MakeTournament();
+    TeamRecord& team = Teams[4];
+    team.MemberSlot[0] = -3;
+    team.MemberGroup[0] = 0;
+    team.MemberSlot[1] = 400;
+    team.MemberGroup[1] = 5;
+    team.MemberSlot[2] = 7;
+    team.MemberGroup[2] = 6;
+    team.MemberSlot[3] = 9;  // a real member stays
+    team.MemberGroup[3] = 0;
+    team.MemberSlot[4] = 0;  // an empty row keeps the group it shows
+    team.MemberGroup[4] = 2;
+    ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+
+    ResetModel();
+    ASSERT_EQ(LoadTournamentFile(TournamentFilePath), LoadOk);
+    EXPECT_TRUE(Boxes().shown.empty());
+    const int slots[] = {0, 0, 0, 9, 0};
+    const int groups[] = {0, 0, 0, 0, 2};
+    for (int m = 0; m < 5; ++m) {
+        EXPECT_EQ(Teams[4].MemberSlot[m], slots[m]) << m;
+        EXPECT_EQ(Teams[4].MemberGroup[m], groups[m]) << m;
+    }
+    EXPECT_EQ(ToQString(Teams[4].Name), QStringLiteral("BSC Nord"));
 }
 
 TEST_F(TournamentFileTest, OverlongAndUnterminatedTextsStayInsideTheirFields)

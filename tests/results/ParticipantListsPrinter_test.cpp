@@ -53,8 +53,9 @@ TEST_F(ParticipantListsPrinter, TargetListBreaksPagesOnlyBetweenTargets)
         SCOPED_TRACE(p);
         const QStringList labels = pages[p].filter(label);
         EXPECT_EQ(labels.size() % 4, 0);
-        if (p > 0 && !labels.isEmpty())
+        if (p > 0 && !labels.isEmpty()) {
             EXPECT_TRUE(labels.first().endsWith(u'a'));
+        }
         total += labels.size();
     }
     EXPECT_EQ(total, 160);

@@ -307,6 +307,25 @@ private Q_SLOTS:
         QCOMPARE(Boxes().shown.size(), size_t(1));
     }
 
+    // A copy under another name that cannot be written ends the program, but the open
+    // tournament's own pending changes are still saved at the exit.
+    void failedCopyDoesNotStopTheOwnSaveAtExit()
+    {
+        ZIDURUDIR w;
+        FirstActivation = 0;
+        w.show();
+        ClearTournamentData();
+        TournamentFilePath = programDir + "/Kreis.td8";
+        TournamentBasePath = programDir + "/Kreis";
+        RoundCount = 1;
+        DataModified = 1;
+        QCOMPARE(SaveTournamentFile(programDir + "/fehlt/Kopie.td8"), 1);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(platform::ProgramEndRequested());
+        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(DataModified, 0);
+    }
+
     // A box the action still shows after the fatal error is left for the user to answer.
     void endWaitsForAMessageBoxTheActionShows()
     {

@@ -1,0 +1,350 @@
+#include "results/ClubNameFeeLists.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "output/ListOutput.h"
+#include "results/ListText.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Font index 1 is Arial, 2 Arial Narrow.
+// Country, club, group, label, name, class.
+const ListLayout ClubParticipantLayout = {
+    6, 1, 10,
+    {1, 4, 35, 37, 41, 77},
+    {2, 30, 1, 3, 35, 30},
+    {0, 7, 60, 63, 70, 131},
+    {6, 52, 2, 6, 60, 52},
+    {'l', 'l', 'r', 'r', 'l', 'l'},
+};
+// Group, label, name, club, country, class.
+const ListLayout NameListLayout = {
+    6, 1, 10,
+    {1, 3, 7, 43, 74, 77},
+    {1, 3, 35, 30, 2, 25},
+    {0, 3, 10, 70, 124, 131},
+    {2, 6, 60, 52, 4, 49},
+    {'r', 'r', 'l', 'l', 'l', 'l'},
+};
+// Country, club, group, label, name, class, fee.
+const ListLayout StartFeeListLayout = {
+    7, 2, 10,
+    {1, 4, 35, 37, 41, 77, 103},
+    {2, 30, 1, 3, 35, 25, 7},
+    {0, 6, 50, 53, 59, 110, 155},
+    {4, 44, 2, 5, 47, 43, 13},
+    {'l', 'l', 'r', 'r', 'l', 'l', 'r'},
+};
+// Group, label, name, class, fee.
+const ListLayout StartFeeInvoiceLayout = {
+    5, 1, 10,
+    {1, 3, 7, 43, 69},
+    {1, 3, 35, 25, 7},
+    {0, 4, 12, 73, 126},
+    {2, 6, 60, 49, 13},
+    {'r', 'r', 'l', 'l', 'r'},
+};
+const ListLayout StartFeeInvoiceTitleLayout = {1, 1, 12, {1}, {64}, {0}, {176}, {'l'}};
+
+std::function<bool(int)> clubRowIsSelected;
+std::function<void()> clearClubRows;
+
+template <size_t N> std::u16string_view View(const char16_t (&text)[N])
+{
+    return std::u16string_view(text, TextLength(text, N));
+}
+
+// Whether place a sorts before place b in the club order.
+bool ClubOrderBefore(int a, int b, int byCountry)
+{
+    const ArcherRecord& x = Archers[a];
+    const ArcherRecord& y = Archers[b];
+    if (byCountry) {
+        const int c = View(x.Country).compare(View(y.Country));
+        if (c != 0)
+            return c < 0;
+    }
+    const int c = View(x.Club).compare(View(y.Club));
+    if (c != 0)
+        return c < 0;
+    return a < b;
+}
+
+// The Shell sort both list orders use: gaps n/2, n/4 .. 1; an entry moves back while the
+// pair is not yet in order (`inOrder(earlier, later)` false).
+template <typename InOrder> void ShellSort(int slots[], int n, InOrder inOrder)
+{
+    for (int gap = n / 2; gap > 0; gap /= 2)
+        for (int i = gap; i < n; ++i)
+            for (int j = i - gap; j >= 0; j -= gap) {
+                if (inOrder(j, j + gap))
+                    break;
+                std::swap(slots[j], slots[j + gap]);
+            }
+}
+
+void Line(const std::wstring& text)
+{
+    ListOutput(text.c_str(), 1, ListOpLine);
+}
+
+void EmptyLine()
+{
+    ListOutput(L"", 1, ListOpLine);
+}
+
+// What the lists show of a place.
+struct Place {
+    const ArcherRecord& archer;
+    std::wstring label;
+    std::wstring name;
+    std::wstring club;
+    std::wstring country;
+    std::wstring className;
+    float fee;
+};
+
+Place PlaceOf(int index)
+{
+    const ArcherRecord& a = Archers[index];
+    const int classIndex = std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1);
+    return Place{a,
+                 ToWide(a.TargetLabel),
+                 ToWide(a.Name),
+                 ToWide(a.Club),
+                 ToWide(a.Country),
+                 ToWide(ClassName[classIndex]),
+                 ClassStartFee[classIndex]};
+}
+
+std::vector<int> SortedByClub(int allGroups)
+{
+    std::vector<int> slots = ListPlaces(allGroups);
+    SortSlotsByClub(slots.data(), static_cast<int>(slots.size()), CountryScoring);
+    return slots;
+}
+
+}  // namespace
+
+void SortSlotsByClub(int slots[], int n, int byCountry)
+{
+    ShellSort(slots, n, [&](int earlier, int later) { return ClubOrderBefore(slots[earlier], slots[later], byCountry); });
+}
+
+void NameSortKey(char16_t key[NameSortKeySize], const char16_t name[])
+{
+    int k = 0;
+    for (int i = 0; i < NameSortKeyMaxName && name[i] != 0; ++i) {
+        const char16_t c = name[i];
+        const char16_t* pair = nullptr;
+        switch (c) {
+        case u'Ä':
+        case u'ä':
+            pair = u"ae";
+            break;
+        case u'Ö':
+        case u'ö':
+            pair = u"oe";
+            break;
+        case u'Ü':
+        case u'ü':
+            pair = u"ue";
+            break;
+        case u'ß':
+            pair = u"sz";
+            break;
+        default:
+            break;
+        }
+        if (pair) {
+            key[k++] = pair[0];
+            key[k++] = pair[1];
+        } else {
+            key[k++] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        }
+    }
+    key[k] = 0;
+}
+
+void SortSlotsByName(int slots[], int n)
+{
+    if (n < 2)
+        return;
+    std::vector<std::u16string> keys(static_cast<size_t>(n));
+    std::vector<int> keyOf(static_cast<size_t>(n));  // position -> index into keys
+    for (int i = 0; i < n; ++i) {
+        char16_t key[NameSortKeySize];
+        const ArcherRecord& a = Archers[slots[i]];
+        char16_t name[NameSortKeyMaxName + 1] = {};
+        std::copy_n(a.Name, std::min<size_t>(TextLength(a.Name, std::size(a.Name)), NameSortKeyMaxName), name);
+        NameSortKey(key, name);
+        keys[static_cast<size_t>(i)] = key;
+        keyOf[static_cast<size_t>(i)] = i;
+    }
+    // Sort the key positions alongside the slots; a pair stops moving only when the later
+    // key compares strictly above the earlier one, so equal keys are swapped.
+    for (int gap = n / 2; gap > 0; gap /= 2)
+        for (int i = gap; i < n; ++i)
+            for (int j = i - gap; j >= 0; j -= gap) {
+                if (keys[static_cast<size_t>(keyOf[j + gap])] > keys[static_cast<size_t>(keyOf[j])])
+                    break;
+                std::swap(slots[j], slots[j + gap]);
+                std::swap(keyOf[j], keyOf[j + gap]);
+            }
+}
+
+std::vector<int> ListPlaces(int allGroups)
+{
+    int first = CurrentGroup;
+    int last = CurrentGroup;
+    if (allGroups) {
+        first = 1;
+        last = GroupCount;
+    }
+    first = std::max(first, 1);
+    last = std::min(last, MaxGroups);
+    std::vector<int> places;
+    for (int g = first; g <= last; ++g) {
+        const int n = ClampedSlotCount(GroupArcherCount[g - 1]);
+        for (int slot = 1; slot <= n; ++slot)
+            if (Archers[ArcherIndex(g, slot)].Status > 0)
+                places.push_back(ArcherIndex(g, slot));
+    }
+    return places;
+}
+
+std::vector<ClubRow> ClubRows()
+{
+    std::vector<ClubRow> rows;
+    std::u16string_view previous = u" ";
+    for (int index : SortedByClub(1)) {
+        const ArcherRecord& a = Archers[index];
+        if (View(a.Club) == previous)
+            continue;
+        rows.push_back(ClubRow{ToQString(a.Country), ToQString(a.Club)});
+        previous = View(a.Club);
+    }
+    return rows;
+}
+
+void SetClubRowSelection(std::function<bool(int row)> isSelected, std::function<void()> clear)
+{
+    clubRowIsSelected = std::move(isSelected);
+    clearClubRows = std::move(clear);
+}
+
+int PrintClubParticipantList(int allGroups)
+{
+    ActiveListLayout = ClubParticipantLayout;
+    EmptyLine();
+    std::u16string_view previous = u" ";
+    for (int index : SortedByClub(allGroups)) {
+        const Place p = PlaceOf(index);
+        if (View(p.archer.Club) != previous) {
+            EmptyLine();
+            Line(ListLine(L"%-2.2ls %-30.30ls %1d %ls %-35.35ls %-23.23ls", p.country.c_str(), p.club.c_str(),
+                          p.archer.Group, p.label.c_str(), p.name.c_str(), p.className.c_str()));
+            previous = View(p.archer.Club);
+        } else {
+            Line(ListLine(L"                                  %1d %ls %-35.35ls %-23.23ls", p.archer.Group,
+                          p.label.c_str(), p.name.c_str(), p.className.c_str()));
+        }
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+    return 0;
+}
+
+int PrintNameList(int allGroups)
+{
+    ActiveListLayout = NameListLayout;
+    EmptyLine();
+    std::vector<int> slots = ListPlaces(allGroups);
+    SortSlotsByName(slots.data(), static_cast<int>(slots.size()));
+    for (int index : slots) {
+        const Place p = PlaceOf(index);
+        Line(ListLine(L"%1d %3ls %-35.35ls %-30.30ls %-2.2ls %-25.25ls", p.archer.Group, p.label.c_str(),
+                      p.name.c_str(), p.club.c_str(), CountryColumn(p.archer).c_str(), p.className.c_str()));
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+    return 0;
+}
+
+int PrintStartFeeList(int allGroups, int allClubs)
+{
+    EmptyLine();
+    const std::vector<int> slots = SortedByClub(allGroups);
+    const ListLayout& rowLayout = allClubs ? StartFeeListLayout : StartFeeInvoiceLayout;
+
+    float clubSum = 0;
+    float grandSum = 0;
+    int clubNo = 0;
+    bool firstInvoice = true;
+    bool printing = allClubs != 0;
+    std::u16string_view previous = u" ";
+    ActiveListLayout = rowLayout;
+
+    auto sumLine = [&] {
+        Line(allClubs ? ListLine(L"%101ls %7.2f", L"=========================", clubSum)
+                      : ListLine(L"%67ls %7.2f", L"=========================", clubSum));
+        EmptyLine();
+    };
+
+    for (int index : slots) {
+        const Place p = PlaceOf(index);
+        if (View(p.archer.Club) != previous) {
+            if (previous != u" " && printing)
+                sumLine();
+            // A club's fees count towards the total also when the club before had no name
+            // (its sum is 0 before the first club).
+            grandSum = grandSum + clubSum;
+            ++clubNo;
+            if (!allClubs) {
+                printing = clubRowIsSelected && clubRowIsSelected(clubNo);
+                if (printing) {
+                    if (!firstInvoice)
+                        ListOutput(L"", 1, ListOpPageBreak);
+                    firstInvoice = false;
+                    EditedListHeader = &TournamentHeader;
+                    PrintListHeader(1, EditedListHeader);
+                    ActiveListLayout = StartFeeInvoiceTitleLayout;
+                    Line(ListLine(L"Startgeldrechnung für Verein:  %2ls %-30.30ls", p.country.c_str(), p.club.c_str()));
+                    ActiveListLayout = StartFeeInvoiceLayout;
+                    EmptyLine();
+                }
+            }
+            if (printing) {
+                if (allClubs)
+                    Line(ListLine(L"%2ls %-30.30ls %1d %ls %-35.35ls %-25.25ls %7.2f", p.country.c_str(), p.club.c_str(),
+                                  p.archer.Group, p.label.c_str(), p.name.c_str(), p.className.c_str(), p.fee));
+                else
+                    Line(ListLine(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(), p.name.c_str(),
+                                  p.className.c_str(), p.fee));
+            }
+            previous = View(p.archer.Club);
+            clubSum = p.fee;
+        } else if (printing) {
+            if (allClubs)
+                Line(ListLine(L"%33ls %1d %ls %-35.35ls %-25.25ls %7.2f", L" ", p.archer.Group, p.label.c_str(),
+                              p.name.c_str(), p.className.c_str(), p.fee));
+            else
+                Line(ListLine(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(), p.name.c_str(),
+                              p.className.c_str(), p.fee));
+            clubSum = clubSum + p.fee;
+        }
+    }
+    if (printing)
+        sumLine();
+    grandSum = grandSum + clubSum;
+    if (allClubs)
+        Line(ListLine(L"   Gesamtsumme Startgeld %77ls%7.2f", L" ", grandSum));
+    ListOutput(L"", 0, ListOpEndBlock);
+    if (clearClubRows)
+        clearClubRows();
+    return 0;
+}
