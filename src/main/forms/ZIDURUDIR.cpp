@@ -8,6 +8,7 @@
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TAnwesenform1.h"
 #include "entry/forms/TExternDat.h"
 #include "entry/forms/TKorrForm1.h"
 #include "entry/forms/TRingform.h"
@@ -466,6 +467,7 @@ void ZIDURUDIR::Startlisten1Click()
 void ZIDURUDIR::Anwesenheit1Click()
 {
     DataModified = 0;
+    Form<TAnwesenform1>().exec();
     SaveIfModified();
 }
 
