@@ -7,6 +7,9 @@
 #include "entry/forms/TSichernForm3.h"
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
+#include "export/CertificateFiles.h"
+#include "export/forms/TExpauswform1.h"
+#include "export/forms/THtmlausgabe.h"
 #include "main/TournamentCommands.h"
 #include "entry/forms/TAnwesenform1.h"
 #include "entry/forms/TExternDat.h"
@@ -26,6 +29,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
 
@@ -509,7 +513,10 @@ void ZIDURUDIR::RingOption1Click()
     SaveIfModified();
 }
 
-void ZIDURUDIR::Export1Click() {}
+void ZIDURUDIR::Export1Click()
+{
+    Form<TExpauswform1>().exec();
+}
 
 void ZIDURUDIR::UrkGruppWahl1Click()
 {
@@ -518,12 +525,20 @@ void ZIDURUDIR::UrkGruppWahl1Click()
 
 void ZIDURUDIR::Urkunde1Click(QAction* item)
 {
-    (void)item;
+    SaveIndividualCertificateFile(item == UrkAlleGruppen1 ? 0 : CurrentGroup);
 }
 
-void ZIDURUDIR::Urkunde2Click() {}
+void ZIDURUDIR::Urkunde2Click()
+{
+    if (MannklassDialog(this).exec() == QDialog::Rejected)
+        return;
+    SaveTeamCertificateFile();
+}
 
-void ZIDURUDIR::ListenachHTML1Click() {}
+void ZIDURUDIR::ListenachHTML1Click()
+{
+    Form<THtmlausgabe>().exec();
+}
 
 void ZIDURUDIR::Turniereditor1Click() {}
 
