@@ -378,6 +378,9 @@ TEST_F(ScoreSheetsTest, DistanceOfTheRoundAndUnknownClass)
     PlaceArcher(1, 1, QStringLiteral("Meier, Anna"), QStringLiteral("BSV"), QStringLiteral("3"));
     PlaceArcher(1, 2, QStringLiteral("Kurz, Kai"), QStringLiteral("BSV"), QStringLiteral("77"));
     CurrentGroupArcherCount = 4;
+    // The blank entry once held a longer text: what lies after its end is not a distance.
+    SetText(ClassDistanceText[1], QStringLiteral("90m 70m 50m 30m"));
+    SetText(ClassDistanceText[1], QStringLiteral(" "));
     const char* distances[] = {"70m", "60m", "50m", "30m"};
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);

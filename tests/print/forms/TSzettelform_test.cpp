@@ -212,6 +212,9 @@ private Q_SLOTS:
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
         for (const QString& t : texts)
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
+        // The target number of the Feld and Wald/3D sheets is bold.
+        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")) == (design != SheetTargetBlank), qPrintable(fonts));
         Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
                                          dir + QLatin1Char('/') + name});
         QVERIFY(QFile::exists(dir + QLatin1Char('/') + name + QStringLiteral("-1.png")));
