@@ -8,8 +8,16 @@
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TExternDat.h"
+#include "entry/forms/TKorrForm1.h"
 #include "entry/forms/TRingform.h"
+#include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
+#include "entry/forms/TRingOpt1.h"
+#include "entry/forms/TGeldForm.h"
+#include "entry/forms/TLkTurnier.h"
+#include "entry/forms/TMKLNamForm.h"
+#include "entry/forms/TStartZusatz.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -381,7 +389,9 @@ void ZIDURUDIR::Beenden1Click()
 void ZIDURUDIR::ListenkopfTurnier1Click()
 {
     EditedListHeader = &TournamentHeader;
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Turnier"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterTournamentHeaderDialog(accepted);
 }
 
@@ -402,7 +412,9 @@ void ZIDURUDIR::AfterTournamentHeaderDialog(bool accepted)
 void ZIDURUDIR::ListenkopfGruppe1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
-    const bool accepted = false;
+    TLkTurnier& form = Form<TLkTurnier>();
+    form.setWindowTitle(QStringLiteral("Listenkopf Gruppe"));
+    const bool accepted = form.exec() == QDialog::Accepted;
     AfterGroupHeaderDialog(accepted);
 }
 
@@ -416,16 +428,19 @@ void ZIDURUDIR::AfterGroupHeaderDialog(bool accepted)
 void ZIDURUDIR::ZusatzStartkarte1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
+    Form<TStartZusatz>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::SStartgeld1Click()
 {
+    Form<TGeldForm>().exec();
     SaveIfModified();
 }
 
 void ZIDURUDIR::MKLNamen1Click()
 {
+    Form<TMKLNamForm>().exec();
     SaveIfModified();
 }
 
@@ -440,6 +455,7 @@ void ZIDURUDIR::Scheiben1Click()
 
 void ZIDURUDIR::Mannschaften1Click()
 {
+    Form<TMannsch>().exec();
     SaveIfModified();
 }
 
@@ -462,10 +478,14 @@ void ZIDURUDIR::Ringein1Click()
 
 void ZIDURUDIR::Korrektur1Click()
 {
+    Form<TKorrForm1>().exec();
     SaveIfModified();
 }
 
-void ZIDURUDIR::Exter1Click() {}
+void ZIDURUDIR::Exter1Click()
+{
+    Form<TExternDat>().exec();
+}
 
 void ZIDURUDIR::Ergebnisse1Click()
 {
@@ -487,6 +507,7 @@ void ZIDURUDIR::N2Turnierladen1Click() {}
 
 void ZIDURUDIR::RingOption1Click()
 {
+    Form<TRingOpt1>().exec();
     SaveIfModified();
 }
 

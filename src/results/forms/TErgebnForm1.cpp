@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 
@@ -74,6 +76,10 @@ TErgebnForm1::TErgebnForm1(QWidget* parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     // The group and medium choices take effect when the focus leaves them.
     connect(qApp, &QApplication::focusChanged, this, &TErgebnForm1::FocusChanged);
+
+    // Centred on the screen, not over the main window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
 }

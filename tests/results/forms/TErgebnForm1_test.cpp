@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,21 @@ private:
     }
 
 private Q_SLOTS:
+    void opensCentredOnTheScreen()
+    {
+        Tournament(1);
+        // A main window in a corner: the dialog still comes up in the middle of the screen.
+        QWidget main;
+        main.setGeometry(0, 0, 120, 90);
+        main.show();
+        TErgebnForm1 form(&main);
+        form.show();
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((form.geometry().center() - screenCentre).manhattanLength() <= 8);  // frame margins
+        QCOMPARE(form.size(), QSize(461, 257));
+        form.reject();
+    }
+
     void oneGroupLeavesTheGroupChoiceDisabled()
     {
         Tournament(1);

@@ -1,0 +1,158 @@
+#include "entry/forms/TGeldForm.h"
+
+#include "data/Globals.h"
+#include "data/Text.h"
+#include "entry/InfoTexts.h"
+#include "platform/qt/Grid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GridRowHeight = 21;
+
+int WindowColorBgr(const QWidget* widget)
+{
+    const QColor c = widget->palette().color(QPalette::Window);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+}  // namespace
+
+TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TGeldForm"));
+    setWindowTitle(QStringLiteral("Startgeld pro Klasse"));
+
+    Label1 = new QLabel(QString::fromUtf8("Mit # kann letzter Wert übernommen werden"), this);
+    Label2 = new QLabel(QStringLiteral("Falls  Startgeld nicht ganzzahlig ist, bitte Dezimalpunkt verwenden, kein Komma"),
+                        this);
+    Label2->setWordWrap(true);
+
+    GeldGrid1 = new platform::Grid(this);
+    GeldGrid1->setObjectName(QStringLiteral("GeldGrid1"));
+    GeldGrid1->setAccessibleName(windowTitle());
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    GeldGrid1->setFont(courier);
+    GeldGrid1->SetColCount(4);
+    GeldGrid1->SetFixedCols(1);
+    const int widths[4] = {30, 200, 113, 58};
+    const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, 5};
+    const char* titles[4] = {"Kl.", "Bezeichnung", "Distanz", "EUR"};
+    for (int c = 0; c < 4; ++c) {
+        GeldGrid1->SetColWidth(c, widths[c]);
+        GeldGrid1->SetCell(c, 0, QString::fromUtf8(titles[c]));
+        GeldGrid1->SetColMaxLength(c, lengths[c]);
+    }
+    GeldGrid1->SetColAlignment(ColCode, Qt::AlignRight);
+    GeldGrid1->SetColAlignment(ColFee, Qt::AlignRight);
+    GeldGrid1->SetDefaultRowHeight(GridRowHeight);
+    GeldGrid1->horizontalHeader()->setFixedHeight(GridRowHeight);
+    GeldGrid1->SetAlwaysEdit(true);
+    GeldGrid1->SetEnterMove(platform::Grid::EnterMove::Down);
+    GeldGrid1->setFixedWidth(30 + 200 + 113 + 58 + 2 * GeldGrid1->frameWidth()
+                             + GeldGrid1->verticalScrollBar()->sizeHint().width());
+    GeldGrid1->SetValidator(
+        [this](int col, int row, QString& text, bool& valid) { GeldGrid1CellValidate(col, row, text, valid); });
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button2 = new QPushButton(QStringLiteral("Texte editieren"), this);
+    for (QPushButton* b : {Button1, Button2})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(GeldGrid1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(GeldGrid1, &platform::Grid::Exited, this, &TGeldForm::GeldGrid1Exit);
+    connect(Button1, &QPushButton::clicked, this, &TGeldForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TGeldForm::Button2Click);
+}
+
+void TGeldForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TGeldForm::FormShow()
+{
+    GeldGrid1->CancelEditor();
+    const int classes = std::clamp(int(ClassCount), 0, MaxClassCount);
+    rows_ = classes;
+    GeldGrid1->SetRowCount(classes + 1);
+    GeldGrid1->setFixedHeight(std::min((GeldGrid1->DefaultRowHeight() + 1) * (classes + 2), MaxGridHeight));
+    for (int i = 0; i < classes; ++i) {
+        GeldGrid1->SetCell(ColCode, i + 1, ClassCodeCell(ClassCode[i]));
+        GeldGrid1->SetCell(ColName, i + 1, ToQString(ClassName[i]));
+        GeldGrid1->SetCell(ColDistance, i + 1, ToQString(ClassDistanceText[i]));
+        GeldGrid1->SetCell(ColFee, i + 1, FeeCell(ClassStartFee[i]));
+    }
+    SetTextsEditable(false);
+    GeldGrid1->setFocus(Qt::OtherFocusReason);
+    if (classes > 0)
+        GeldGrid1->SetCurrentCell(ColFee, 1);
+}
+
+void TGeldForm::SetTextsEditable(bool texts)
+{
+    const int fixed = WindowColorBgr(this);
+    GeldGrid1->SetColReadOnly(ColName, !texts);
+    GeldGrid1->SetColReadOnly(ColDistance, !texts);
+    GeldGrid1->SetColReadOnly(ColFee, texts);
+    for (int row = 1; row <= rows_; ++row) {
+        GeldGrid1->SetCellColor(ColName, row, texts ? platform::Grid::NoColor : fixed);
+        GeldGrid1->SetCellColor(ColDistance, row, texts ? platform::Grid::NoColor : fixed);
+        GeldGrid1->SetCellColor(ColFee, row, texts ? fixed : platform::Grid::NoColor);
+    }
+}
+
+void TGeldForm::Button2Click()
+{
+    GeldGrid1->CancelEditor();
+    SetTextsEditable(true);
+    GeldGrid1->setFocus(Qt::OtherFocusReason);
+    if (rows_ > 0)
+        GeldGrid1->SetCurrentCell(ColName, 1);
+}
+
+void TGeldForm::GeldGrid1CellValidate(int, int, QString& text, bool& valid)
+{
+    CheckFeeCell(text);
+    valid = true;
+}
+
+void TGeldForm::GeldGrid1Exit()
+{
+    for (int i = 0; i < rows_; ++i)
+        StoreClassRow(i, GeldGrid1->Cell(ColName, i + 1), GeldGrid1->Cell(ColDistance, i + 1),
+                      GeldGrid1->Cell(ColFee, i + 1));
+    DataModified = 1;
+}
+
+void TGeldForm::Button1Click()
+{
+    // OK pressed while the grid still has the focus: the grid is left now.
+    QWidget* focus = focusWidget();
+    if (focus && (focus == GeldGrid1 || GeldGrid1->isAncestorOf(focus))) {
+        GeldGrid1->CommitEditor();
+        GeldGrid1Exit();
+    }
+    accept();
+}

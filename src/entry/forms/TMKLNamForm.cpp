@@ -1,0 +1,131 @@
+#include "entry/forms/TMKLNamForm.h"
+
+#include "data/Globals.h"
+#include "data/Text.h"
+#include "entry/InfoTexts.h"
+#include "platform/qt/Grid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GridRowHeight = 21;
+
+int WindowColorBgr(const QWidget* widget)
+{
+    const QColor c = widget->palette().color(QPalette::Window);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+}  // namespace
+
+TMKLNamForm::TMKLNamForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TMKLNamForm"));
+    setWindowTitle(QStringLiteral("Bezeichnung Mannschaftsklassen"));
+
+    MKLNamGrid1 = new platform::Grid(this);
+    MKLNamGrid1->setObjectName(QStringLiteral("MKLNamGrid1"));
+    MKLNamGrid1->setAccessibleName(windowTitle());
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    MKLNamGrid1->setFont(courier);
+    MKLNamGrid1->SetColCount(2);
+    MKLNamGrid1->SetFixedCols(1);
+    MKLNamGrid1->SetColWidth(ColCode, 30);
+    MKLNamGrid1->SetColWidth(ColName, 190);
+    MKLNamGrid1->SetCell(ColCode, 0, QStringLiteral("Kl."));
+    MKLNamGrid1->SetCell(ColName, 0, QStringLiteral("Bezeichnung"));
+    MKLNamGrid1->SetColMaxLength(ColName, ClassNameSize - 1);
+    MKLNamGrid1->SetColAlignment(ColCode, Qt::AlignRight);
+    MKLNamGrid1->SetDefaultRowHeight(GridRowHeight);
+    MKLNamGrid1->horizontalHeader()->setFixedHeight(GridRowHeight);
+    MKLNamGrid1->SetAlwaysEdit(true);
+    MKLNamGrid1->SetEnterMove(platform::Grid::EnterMove::Next);
+    MKLNamGrid1->setFixedWidth(30 + 190 + 2 * MKLNamGrid1->frameWidth()
+                               + MKLNamGrid1->verticalScrollBar()->sizeHint().width());
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button2 = new QPushButton(QStringLiteral("Texte editieren"), this);
+    for (QPushButton* b : {Button1, Button2})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MKLNamGrid1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(MKLNamGrid1, &platform::Grid::Exited, this, &TMKLNamForm::MKLNamGrid1Exit);
+    connect(Button1, &QPushButton::clicked, this, &TMKLNamForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMKLNamForm::Button2Click);
+}
+
+void TMKLNamForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TMKLNamForm::FormShow()
+{
+    MKLNamGrid1->CancelEditor();
+    const int classes = std::clamp(int(TeamClassCount), 0, MaxClassCount);
+    rows_ = classes;
+    MKLNamGrid1->SetRowCount(classes + 1);
+    MKLNamGrid1->setFixedHeight(std::min(MKLNamGrid1->DefaultRowHeight() * (classes + 1) + 2, MaxGridHeight));
+    for (int i = 0; i < classes; ++i) {
+        MKLNamGrid1->SetCell(ColCode, i + 1, ClassCodeCell(TeamClassCode[i]));
+        MKLNamGrid1->SetCell(ColName, i + 1, ToQString(TeamClassName[i]));
+    }
+    SetNamesEditable(false);
+    MKLNamGrid1->setFocus(Qt::OtherFocusReason);
+    if (classes > 0)
+        MKLNamGrid1->SetCurrentCell(ColName, 1);
+}
+
+void TMKLNamForm::SetNamesEditable(bool names)
+{
+    MKLNamGrid1->SetColReadOnly(ColName, !names);
+    const int fixed = WindowColorBgr(this);
+    for (int row = 1; row <= rows_; ++row)
+        MKLNamGrid1->SetCellColor(ColName, row, names ? platform::Grid::NoColor : fixed);
+}
+
+void TMKLNamForm::Button2Click()
+{
+    MKLNamGrid1->CancelEditor();
+    SetNamesEditable(true);
+    MKLNamGrid1->setFocus(Qt::OtherFocusReason);
+    if (rows_ > 0)
+        MKLNamGrid1->SetCurrentCell(ColName, 1);
+    DataModified = 1;
+}
+
+void TMKLNamForm::MKLNamGrid1Exit()
+{
+    for (int i = 0; i < rows_; ++i)
+        SetText(TeamClassName[i], MKLNamGrid1->Cell(ColName, i + 1));
+    DataModified = 1;
+}
+
+void TMKLNamForm::Button1Click()
+{
+    // OK pressed while the grid still has the focus: the grid is left now.
+    QWidget* focus = focusWidget();
+    if (focus && (focus == MKLNamGrid1 || MKLNamGrid1->isAncestorOf(focus))) {
+        MKLNamGrid1->CommitEditor();
+        MKLNamGrid1Exit();
+    }
+    accept();
+}

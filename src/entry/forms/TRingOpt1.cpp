@@ -1,0 +1,297 @@
+#include "entry/forms/TRingOpt1.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "entry/Options.h"
+#include "platform/Help.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup*& buttons)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(box);
+    buttons = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        buttons->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+void Choose(QButtonGroup* group, int index)
+{
+    if (QAbstractButton* button = group->button(index))
+        button->setChecked(true);
+}
+
+}  // namespace
+
+TRingOpt1::TRingOpt1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TRingOpt1"));
+    setWindowTitle(QStringLiteral("Optionen für Ringeingabe usw."));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Eingaben für Runde"), this);
+    iopt0 = new QCheckBox(QStringLiteral("Ringe"), GroupBox1);
+    iopt1 = new QCheckBox(QStringLiteral("Summe"), GroupBox1);
+    iopt2 = new QCheckBox(QStringLiteral("Treffer"), GroupBox1);
+    iopt2->setEnabled(false);
+    iopt3 = new QCheckBox(QStringLiteral("Zehner"), GroupBox1);
+    iopt4 = new QCheckBox(QStringLiteral("X / 9"), GroupBox1);
+    auto* entryLayout = new QVBoxLayout(GroupBox1);
+    for (QCheckBox* box : {iopt0, iopt1, iopt2, iopt3, iopt4})
+        entryLayout->addWidget(box);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Datei für Urkundendruck"), this);
+    Label2 = new QLabel(QStringLiteral("pro Einzelklasse"), GroupBox2);
+    Edit2 = new QLineEdit(GroupBox2);
+    Edit2->setMaxLength(2);
+    Label2->setBuddy(Edit2);
+    Edit2->setAccessibleName(Label2->text());
+    Label3 = new QLabel(QStringLiteral("pro Mannschaftsklasse"), GroupBox2);
+    Edit3 = new QLineEdit(GroupBox2);
+    Edit3->setMaxLength(2);
+    Label3->setBuddy(Edit3);
+    Edit3->setAccessibleName(Label3->text());
+    Drehcheck = new QCheckBox(QStringLiteral("Name, Vorname drehen"), GroupBox2);
+    Label4 = new QLabel(QStringLiteral("Trennzeichen für Felder:"), GroupBox2);
+    RadioButton1 = new QRadioButton(QStringLiteral("Tabulator (Standard)"), GroupBox2);
+    RadioButton2 = new QRadioButton(QStringLiteral("Semikolon"), GroupBox2);
+    auto* certLayout = new QGridLayout(GroupBox2);
+    certLayout->addWidget(Edit2, 0, 0);
+    certLayout->addWidget(Label2, 0, 1);
+    certLayout->addWidget(Edit3, 1, 0);
+    certLayout->addWidget(Label3, 1, 1);
+    certLayout->addWidget(Drehcheck, 2, 0, 1, 2);
+    certLayout->addWidget(Label4, 3, 0, 1, 2);
+    certLayout->addWidget(RadioButton1, 4, 0, 1, 2);
+    certLayout->addWidget(RadioButton2, 5, 0, 1, 2);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Mannschaft-Detaildruck"), this);
+    Label1 = new QLabel(QStringLiteral("Anzahl der Mannschaften, die detailliert ausgedruckt werden sollen (0 - 99)"),
+                        GroupBox3);
+    Label1->setWordWrap(true);
+    Edit1 = new QLineEdit(GroupBox3);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName(Label1->text());
+    auto* teamLayout = new QHBoxLayout(GroupBox3);
+    teamLayout->addWidget(Label1, 1);
+    teamLayout->addWidget(Edit1);
+
+    RadioGroup1 = RadioGroup(this, QStringLiteral("Länderwertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")},
+                             RadioGroup1Buttons);
+    RadioGroup2 = RadioGroup(this, QStringLiteral("Außer-Konkurrenz-Wertung"),
+                             {QStringLiteral("Aus"), QStringLiteral("Ein")}, RadioGroup2Buttons);
+    RadioGroup3 = RadioGroup(this, QStringLiteral("Druck Ergebnisliste"),
+                             {QStringLiteral("Courier (alt)  10 pt"), QStringLiteral("Arial normal    8 pt"),
+                              QStringLiteral("Times normal  9 pt"), QStringLiteral("Arial Narrow  10 pt")},
+                             RadioGroup3Buttons);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(GroupBox1);
+    left->addWidget(GroupBox2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(GroupBox3);
+    right->addWidget(RadioGroup1);
+    right->addWidget(RadioGroup2);
+    right->addWidget(RadioGroup3);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup1Click);
+    connect(RadioGroup2Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup2Click);
+    connect(RadioGroup3Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup3Click);
+    connect(Button1, &QPushButton::clicked, this, &TRingOpt1::Button1Click);
+    connect(qApp, &QApplication::focusChanged, this, &TRingOpt1::FocusChanged);
+}
+
+int TRingOpt1::RadioItemCount(QButtonGroup* group) const
+{
+    return int(group->buttons().size());
+}
+
+void TRingOpt1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TRingOpt1::FormShow()
+{
+    entered_ = Area::None;
+    refused_ = false;
+    QCheckBox* switches[5] = {iopt0, iopt1, iopt2, iopt3, iopt4};
+    for (int i = 0; i < 5; ++i)
+        switches[i]->setChecked(EntryOptions[i] != 0);
+
+    Edit2->setText(IntToText(CertPlacesPerClass));
+    Edit3->setText(IntToText(CertPlacesPerTeamClass));
+    (CertSeparator != 0 ? RadioButton2 : RadioButton1)->setChecked(true);
+    Drehcheck->setChecked(CertSwapNames != 0);
+
+    Edit1->setText(IntToText(TeamDetailCount));
+    Choose(RadioGroup1Buttons, CountryScoring);
+    Choose(RadioGroup2Buttons, OutOfCompetitionScoring);
+
+    QString tens, second;
+    if (CountSwitchLabels(MaxArrowValue, ExtraScoringChar, tens, second)) {
+        iopt3->setText(tens);
+        iopt4->setText(second);
+    }
+
+    // Without the narrow font its item goes, once in a run.
+    if (ArialNarrowAvailable == 0) {
+        if (QAbstractButton* narrow = RadioGroup3Buttons->button(3)) {
+            RadioGroup3Buttons->removeButton(narrow);
+            delete narrow;
+        }
+        ArialNarrowAvailable = -1;
+    }
+    if (ArialNarrowAvailable < 1 && ListFont == 3)
+        ListFont = 1;
+    Choose(RadioGroup3Buttons, ListFont);
+}
+
+TRingOpt1::Area TRingOpt1::AreaOf(QWidget* widget) const
+{
+    if (!widget)
+        return Area::None;
+    if (GroupBox1->isAncestorOf(widget))
+        return Area::Entry;
+    if (GroupBox2->isAncestorOf(widget))
+        return Area::Certificates;
+    if (widget == Edit1)
+        return Area::TeamDetail;
+    return Area::None;
+}
+
+void TRingOpt1::FocusChanged(QWidget* old, QWidget* now)
+{
+    // A message box, a menu or another window taking the focus leaves nothing.
+    if (leaving_ || !isVisible() || !now || now->window() != this)
+        return;
+    const Area area = AreaOf(now);
+    if (area == entered_) {
+        // A move inside the dialog (not the return from the warning) ends the refusal.
+        if (old && old->window() == this)
+            refused_ = false;
+        return;
+    }
+    const Area left = entered_;
+    entered_ = area;
+    if (left != Area::None)
+        refused_ = !LeaveArea(left);
+}
+
+bool TRingOpt1::LeaveArea(Area area)
+{
+    leaving_ = true;
+    bool taken = true;
+    switch (area) {
+    case Area::Entry:
+        taken = [this] {
+            GroupBox1Exit();
+            return EntryOptions[0] + EntryOptions[1] != 0;
+        }();
+        break;
+    case Area::Certificates:
+        GroupBox2Exit();
+        break;
+    case Area::TeamDetail:
+        Edit1Exit();
+        break;
+    case Area::None:
+        break;
+    }
+    leaving_ = false;
+    return taken;
+}
+
+void TRingOpt1::GroupBox1Exit()
+{
+    const bool switches[5] = {iopt0->isChecked(), iopt1->isChecked(), iopt2->isChecked(), iopt3->isChecked(),
+                              iopt4->isChecked()};
+    TakeEntryOptions(switches);
+}
+
+void TRingOpt1::GroupBox2Exit()
+{
+    TakeCertificateOptions(Edit2->text(), Edit3->text(), RadioButton2->isChecked(), Drehcheck->isChecked());
+}
+
+void TRingOpt1::Edit1Exit()
+{
+    TakeTeamDetailCount(Edit1->text());
+}
+
+void TRingOpt1::RadioGroup1Click()
+{
+    TakeCountryScoring(RadioGroup1Buttons->checkedId());
+}
+
+void TRingOpt1::RadioGroup2Click()
+{
+    TakeOutOfCompetitionScoring(RadioGroup2Buttons->checkedId());
+}
+
+void TRingOpt1::RadioGroup3Click()
+{
+    TakeListFont(RadioGroup3Buttons->checkedId());
+}
+
+void TRingOpt1::Button1Click()
+{
+    // A field that still has the focus (OK pressed by key) is left now. Right after the
+    // warning on the entry switches the dialog stays open, so that they can be set.
+    if (entered_ != Area::None) {
+        const Area left = entered_;
+        entered_ = Area::None;
+        refused_ = !LeaveArea(left);
+    }
+    if (refused_) {
+        refused_ = false;
+        return;
+    }
+    accept();
+}
+
+void TRingOpt1::reject()
+{
+    Button1Click();
+}
+
+void TRingOpt1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        platform::ShowHelp(HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
