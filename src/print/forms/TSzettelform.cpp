@@ -117,6 +117,7 @@ void TSzettelform::FormShow()
         auto* button = new QRadioButton(QStringLiteral("%1. Durchgang").arg(r + 1), RadioGroup2);
         RadioGroup2->layout()->addWidget(button);
         RoundChoice->addButton(button, r);
+        button->show();
     }
     if (QAbstractButton* first = RoundChoice->button(0))
         first->setChecked(true);

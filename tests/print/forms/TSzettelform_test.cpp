@@ -97,6 +97,7 @@ private Q_SLOTS:
         form.show();
         QCOMPARE(form.RoundChoice->buttons().size(), 2);
         QCOMPARE(form.RoundChoice->button(1)->text(), QStringLiteral("2. Durchgang"));
+        QVERIFY(form.RoundChoice->button(1)->isVisible());
         QCOMPARE(form.RoundChoice->checkedId(), 0);
         QCOMPARE(form.RadioGroup2->height(), 80);
         QCOMPARE(form.Scheib1->text(), QStringLiteral("1"));
