@@ -28,6 +28,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "print/forms/TSzettelform.h"
 #include "results/forms/TErgebnForm1.h"
 #include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
@@ -497,7 +498,10 @@ void ZIDURUDIR::Ergebnisse1Click()
     Form<TErgebnForm1>().exec();
 }
 
-void ZIDURUDIR::Schusszettel1Click() {}
+void ZIDURUDIR::Schusszettel1Click()
+{
+    Form<TSzettelform>().exec();
+}
 
 void ZIDURUDIR::Startkarten1Click() {}
 
