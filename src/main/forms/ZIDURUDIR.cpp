@@ -22,6 +22,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
@@ -491,7 +492,10 @@ void ZIDURUDIR::Startkarten1Click() {}
 
 void ZIDURUDIR::Finalliste1Click() {}
 
-void ZIDURUDIR::N2Turnierladen1Click() {}
+void ZIDURUDIR::N2Turnierladen1Click()
+{
+    Form<TDoppelFita1>().exec();
+}
 
 // ------------------------------------------------------------------ "Optionen"
 
