@@ -24,6 +24,7 @@
 #include "platform/qt/QtHelp.h"
 #include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TFinalListDlg.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
 
@@ -490,7 +491,10 @@ void ZIDURUDIR::Schusszettel1Click() {}
 
 void ZIDURUDIR::Startkarten1Click() {}
 
-void ZIDURUDIR::Finalliste1Click() {}
+void ZIDURUDIR::Finalliste1Click()
+{
+    Form<TFinalListDlg>().exec();
+}
 
 void ZIDURUDIR::N2Turnierladen1Click()
 {
