@@ -29,7 +29,9 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
 #include "print/forms/TSzettelform.h"
+#include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TFinalListDlg.h"
 #include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
@@ -505,9 +507,15 @@ void ZIDURUDIR::Schusszettel1Click()
 
 void ZIDURUDIR::Startkarten1Click() {}
 
-void ZIDURUDIR::Finalliste1Click() {}
+void ZIDURUDIR::Finalliste1Click()
+{
+    Form<TFinalListDlg>().exec();
+}
 
-void ZIDURUDIR::N2Turnierladen1Click() {}
+void ZIDURUDIR::N2Turnierladen1Click()
+{
+    Form<TDoppelFita1>().exec();
+}
 
 // ------------------------------------------------------------------ "Optionen"
 
