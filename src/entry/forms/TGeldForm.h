@@ -37,5 +37,11 @@ protected:
 private:
     // The columns that cannot be typed in show the window colour.
     void SetTextsEditable(bool texts);
+    // The columns that cannot be typed in are passed over like the code column: Tab and
+    // Backtab go on to the next cell that can be typed in, a click there leaves the cursor
+    // where it was.
+    void CurrentCellMoved(int col, int row);
     int rows_ = 0;
+    int lastCol_ = -1;
+    int lastRow_ = -1;
 };

@@ -107,6 +107,34 @@ private Q_SLOTS:
         form.close();
     }
 
+    void TabPassesOverTheColumnsThatCannotBeTypedIn()
+    {
+        TGeldForm form;
+        Open(form);
+        platform::Grid* g = form.GeldGrid1;
+        auto expectAt = [g](int col, int row) {
+            QTRY_VERIFY(g->CurrentCol() == col && g->CurrentRow() == row);
+            QVERIFY(g->Editor());
+        };
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(3, 2);
+        QTest::keyClick(g->Editor(), Qt::Key_Backtab);
+        expectAt(3, 1);
+        // A click on a name while the fees are edited leaves the cursor where it was.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 1)).center());
+        expectAt(3, 1);
+
+        QTest::mouseClick(form.Button2, Qt::LeftButton);  // "Texte editieren"
+        expectAt(1, 1);
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(2, 1);
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(1, 2);
+        QTest::keyClick(g->Editor(), Qt::Key_Backtab);
+        expectAt(2, 1);
+        form.close();
+    }
+
     void GridHeightFollowsTheClassCount()
     {
         TGeldForm form;
