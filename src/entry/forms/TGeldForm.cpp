@@ -47,7 +47,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     GeldGrid1->SetColCount(4);
     GeldGrid1->SetFixedCols(1);
     const int widths[4] = {30, 200, 113, 58};
-    const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, 5};
+    const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, FeeLength};
     const char* titles[4] = {"Kl.", "Bezeichnung", "Distanz", "EUR"};
     for (int c = 0; c < 4; ++c) {
         GeldGrid1->SetColWidth(c, widths[c]);
@@ -102,12 +102,19 @@ void TGeldForm::FormShow()
     rows_ = classes;
     GeldGrid1->SetRowCount(classes + 1);
     GeldGrid1->setFixedHeight(std::min((GeldGrid1->DefaultRowHeight() + 1) * (classes + 2), MaxGridHeight));
+    // A fee is typed with 5 characters at most, but one of 100 or more shows with 6 or more
+    // ("150.00"); the cell must show it whole when it opens, or merely passing through it
+    // would cut off its last digit.
+    int feeLength = FeeLength;
     for (int i = 0; i < classes; ++i) {
+        const QString fee = FeeCell(ClassStartFee[i]);
+        feeLength = std::max(feeLength, int(fee.size()));
         GeldGrid1->SetCell(ColCode, i + 1, ClassCodeCell(ClassCode[i]));
         GeldGrid1->SetCell(ColName, i + 1, ToQString(ClassName[i]));
         GeldGrid1->SetCell(ColDistance, i + 1, ToQString(ClassDistanceText[i]));
-        GeldGrid1->SetCell(ColFee, i + 1, FeeCell(ClassStartFee[i]));
+        GeldGrid1->SetCell(ColFee, i + 1, fee);
     }
+    GeldGrid1->SetColMaxLength(ColFee, feeLength);
     SetTextsEditable(false);
     GeldGrid1->setFocus(Qt::OtherFocusReason);
     if (classes > 0)

@@ -16,6 +16,7 @@ class TGeldForm : public QDialog {
 public:
     enum Column { ColCode = 0, ColName = 1, ColDistance = 2, ColFee = 3 };
     static constexpr int MaxGridHeight = 385;
+    static constexpr int FeeLength = 5;
 
     explicit TGeldForm(QWidget* parent = nullptr);
 

@@ -107,6 +107,22 @@ private Q_SLOTS:
         form.close();
     }
 
+    void FeesWiderThanFiveCharactersSurvivePassingThrough()
+    {
+        ClassStartFee[0] = 100.25f;  // "100.25"
+        ClassStartFee[1] = 1234.5f;  // "1234.50"
+        TGeldForm form;
+        Open(form);
+        QCOMPARE(form.GeldGrid1->Editor()->text(), QStringLiteral("100.25"));
+        QTest::keyClick(form.GeldGrid1->Editor(), Qt::Key_Return);
+        QCOMPARE(form.GeldGrid1->Editor()->text(), QStringLiteral("1234.50"));
+        QTest::keyClick(form.GeldGrid1->Editor(), Qt::Key_Return);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(ClassStartFee[0], 100.25f);
+        QCOMPARE(ClassStartFee[1], 1234.5f);
+        QCOMPARE(LastFeeEntry, QString());  // nothing was typed
+    }
+
     void TabPassesOverTheColumnsThatCannotBeTypedIn()
     {
         TGeldForm form;
