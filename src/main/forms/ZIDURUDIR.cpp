@@ -25,6 +25,7 @@
 #include "results/forms/TErgebnForm1.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
+#include "tables/forms/TTurnEditForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -517,7 +518,10 @@ void ZIDURUDIR::Urkunde2Click() {}
 
 void ZIDURUDIR::ListenachHTML1Click() {}
 
-void ZIDURUDIR::Turniereditor1Click() {}
+void ZIDURUDIR::Turniereditor1Click()
+{
+    Form<TTurnEditForm>().exec();
+}
 
 void ZIDURUDIR::Namensliste1Click() {}
 
