@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -755,6 +757,7 @@ void TTurnEditForm::Abbrechen4Click()
 void TTurnEditForm::LoadBaseTablesIntoGrids()
 {
     EditorTableSetCode = ToQString(EditorTableSetCodes[TurnTab1->currentRow()]);
+    baseTypeList_.clear();
     if (!ReadTournamentTypeList(EditorTableSetCode, baseTypeList_)) {
         LeaveAfterFatal();
         return;
