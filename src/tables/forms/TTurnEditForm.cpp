@@ -11,6 +11,7 @@
 #include "tables/forms/RadioGroup.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +43,9 @@ Grid* MakeGrid(QWidget* parent, const char* name, const QStringList& headings, b
     for (int c = 0; c < headings.size(); ++c)
         g->SetCell(c, 0, headings[c]);
     g->SetRowCount(1);
+    // Numbers and distances are narrow; the last column takes the rest.
+    for (int c = 0; c + 1 < headings.size(); ++c)
+        g->SetColWidth(c, c == 1 ? 200 : 45);
     g->SetEditable(editable);
     g->SetRowSelect(!editable);
     g->SetStretchLastCol(true);
@@ -172,9 +176,11 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
         QLabel* h2 = MakeLabel(TabSheet5, QStringLiteral("D  Pf    Kl   Ma   S  W  Mw  X"));
         h1->setFont(fixed);
         h2->setFont(fixed);
+        // The values begin after the type number and the 34-character name of each line.
+        h1->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(38, u' ')) + ListBox2->frameWidth() + 2);
         headings->addWidget(h1);
-        headings->addStretch();
         headings->addWidget(h2);
+        headings->addStretch();
         l->addLayout(headings);
         l->addWidget(ListBox2, 1);
         auto* legends = new QGridLayout;
@@ -247,6 +253,7 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
     // "Klassen+Distanzen"
     TurnGrid1 = MakeGrid(TabSheet3, "TurnGrid1", {"Nr.", "Bezeichnung der Klasse", "Dist"}, true);
     TurnGrid1->SetMultiSelect(true);
+    TurnGrid1->setMinimumWidth(330);
     EklBox = MakeGrid(TabSheet3, "EklBox", {"Nr.", "Bezeichnung"}, false);
     DistBox = MakeGrid(TabSheet3, "DistBox", {"Nr.", "Distanzen"}, false);
     DistBox->setFont(fixed);
@@ -338,8 +345,10 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
     // "Distanzen"
     DistGrid1 = MakeGrid(TabSheet7, "DistGrid1", {"Nr", "d1", "d2", "d3", "d4"}, true);
     DistGrid1->setFont(fixed);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         DistGrid1->SetColMaxLength(c, 3);
+        DistGrid1->SetColWidth(c, 45);
+    }
     // Rows loaded from the file keep their numbers: only the last row's number can be typed.
     DistGrid1->SetCanEdit([this](int col, int row) { return col != 0 || row == DistGrid1->RowCount() - 1; });
     Dzufbutt = MakeButton(TabSheet7, "Dzufbutt", QStringLiteral("Distanz"));
