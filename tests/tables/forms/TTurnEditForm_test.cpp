@@ -243,6 +243,29 @@ private Q_SLOTS:
                     .contains(Crlf(Header(5, QStringLiteral("Drei D"), QStringLiteral("2 24  0  0 3 3  5 D")))));
     }
 
+    void FailedSaveKeepsTheEditorAndTheFile()
+    {
+        const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
+        QDir().mkpath(Path(QStringLiteral("zormturn.tmp/x")));  // the temporary file cannot be made
+        TTurnEditForm f;
+        OpenType(f, 0);
+        f.Edit3->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(f.Speichern, Qt::LeftButton);
+        QCOMPARE(Boxes().shown.size(), size_t(1));
+        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                                            .arg(Path(QStringLiteral("zormturn.TST"))));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Edit3->text(), QStringLiteral("Neu"));
+        QCOMPARE(BaseTablesAllocated, 1);
+        QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
+
+        QDir(Path(QStringLiteral("zormturn.tmp"))).removeRecursively();
+        QTest::mouseClick(f.Speichern, Qt::LeftButton);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(ReadBytes(Path(QStringLiteral("zormturn.TST"))).contains("# 3 Neu "));
+        QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.bak"))), before);
+    }
+
     void AllClassesStopAtTheLimit()
     {
         // 150 classes in the type (30 of them not in the class table), 80 available.
