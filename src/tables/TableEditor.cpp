@@ -382,6 +382,10 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
         AppendLine(out, line);
     }
 
+    // A header line must begin a line, or the readers never find the record: a file whose
+    // last line has no line end gets one before the appended record.
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += "\r\n";
     char header[160];
     const QByteArray name = ToLatin1Strict(ToQString(EditTypeName));
     const QByteArray scoring = ToLatin1Strict(QString(QChar(EditExtraScoringChar ? EditExtraScoringChar : u' ')));

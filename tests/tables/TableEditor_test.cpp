@@ -148,6 +148,13 @@ TEST_F(TableEditorTest, NewTypeGetsTheDefaultsAndIsAppendedWithItsHeaderOnly)
     ASSERT_TRUE(ReadTournamentTables(8));
     EXPECT_EQ(ClassCount, 0);
     EXPECT_EQ(TeamClassCount, 0);
+
+    // A file whose last line has no line end: the appended record still begins a line.
+    testsupport::WriteBytes(Path(QStringLiteral("zormturn.TST")), before.left(before.size() - 2));
+    ASSERT_EQ(WriteTournamentType(9, Lists({}, {}, {})), TypeWritten);
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("zormturn.TST"))),
+              before + Crlf(Header(9, QStringLiteral("Neue Turnierart"), QStringLiteral("2 30  0  0 3 3 10 9"))));
+    ASSERT_TRUE(ReadTournamentTables(9));
 }
 
 TEST_F(TableEditorTest, ChangedNumberReplacesThatRecordAndKeepsTheLoadedOne)
