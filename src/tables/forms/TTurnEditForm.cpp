@@ -254,6 +254,10 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
     TurnGrid1 = MakeGrid(TabSheet3, "TurnGrid1", {"Nr.", "Bezeichnung der Klasse", "Dist"}, true);
     TurnGrid1->SetMultiSelect(true);
     TurnGrid1->setMinimumWidth(330);
+    // The lists are written "%4d" without separators: a longer number would run into the
+    // one before it. The base tables' numbers have three characters as well.
+    TurnGrid1->SetColMaxLength(0, 3);
+    TurnGrid1->SetColMaxLength(2, 3);
     EklBox = MakeGrid(TabSheet3, "EklBox", {"Nr.", "Bezeichnung"}, false);
     DistBox = MakeGrid(TabSheet3, "DistBox", {"Nr.", "Distanzen"}, false);
     DistBox->setFont(fixed);

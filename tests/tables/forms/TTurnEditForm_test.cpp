@@ -202,6 +202,8 @@ private Q_SLOTS:
 
         // A number that is no whole number is refused as well.
         Type(f.TurnGrid1, 2, 1, QStringLiteral("1"));
+        Type(f.TurnGrid1, 0, 2, QStringLiteral("1234"));  // a number longer than its field is cut
+        QCOMPARE(f.TurnGrid1->Cell(0, 2), QStringLiteral("123"));
         Boxes().Clear();
         f.Edit2->setText(QStringLiteral("4a"));
         QTest::mouseClick(f.Speichern, Qt::LeftButton);
@@ -224,6 +226,7 @@ private Q_SLOTS:
         QVERIFY(ReadTournamentTables(4));
         QCOMPARE(RoundCount, 4);
         QCOMPARE(ClassCount, 2);
+        QCOMPARE(ClassCode[1], 123);
         QCOMPARE(ClassDistanceCode[0], 1);
         QCOMPARE(ClassDistanceCode[1], 1);
         QCOMPARE(TeamClassCount, 0);
