@@ -641,10 +641,17 @@ void TTurnEditForm::ExcludeAll(Grid* from, Grid* to)
 void TTurnEditForm::MoveRow(Grid* grid, int step)
 {
     grid->CommitEditor();
-    const int row = FirstSelectedRow(grid);
-    const int other = row + step;
-    if (row < 0 || other < 1 || other >= grid->RowCount())
+    // The first selected row that can move that way.
+    int row = -1;
+    for (int r : grid->SelectedRows()) {
+        if (r >= 1 && r + step >= 1 && r + step < grid->RowCount()) {
+            row = r;
+            break;
+        }
+    }
+    if (row < 0)
         return;
+    const int other = row + step;
     Rows rows = DataRows(grid);
     std::swap(rows[row - 1], rows[other - 1]);
     SetDataRows(grid, rows);
