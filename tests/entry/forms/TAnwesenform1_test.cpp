@@ -227,9 +227,9 @@ private Q_SLOTS:
     {
         BarcodeCardsIssued = 1;
         Open();
-        // Group 3 does not exist; a wrong check digit; a foreign article number.
-        for (const QString& code : {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010118"),
-                                    QStringLiteral("50021014")}) {
+        // Group 3 does not exist; target 00; a stray key before the code.
+        for (const QString& code : {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010001"),
+                                    QStringLiteral("02002051")}) {
             testsupport::Boxes().Clear();
             QTest::keyClicks(form->Edit1, code);
             QTest::keyClick(form->Edit1, Qt::Key_Return);
