@@ -223,6 +223,20 @@ private Q_SLOTS:
         QCOMPARE(Archers[ArcherIndex(2, 18)].Status, StatusPresent);
     }
 
+    void escNeitherClosesTheWindowNorPassesUncounted()
+    {
+        Open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        form->done(QDialog::Rejected);
+
+        BarcodeCardsIssued = 1;
+        Open();
+        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QCOMPARE(ScanKeyCount, 1);
+    }
+
     void codesNamingNoPlaceAreRefusedWithAMessage()
     {
         BarcodeCardsIssued = 1;
