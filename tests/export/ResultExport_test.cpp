@@ -260,12 +260,14 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
               QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
                          "Kreis &lt;M&uuml;nster&gt;\r\nPl  Name\r\n</PRE> </BODY></HTML>"));
 
-    // A missing list gives a box and no page; cancelling the page's name writes nothing.
+    // A missing list gives a box before the page's name is asked for, and no page;
+    // cancelling the page's name writes nothing.
     dialogs.Clear();
     const QString missingPage = dir.filePath(QStringLiteral("fehlt.html"));
     dialogs.answers = {dir.filePath(QStringLiteral("fehlt.lst")), missingPage};
     RunListToHtml();
     EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_FALSE(QFile::exists(missingPage));
     dialogs.answers = {list, QString()};
     QFile::remove(page);
