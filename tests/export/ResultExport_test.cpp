@@ -141,15 +141,28 @@ std::vector<std::vector<std::string>> ReadWithFreeXl(const QString& path)
     return cells;
 }
 
+// The first sheet as xlrd reads it, formats included: one line a row, cells separated by
+// '|', a number cell as its whole value followed by '#'; a last line "Rahmen" when every
+// cell has thin lines on all four sides.
 QString ReadWithXlrd(const QString& path)
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, xlrd\n"
-                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                                 "s = b.sheet_by_index(0)\n"
+                                 "framed = True\n"
                                  "for r in range(s.nrows):\n"
-                                 "    print('|'.join(str(int(v)) if isinstance(v, float) else v for v in s.row_values(r)))\n"),
+                                 "    cells = []\n"
+                                 "    for c in range(s.ncols):\n"
+                                 "        v = s.cell_value(r, c)\n"
+                                 "        t = s.cell_type(r, c)\n"
+                                 "        cells.append('%d#' % v if t == xlrd.XL_CELL_NUMBER else v if t == xlrd.XL_CELL_TEXT else '?')\n"
+                                 "        x = b.xf_list[s.cell_xf_index(r, c)].border\n"
+                                 "        framed = framed and (x.left_line_style, x.right_line_style, x.top_line_style, x.bottom_line_style) == (1, 1, 1, 1)\n"
+                                 "    print('|'.join(cells))\n"
+                                 "if framed: print('Rahmen')\n"),
                   path});
     python.waitForFinished(60000);
     return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
@@ -179,14 +192,15 @@ TEST_F(ResultExportTest, WorkbookOfThreeGroupsReadsBackInBothReaders)
     };
     EXPECT_EQ(ReadWithFreeXl(path), expected);
 
+    // Class numbers and totals are number cells, everything else text.
     QString lines;
-    for (const auto& row : expected) {
+    for (size_t r = 0; r < expected.size(); ++r) {
         QStringList cells;
-        for (const auto& c : row)
-            cells << QString::fromStdString(c);
+        for (size_t c = 0; c < expected[r].size(); ++c)
+            cells << QString::fromStdString(expected[r][c]) + (r > 0 && (c == 3 || c == 5) ? "#" : "");
         lines += cells.join(u'|') + u'\n';
     }
-    EXPECT_EQ(ReadWithXlrd(path), lines);
+    EXPECT_EQ(ReadWithXlrd(path), lines + "Rahmen\n");
 }
 
 TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
@@ -207,8 +221,8 @@ TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
     EXPECT_EQ(cells[1][5], "340");
     EXPECT_EQ(cells.back()[5], "1");
     const QString xlrd = ReadWithXlrd(path);
-    EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 1) << xlrd.left(300).toStdString();
-    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2|Compound Damen|1"))) << xlrd.section(u'\n', 1, 3).toStdString();
+    EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 2) << xlrd.left(300).toStdString();
+    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2#|Compound Damen|1#"))) << xlrd.section(u'\n', 1, 3).toStdString();
 }
 
 TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
