@@ -274,6 +274,32 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
               QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
                          "Kreis &lt;M&uuml;nster&gt;\r\nPl  Name\r\n</PRE> </BODY></HTML>"));
 
+    // An independent HTML parser finds the elements well nested and gives back the list's
+    // text inside PRE, markup-like characters as text.
+    const QString listWithMarkup = dir.filePath(QStringLiteral("markup.lst"));
+    testsupport::WriteBytes(listWithMarkup, "<b>Fett</b> & <script>x</script> &amp; Gr\xFC\xDF""e\r\n");
+    const QString markupPage = dir.filePath(QStringLiteral("markup.html"));
+    dialogs.answers = {listWithMarkup, markupPage};
+    RunListToHtml();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, html.parser\n"
+                                 "class P(html.parser.HTMLParser):\n"
+                                 "    def __init__(self):\n"
+                                 "        super().__init__(); self.open = []; self.pre = ''; self.bad = []\n"
+                                 "    def handle_starttag(self, tag, a): self.open.append(tag)\n"
+                                 "    def handle_endtag(self, tag):\n"
+                                 "        if not self.open or self.open.pop() != tag: self.bad.append(tag)\n"
+                                 "    def handle_data(self, d):\n"
+                                 "        if self.open and self.open[-1] == 'pre': self.pre += d\n"
+                                 "p = P(); p.feed(open(sys.argv[1], encoding='latin-1', newline='').read()); p.close()\n"
+                                 "print(repr(p.pre), p.open, p.bad)\n"),
+                  markupPage});
+    python.waitForFinished(60000);
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()),
+              QStringLiteral("'\\r\\n<b>Fett</b> & <script>x</script> &amp; Grüße\\r\\n' [] []\n"));
+
     // A missing list gives a box before the page's name is asked for, and no page;
     // cancelling the page's name writes nothing.
     dialogs.Clear();
