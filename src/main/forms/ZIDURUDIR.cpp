@@ -177,11 +177,11 @@ void ZIDURUDIR::BuildMenu()
     Optionen1 = bar->addMenu(QStringLiteral("Optionen"));
     RingOption1 = item(Optionen1, u"Eingabe, Urkunden, usw...", &ZIDURUDIR::RingOption1Click);
     Export1 = item(Optionen1, u"Ergebnis exportieren", &ZIDURUDIR::Export1Click);
-    UrkGruppWahl1 = Optionen1->addMenu(QStringLiteral("Datei für Urkunden Einzel"));
-    connect(UrkGruppWahl1, &QMenu::aboutToShow, this, &ZIDURUDIR::UrkGruppWahl1Click);
-    UrkAktuelleGruppe1 = UrkGruppWahl1->addAction(QStringLiteral("Aktuelle Gruppe"));
-    UrkAlleGruppen1 = UrkGruppWahl1->addAction(QStringLiteral("Alle Gruppen"));
-    for (QAction* cert : {UrkAktuelleGruppe1, UrkAlleGruppen1})
+    Urkunde1 = Optionen1->addMenu(QStringLiteral("Datei für Urkunden Einzel"));
+    connect(Urkunde1, &QMenu::aboutToShow, this, &ZIDURUDIR::UrkGruppWahl1);
+    AktGrupp1 = Urkunde1->addAction(QStringLiteral("Aktuelle Gruppe"));
+    AllGrupp1 = Urkunde1->addAction(QStringLiteral("Alle Gruppen"));
+    for (QAction* cert : {AktGrupp1, AllGrupp1})
         connect(cert, &QAction::triggered, this, [this, cert] { Urkunde1Click(cert); });
     Urkunde2 = item(Optionen1, u"Datei für Urkunden Mannsch.", &ZIDURUDIR::Urkunde2Click);
     ListenachHTML1 = item(Optionen1, u"Liste nach HTML", &ZIDURUDIR::ListenachHTML1Click);
@@ -196,7 +196,7 @@ void ZIDURUDIR::BuildMenu()
     for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
                        Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
                        Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
                        Urkunde2, Namensliste1})
         a->setEnabled(false);
 }
@@ -212,7 +212,7 @@ void ZIDURUDIR::EnableTournamentItems()
     for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
                        Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
                        Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
                        Urkunde2, Namensliste1})
         a->setEnabled(true);
 }
@@ -531,14 +531,14 @@ void ZIDURUDIR::Export1Click()
     Form<TExpauswform1>().exec();
 }
 
-void ZIDURUDIR::UrkGruppWahl1Click()
+void ZIDURUDIR::UrkGruppWahl1()
 {
-    UrkAlleGruppen1->setEnabled(GroupCount > 1);
+    AllGrupp1->setEnabled(GroupCount > 1);
 }
 
 void ZIDURUDIR::Urkunde1Click(QAction* item)
 {
-    SaveIndividualCertificateFile(item == UrkAlleGruppen1 ? 0 : CurrentGroup);
+    SaveIndividualCertificateFile(item == AllGrupp1 ? 0 : CurrentGroup);
 }
 
 void ZIDURUDIR::Urkunde2Click()
