@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "main/MainDialogs.h"
 #include "main/StatusPanels.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
@@ -506,9 +507,8 @@ int LoadV7GroupFile(const QString& path, int group)
 
 void ConvertOldTournamentCommand(TournamentWindow& window)
 {
-    platform::FileDialogRequest open;
+    platform::FileDialogRequest open = OpenDialog1(QStringLiteral("Turnierdateien (*.tdt)|*.tdt|Alle Dateien (*.*)|*.*"));
     open.directory = ProgramDir + QStringLiteral("/turniere");
-    open.filter = QStringLiteral("Turnierdateien (*.tdt)|*.tdt|Alle Dateien (*.*)|*.*");
     const QString oldPath = platform::Dialogs().Open(open);
     if (oldPath.isEmpty())
         return;
@@ -530,13 +530,12 @@ void ConvertOldTournamentCommand(TournamentWindow& window)
     TournamentName = NameOf(TournamentBasePath);
     GroupFilePath = TournamentBasePath + QStringLiteral(".td8");
 
-    platform::FileDialogRequest save;
-    save.defaultSuffix = QStringLiteral("td8");
-    save.filter = QStringLiteral("Turnierdateien ( *.td8)|*.td8|Alle Dateien (*.*)|*.*");
-    save.confirmOverwrite = true;
+    platform::FileDialogRequest save = SaveDialog1();
     save.directory = ProgramDir + QStringLiteral("/turniere");
     save.fileName = TournamentName;
-    const QString newPath = platform::Dialogs().Save(save);
+    QString newPath = platform::Dialogs().Save(save);
+    if (!newPath.isEmpty() && QFileInfo(newPath).suffix().isEmpty())
+        newPath += QStringLiteral(".td8");
     if (newPath.isEmpty()) {
         // The tournament open before belongs to the window's menus and caption; an unsaved
         // import in its place would later be saved over the old main file.

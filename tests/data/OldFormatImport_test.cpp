@@ -535,19 +535,20 @@ TEST_F(OldFormatImportTest, MissingMainFileOffersTheClearedTournament)
 
 TEST_F(OldFormatImportTest, GroupFilesAreFoundBesideTheMainFile)
 {
-    // A dot in a folder name is no extension.
+    // A dot in a folder name is no extension; a new name typed without one gets ".td8".
     QDir(dir.path()).mkpath(QStringLiteral("alt.v7"));
     FileParts main = MainFile();
     main.header[8] = 1;
     WriteBytes(Path(QStringLiteral("alt.v7/kreis.tdt")), main.Join());
     WriteBytes(Path(QStringLiteral("alt.v7/kreis.gr1")), Group1().Join());
-    dialogs().answers = {Path(QStringLiteral("alt.v7/kreis.tdt")), Path(QStringLiteral("turniere/kreis.td8"))};
+    dialogs().answers = {Path(QStringLiteral("alt.v7/kreis.tdt")), Path(QStringLiteral("turniere/kreis"))};
     ConvertOldTournamentCommand(window);
     EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
     EXPECT_EQ(dialogs().requests.at(1).fileName, QStringLiteral("kreis"));
     EXPECT_EQ(GroupCount, 1);
     EXPECT_EQ(IntermediateArrowCount, 36);
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("turniere/kreis.td8"))));
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("turniere/kreis.td8")));
 }
 
 }  // namespace
