@@ -507,7 +507,8 @@ int LoadV7GroupFile(const QString& path, int group)
 
 void ConvertOldTournamentCommand(TournamentWindow& window)
 {
-    platform::FileDialogRequest open = OpenDialog1(QStringLiteral("Turnierdateien (*.tdt)|*.tdt|Alle Dateien (*.*)|*.*"));
+    platform::FileDialogRequest open =
+        OpenDialog1(QStringLiteral("Turnierdateien (*.tdt)|*.tdt|Alle Dateien (*.*)|*.*"));
     open.directory = ProgramDir + QStringLiteral("/turniere");
     const QString oldPath = platform::Dialogs().Open(open);
     if (oldPath.isEmpty())

@@ -101,6 +101,29 @@ struct FileParts {
     }
 };
 
+void SetI16(QByteArray& b, int offset, int v)
+{
+    b[offset] = static_cast<char>(v & 0xFF);
+    b[offset + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+QByteArray ClassTexts(const QString& firstName)
+{
+    return Bytes{}
+        .Section(11)
+        .Counted(QStringLiteral(" 18"))
+        .Counted(QStringLiteral(" 18"))
+        .Counted(firstName)
+        .Counted(QStringLiteral("B"))
+        .Counted(QStringLiteral("M"))
+        .b;
+}
+
+QByteArray ExtraText(const QString& text)
+{
+    return Bytes{}.Section(3).Counted(text).b;
+}
+
 QByteArray OldListHeader(const QString& title, const QString& discipline)
 {
     return Bytes{}
@@ -401,12 +424,23 @@ TEST_F(OldFormatImportTest, ConvertsMainAndGroupFilesIntoAReadableTournamentFile
 TEST_F(OldFormatImportTest, OtherExtraScoringBytesAreTakenAsTheyAre)
 {
     FileParts main = MainFile();
-    QByteArray& types = main.Section(5);
-    types[4 + 18] = '9';
+    main.Section(5)[4 + 18] = '9';  // the byte after the nine numbers
     WriteOld(main, Group1(), Group2());
     Convert();
     EXPECT_EQ(ExtraScoringChar, u'9');
     EXPECT_EQ(Dbsv3dScoring, 0);
+}
+
+TEST_F(OldFormatImportTest, TextsThatFillTheirFieldsAreTaken)
+{
+    FileParts main = MainFile(), g1 = Group1();
+    main.Section(11) = ClassTexts(QString(26, u'k'));
+    g1.Section(3) = ExtraText(QString(240, u'e'));
+    WriteOld(main, g1, Group2());
+    Convert();
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(ToQString(ClassName[0]), QString(26, u'k'));
+    EXPECT_EQ(ToQString(GroupHeaders[0].ExtraText), QString(240, u'e'));
 }
 
 // ------------------------------------------------------------------ ends and refusals
@@ -431,7 +465,7 @@ TEST_F(OldFormatImportTest, MissingGroupFileEndsTheProcessWithoutSaving)
 TEST_F(OldFormatImportTest, VersionBelow70EndsTheProgramThroughFatalError)
 {
     FileParts main = MainFile();
-    main.header[2] = 69;
+    SetI16(main.header, 2, 69);
     WriteOld(main, Group1(), Group2());
     DataModified = 1;
     Convert();
@@ -453,29 +487,26 @@ TEST_F(OldFormatImportTest, DamagedFilesAreRefusedAndChangeNothing)
         bool groupFile;  // else the main file
         std::function<void(FileParts&)> damage;
     };
+    // Offsets in the type section: 4 rounds, 8 classes, 10 team classes.
     const std::vector<Case> cases = {
         {"main header cut short", false, [](FileParts& f) { f.header.truncate(20); f.sections.clear(); }},
-        {"group count 7", false, [](FileParts& f) { f.header[8] = 7; }},
-        {"group count 0", false, [](FileParts& f) { f.header[8] = 0; }},
-        {"397 places in the main header", false, [](FileParts& f) { f.header[12] = char(397 & 0xFF); f.header[13] = 1; }},
+        {"group count 7", false, [](FileParts& f) { SetI16(f.header, 8, 7); }},
+        {"group count 0", false, [](FileParts& f) { SetI16(f.header, 8, 0); }},
+        {"397 places in the main header", false, [](FileParts& f) { SetI16(f.header, 12, 397); }},
         {"type values cut short", false, [](FileParts& f) { f.CutInside(5, 20); }},
-        {"200 classes", false, [](FileParts& f) { f.Section(5)[8] = char(200); }},
-        {"team class count -1", false, [](FileParts& f) { f.Section(5)[10] = char(0xFF); f.Section(5)[11] = char(0xFF); }},
-        {"5 rounds", false, [](FileParts& f) { f.Section(5)[4] = 5; }},
-        {"class name longer than 26", false,
-         [](FileParts& f) {
-             f.Section(11) = Bytes{}.Section(11).Counted(QStringLiteral(" 18")).Counted(QStringLiteral(" 18")).Counted(QString(27, u'x'))
-                                 .Counted(QStringLiteral("B")).Counted(QStringLiteral("M")).b;
-         }},
+        {"200 classes", false, [](FileParts& f) { SetI16(f.Section(5), 8, 200); }},
+        {"team class count -1", false, [](FileParts& f) { SetI16(f.Section(5), 10, -1); }},
+        {"5 rounds", false, [](FileParts& f) { SetI16(f.Section(5), 4, 5); }},
+        {"class name longer than 26", false, [](FileParts& f) { f.Section(11) = ClassTexts(QString(27, u'x')); }},
         {"negative text length", false, [](FileParts& f) { f.Section(11) = Bytes{}.Section(11).I16(-2).b; }},
         {"class texts cut short", false, [](FileParts& f) { f.CutInside(11, 12); }},
         {"start fees cut short", false, [](FileParts& f) { f.CutInside(13, 9); }},
-        {"team index 99", false, [](FileParts& f) { f.Section(22)[4] = 99; }},
+        {"team index 99", false, [](FileParts& f) { SetI16(f.Section(22), 4, 99); }},
         {"team record cut short", false, [](FileParts& f) { f.CutInside(22, 40); }},
         {"no end section", false, [](FileParts& f) { f.sections.pop_back(); }},
         {"group header cut short", true, [](FileParts& f) { f.header.truncate(4); f.sections.clear(); }},
-        {"397 places in a group", true, [](FileParts& f) { f.header[2] = char(397 & 0xFF); f.header[3] = 1; }},
-        {"extra text of 241 bytes", true, [](FileParts& f) { f.Section(3) = Bytes{}.Section(3).Counted(QString(241, u'x')).b; }},
+        {"397 places in a group", true, [](FileParts& f) { SetI16(f.header, 2, 397); }},
+        {"extra text of 241 bytes", true, [](FileParts& f) { f.Section(3) = ExtraText(QString(241, u'x')); }},
         {"places cut short", true, [](FileParts& f) { f.CutInside(20, 4 + 124 * 10 + 50); }},
         {"group list header cut short", true, [](FileParts& f) { f.CutInside(2, 100); }},
         {"group file without end section", true, [](FileParts& f) { f.sections.pop_back(); }},
@@ -538,7 +569,7 @@ TEST_F(OldFormatImportTest, GroupFilesAreFoundBesideTheMainFile)
     // A dot in a folder name is no extension; a new name typed without one gets ".td8".
     QDir(dir.path()).mkpath(QStringLiteral("alt.v7"));
     FileParts main = MainFile();
-    main.header[8] = 1;
+    SetI16(main.header, 8, 1);
     WriteBytes(Path(QStringLiteral("alt.v7/kreis.tdt")), main.Join());
     WriteBytes(Path(QStringLiteral("alt.v7/kreis.gr1")), Group1().Join());
     dialogs().answers = {Path(QStringLiteral("alt.v7/kreis.tdt")), Path(QStringLiteral("turniere/kreis"))};
