@@ -5,6 +5,7 @@
 #include "platform/ProgramEnd.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 QString IntToText(int value)
@@ -14,7 +15,10 @@ QString IntToText(int value)
 
 int SumOverRounds(const int32_t values[4])
 {
-    return values[0] + values[1] + values[2] + values[3];
+    // Values typed or read without checks may be as large as an int holds; their sum stops
+    // at the int range rather than wrapping around to a wrong total.
+    const long long sum = static_cast<long long>(values[0]) + values[1] + values[2] + values[3];
+    return static_cast<int>(std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 void FillBlanks(char16_t* text, int n)

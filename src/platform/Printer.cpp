@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -44,6 +46,11 @@ void RecordingCanvas::DrawText(int x, int top, const QString& text)
     ops << QStringLiteral("text %1 %2 %3 %4 |%5|").arg(fontName).arg(fontPoints).arg(x).arg(top).arg(text);
 }
 
+void RecordingCanvas::SetBold(bool bold)
+{
+    ops << QStringLiteral("bold %1").arg(bold ? 1 : 0);
+}
+
 void RecordingCanvas::SetPenWidth(int pixels)
 {
     ops << QStringLiteral("pen %1").arg(pixels);
@@ -74,6 +81,14 @@ bool RecordingPrinter::PrintDialog(PrintRange& range)
     return true;
 }
 
+void RecordingPrinter::SetLandscape(bool turned)
+{
+    orientations << (turned ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+    if (turned != landscape)
+        std::swap(canvas.pageWidth, canvas.pageHeight);
+    landscape = turned;
+}
+
 PrintCanvas* RecordingPrinter::BeginJob(const QString& title)
 {
     if (refuseJob)
@@ -99,6 +114,8 @@ void RecordingPrinter::Clear()
     refuseJob = false;
     jobTitle.clear();
     jobsEnded = 0;
+    landscape = false;
+    orientations.clear();
     canvas = RecordingCanvas();
 }
 

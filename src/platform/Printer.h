@@ -24,6 +24,8 @@ public:
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;
     virtual void DrawText(int x, int top, const QString& text) = 0;
+    // Bold or regular for the following texts; the style outlasts a change of font or size.
+    virtual void SetBold(bool bold) { (void)bold; }
     virtual void SetPenWidth(int pixels) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
     // Fills the whole sheet white: what was drawn on it is gone and it is drawn on again.
@@ -46,6 +48,9 @@ public:
     virtual ~Printer() = default;
     // Shows the print dialog (page numbers only, all pages preset); false when cancelled.
     virtual bool PrintDialog(PrintRange& range) = 0;
+    // The page orientation of the following jobs (portrait until changed); set it before
+    // BeginJob, which then gives the page in that orientation.
+    virtual void SetLandscape(bool landscape) { (void)landscape; }
     // Starts a job with this title on the printer of the dialog; nullptr when the printer
     // cannot be used. The canvas lives until EndJob.
     virtual PrintCanvas* BeginJob(const QString& title) = 0;
@@ -70,6 +75,7 @@ public:
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
     void DrawText(int x, int top, const QString& text) override;
+    void SetBold(bool bold) override;
     void SetPenWidth(int pixels) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void WipePage() override;
@@ -80,13 +86,15 @@ public:
     int dpi = 600;
     QString fontName;
     int fontPoints = 0;
-    // "text FONT SIZE x y |text|", "pen w", "line x1 y1 x2 y2", "wipe", "page", "end".
+    // "text FONT SIZE x y |text|", "bold 0/1", "pen w", "line x1 y1 x2 y2", "wipe", "page", "end".
     QStringList ops;
 };
 
 class RecordingPrinter : public Printer {
 public:
     bool PrintDialog(PrintRange& range) override;
+    // Turns the canvas's page: width and height change places when the orientation changes.
+    void SetLandscape(bool landscape) override;
     PrintCanvas* BeginJob(const QString& title) override;
     bool EndJob() override;
     void Clear();
@@ -97,6 +105,9 @@ public:
     bool refuseJob = false;
     QString jobTitle;
     int jobsEnded = 0;
+    bool landscape = false;
+    // Every orientation set: "landscape" or "portrait".
+    QStringList orientations;
     RecordingCanvas canvas;
 };
 

@@ -4,12 +4,16 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
+#include "entry/forms/TUmsetzform.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +77,27 @@ TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
     });
     connect(Button1, &QPushButton::clicked, this, &TScheibenform::Button1Click);
 
+    PopupMenu1 = new QMenu(AGrid1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char* caption, void (TScheibenform::*handler)()) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(caption));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    Umsetzen1 = item("Umsetzen", &TScheibenform::Umsetzen1Click);
+    Einfuegen1 = item("Einfuegen", &TScheibenform::Einfuegen1Click);
+    auschen1 = item("Tauschen mit...", &TScheibenform::Tauschen1Click);
+    Tauschpartner1 = item("Tauschpartner", &TScheibenform::Tauschpartner1Click);
+    Loeschen1 = item("Loeschen", &TScheibenform::Loeschen1Click);
+    Scheiberein1 = item("Scheibe rein", &TScheibenform::Scheiberein1Click);
+    Scheiberaus1 = item("Scheibe raus", &TScheibenform::Scheiberaus1Click);
+    NeueNummer1 = item("Neue Nr,Gruppe", &TScheibenform::NeueNummer1Click);
+    PopupMenu1->addAction(QString());  // the menu's last, empty line does nothing
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TScheibenform::PopupMenu1Popup);
+    connect(AGrid1, &platform::Grid::RightClickCell, this, &TScheibenform::AGrid1RightClickCell);
+
+    Umsetzform = new TUmsetzform(this);
+
     FormCreate();
 }
 
@@ -125,6 +150,9 @@ void TScheibenform::FormShow()
         AStringGrid2->SetCell(1, i, ToQString(ClassName[i]));
     }
     FormResize();
+    // A remembered archer does not outlive the opening in which it was remembered.
+    Einfuegen1->setEnabled(false);
+    Tauschpartner1->setEnabled(false);
     NameListShown = 0;
     AGrid1->setFocus(Qt::OtherFocusReason);
     int col = AGrid1->CurrentCol();
@@ -234,4 +262,93 @@ void TScheibenform::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
     QDialog::keyPressEvent(event);
+}
+
+void TScheibenform::ShowRows(const ChangedRows& rows)
+{
+    for (int row : rows) {
+        if (!IsPlaceNumber(row))
+            continue;
+        for (int c = ColName; c <= ColCountry; ++c)
+            AGrid1->SetCell(c, row, TargetCellText(c, row));
+    }
+}
+
+void TScheibenform::AGrid1RightClickCell(int /*col*/, int row)
+{
+    DataModified = 1;
+    // The title row is no place: no command may act on a place 0.
+    if (!IsPlaceNumber(row))
+        return;
+    ClickedRow = row;
+    PopupMenu1->popup(QCursor::pos());
+}
+
+void TScheibenform::PopupMenu1Popup()
+{
+    Umsetzen1->setEnabled(true);
+    Loeschen1->setEnabled(true);
+}
+
+void TScheibenform::Umsetzen1Click()
+{
+    RememberArcher(ClickedRow);
+    Einfuegen1->setEnabled(true);
+}
+
+void TScheibenform::Einfuegen1Click()
+{
+    ChangedRows rows;
+    if (InsertRememberedArcher(ClickedRow, rows))
+        Einfuegen1->setEnabled(false);
+    ShowRows(rows);
+}
+
+void TScheibenform::Tauschen1Click()
+{
+    RememberArcher(ClickedRow);
+    Tauschpartner1->setEnabled(true);
+}
+
+void TScheibenform::Tauschpartner1Click()
+{
+    ChangedRows rows;
+    SwapWithRemembered(ClickedRow, rows);
+    Tauschpartner1->setEnabled(false);
+    ShowRows(rows);
+}
+
+void TScheibenform::Loeschen1Click()
+{
+    ChangedRows rows;
+    DeleteArcher(ClickedRow, rows);
+    ShowRows(rows);
+}
+
+void TScheibenform::Scheiberein1Click()
+{
+    ChangedRows rows;
+    InsertTarget(ClickedRow, rows);
+    ShowRows(rows);
+}
+
+void TScheibenform::Scheiberaus1Click()
+{
+    ChangedRows rows;
+    RemoveTarget(ClickedRow, rows);
+    ShowRows(rows);
+}
+
+void TScheibenform::NeueNummer1Click()
+{
+    ChangedRows rows;
+    MoveArcherToStartNumber(
+        ClickedRow, [this] { return Umsetzform->exec() == QDialog::Accepted; }, rows);
+    // A remembered archer who has just left the group is forgotten: inserting or swapping
+    // the copy would put the archer into the group a second time.
+    if (!IsPlaceNumber(SourceSlot)) {
+        Einfuegen1->setEnabled(false);
+        Tauschpartner1->setEnabled(false);
+    }
+    ShowRows(rows);
 }

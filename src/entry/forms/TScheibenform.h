@@ -3,8 +3,13 @@
 // each cell is checked when it is left and goes at once into its place.
 #include <QDialog>
 
+#include "entry/TargetGridCommands.h"
+
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
+class TUmsetzform;
 namespace platform {
 class Grid;
 }
@@ -27,6 +32,18 @@ public:
     QPushButton* LadExcel = nullptr;
     QLabel* StaticText1 = nullptr;
     QLabel* StaticText2 = nullptr;
+    // The grid's popup menu (right click on a place) and its items, in menu order.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Umsetzen1 = nullptr;
+    QAction* Einfuegen1 = nullptr;
+    QAction* auschen1 = nullptr;
+    QAction* Tauschpartner1 = nullptr;
+    QAction* Loeschen1 = nullptr;
+    QAction* Scheiberein1 = nullptr;
+    QAction* Scheiberaus1 = nullptr;
+    QAction* NeueNummer1 = nullptr;
+    // Asks where "Neue Nr,Gruppe" moves the archer.
+    TUmsetzform* Umsetzform = nullptr;
 
     // 1 while the name list has been shown from this window.
     int NameListShown = 0;
@@ -41,6 +58,17 @@ public:
     void Button1Click();
     void FormResize();
 
+    void AGrid1RightClickCell(int col, int row);
+    void PopupMenu1Popup();
+    void Umsetzen1Click();
+    void Einfuegen1Click();
+    void Tauschen1Click();
+    void Tauschpartner1Click();
+    void Loeschen1Click();
+    void Scheiberein1Click();
+    void Scheiberaus1Click();
+    void NeueNummer1Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,4 +77,6 @@ protected:
 
 private:
     int OuterHeight() const;
+    // Shows the places of the current group that a command changed in their rows again.
+    void ShowRows(const ChangedRows& rows);
 };

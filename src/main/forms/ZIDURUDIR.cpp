@@ -8,7 +8,13 @@
 #include "entry/forms/TSichernForm3.h"
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
+#include "export/CertificateFiles.h"
+#include "export/forms/TExpauswform1.h"
+#include "export/forms/THtmlausgabe.h"
 #include "main/TournamentCommands.h"
+#include "entry/forms/TAnwesenform1.h"
+#include "entry/forms/TExternDat.h"
+#include "entry/forms/TKorrForm1.h"
 #include "entry/forms/TRingform.h"
 #include "entry/forms/TMannsch.h"
 #include "entry/forms/TScheibenform.h"
@@ -23,7 +29,11 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "print/forms/TSzettelform.h"
+#include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
+#include "results/forms/TFinalListDlg.h"
+#include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
 
@@ -469,6 +479,7 @@ void ZIDURUDIR::Startlisten1Click()
 void ZIDURUDIR::Anwesenheit1Click()
 {
     DataModified = 0;
+    Form<TAnwesenform1>().exec();
     SaveIfModified();
 }
 
@@ -480,23 +491,36 @@ void ZIDURUDIR::Ringein1Click()
 
 void ZIDURUDIR::Korrektur1Click()
 {
+    Form<TKorrForm1>().exec();
     SaveIfModified();
 }
 
-void ZIDURUDIR::Exter1Click() {}
+void ZIDURUDIR::Exter1Click()
+{
+    Form<TExternDat>().exec();
+}
 
 void ZIDURUDIR::Ergebnisse1Click()
 {
     Form<TErgebnForm1>().exec();
 }
 
-void ZIDURUDIR::Schusszettel1Click() {}
+void ZIDURUDIR::Schusszettel1Click()
+{
+    Form<TSzettelform>().exec();
+}
 
 void ZIDURUDIR::Startkarten1Click() {}
 
-void ZIDURUDIR::Finalliste1Click() {}
+void ZIDURUDIR::Finalliste1Click()
+{
+    Form<TFinalListDlg>().exec();
+}
 
-void ZIDURUDIR::N2Turnierladen1Click() {}
+void ZIDURUDIR::N2Turnierladen1Click()
+{
+    Form<TDoppelFita1>().exec();
+}
 
 // ------------------------------------------------------------------ "Optionen"
 
@@ -506,7 +530,10 @@ void ZIDURUDIR::RingOption1Click()
     SaveIfModified();
 }
 
-void ZIDURUDIR::Export1Click() {}
+void ZIDURUDIR::Export1Click()
+{
+    Form<TExpauswform1>().exec();
+}
 
 void ZIDURUDIR::UrkGruppWahl1Click()
 {
@@ -515,12 +542,20 @@ void ZIDURUDIR::UrkGruppWahl1Click()
 
 void ZIDURUDIR::Urkunde1Click(QAction* item)
 {
-    (void)item;
+    SaveIndividualCertificateFile(item == UrkAlleGruppen1 ? 0 : CurrentGroup);
 }
 
-void ZIDURUDIR::Urkunde2Click() {}
+void ZIDURUDIR::Urkunde2Click()
+{
+    if (MannklassDialog(this).exec() == QDialog::Rejected)
+        return;
+    SaveTeamCertificateFile();
+}
 
-void ZIDURUDIR::ListenachHTML1Click() {}
+void ZIDURUDIR::ListenachHTML1Click()
+{
+    Form<THtmlausgabe>().exec();
+}
 
 void ZIDURUDIR::Turniereditor1Click() {}
 

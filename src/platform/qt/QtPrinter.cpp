@@ -45,6 +45,12 @@ public:
         font = QFont(ListFontFamily(name));
         font.setPointSize(points > 0 ? points : 10);
         font.setKerning(false);
+        font.setBold(bold);
+    }
+    void SetBold(bool on) override
+    {
+        bold = on;
+        font.setBold(on);
     }
     int TextWidth(const QString& text) override { return QFontMetrics(font, &printer).horizontalAdvance(text); }
     int TextHeight(const QString&) override { return QFontMetrics(font, &printer).height(); }
@@ -155,6 +161,7 @@ private:
     QPrinter& printer;
     QPainter painter;
     QFont font;
+    bool bold = false;
     std::vector<Op> sheet;
     bool sheetBlank = false;
     int sheetsEmitted = 0;
@@ -196,6 +203,11 @@ bool QtPrinter::PrintDialog(PrintRange& range)
         range.toPage = printer.toPage();
     }
     return true;
+}
+
+void QtPrinter::SetLandscape(bool landscape)
+{
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 PrintCanvas* QtPrinter::BeginJob(const QString& title)

@@ -23,6 +23,7 @@ public:
     ~QtPrinter() override;
 
     bool PrintDialog(PrintRange& range) override;
+    void SetLandscape(bool landscape) override;
     PrintCanvas* BeginJob(const QString& title) override;
     bool EndJob() override;
 

@@ -250,7 +250,14 @@ private Q_SLOTS:
         // Check-in starts unmodified: nothing to save.
         QFile::remove(TournamentFilePath);
         DataModified = 1;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->windowTitle();
+                modal->close();
+            }
+        });
         w.Anwesenheit1Click();
+        QCOMPARE(opened, QStringLiteral("Anwesenheitskontrolle"));
         QVERIFY(!QFile::exists(TournamentFilePath));
 
         // The tournament's header lines go to a group without its own, and are saved.

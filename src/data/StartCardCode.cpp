@@ -1,0 +1,62 @@
+#include "data/StartCardCode.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+
+namespace {
+
+bool AllDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+int Digit(const QString& text, int at)
+{
+    return text.at(at).unicode() - u'0';
+}
+
+}  // namespace
+
+QString StartCardCode(int group, int target, int position)
+{
+    return QStringLiteral("200") + IntToText(group) + IntToText(target / 10) + IntToText(target % 10)
+           + IntToText(position);
+}
+
+int Ean8CheckDigit(const QString& sevenDigits)
+{
+    if (sevenDigits.size() != 7 || !AllDigits(sevenDigits))
+        return -1;
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += Digit(sevenDigits, i) * (i % 2 == 0 ? 3 : 1);
+    return (10 - sum % 10) % 10;
+}
+
+QString Ean8Text(const QString& sevenDigits)
+{
+    const int check = Ean8CheckDigit(sevenDigits);
+    return check < 0 ? sevenDigits : sevenDigits + IntToText(check);
+}
+
+StartCardScan DecodeStartCard(const QString& eightDigits, StartCardPlace& place)
+{
+    if (eightDigits.size() != 8 || !AllDigits(eightDigits))
+        return StartCardScan::NotEightDigits;
+    if (!eightDigits.startsWith(QStringLiteral("200")))
+        return StartCardScan::WrongPrefix;
+    const QString data = eightDigits.left(7);
+    if (Ean8CheckDigit(data) != Digit(eightDigits, 7))
+        return StartCardScan::BadCheckDigit;
+    // The data digits without the leading "2": group * 1000 + target * 10 + position.
+    const int n = data.mid(1).toInt();
+    const StartCardPlace read{n / 1000, n % 1000 / 10, n % 10};
+    if (read.group < 1 || read.group > MaxGroups || read.target < 1 || read.target > 99 || read.position < 1
+        || read.position > 4)
+        return StartCardScan::BadPlace;
+    place = read;
+    return StartCardScan::Ok;
+}

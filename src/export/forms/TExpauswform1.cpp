@@ -1,0 +1,70 @@
+#include "export/forms/TExpauswform1.h"
+
+#include "export/ResultExport.h"
+#include "platform/qt/QtHelp.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TExpauswform1::TExpauswform1(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Exportieren"));
+    setObjectName(QStringLiteral("Expauswform1"));
+    platform::InstallHelpKey(this, HelpContext);
+    setFixedSize(313, 209);
+
+    Panel1 = new QLabel(QStringLiteral("zur Weiterverarbeitung mit einem Tabellenprogramm"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setWordWrap(true);
+    Panel1->setGeometry(8, 8, 297, 41);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Ausgabeformat"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(8, 57, 297, 97);
+    auto* layout = new QVBoxLayout(RadioGroup1);
+    FormatChoice = new QButtonGroup(RadioGroup1);
+    const QString items[] = {QStringLiteral("xls-Datei (sortiert)"), QStringLiteral("txt-Datei (unsortiert)")};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QRadioButton(items[i], RadioGroup1);
+        layout->addWidget(button);
+        FormatChoice->addButton(button, i);
+    }
+    layout->addStretch();
+
+    Buttok1 = new QPushButton(QStringLiteral("OK"), this);
+    Buttok1->setObjectName(QStringLiteral("Buttok1"));
+    Buttok1->setGeometry(56, 168, 97, 29);
+    Buttok1->setDefault(true);
+    Buttcancel1 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Buttcancel1->setObjectName(QStringLiteral("Buttcancel1"));
+    Buttcancel1->setGeometry(160, 168, 97, 29);
+    Buttcancel1->setAutoDefault(false);
+
+    connect(Buttok1, &QPushButton::clicked, this, &TExpauswform1::Buttok1Click);
+    connect(Buttcancel1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TExpauswform1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TExpauswform1::FormShow()
+{
+    FormatChoice->button(0)->setChecked(true);
+}
+
+void TExpauswform1::Buttok1Click()
+{
+    // The dialog closes first, so the save dialog and any message stand on their own.
+    accept();
+    RunResultExport(FormatChoice->checkedId() != 1);
+}

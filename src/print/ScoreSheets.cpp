@@ -1,0 +1,162 @@
+#include "print/ScoreSheets.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "platform/MessageBoxes.h"
+#include "print/ScoreSheetForms.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+bool TargetDesign(int design)
+{
+    return design == SheetTargetBlank || design == SheetTargetForm;
+}
+
+QString RoundLabel(int round)
+{
+    return round >= 0 && round < 4 ? QStringLiteral("D%1").arg(round + 1) : QString();
+}
+
+// Characters 4r+1 to 4r+3 of the class's distance text: the distance of round r.
+QString RoundDistance(int classIndex, int round)
+{
+    if (round < 0 || round > 3)
+        return {};
+    return ToQString(ClassDistanceText[classIndex]).mid(4 * round, 3);
+}
+
+class Placer {
+public:
+    Placer(platform::PrintCanvas& c, float xs, float ys, int originX) : canvas(c), xScale(xs), yScale(ys), x0(originX) {}
+    void Text(int x, int y, int points, const QString& text)
+    {
+        canvas.SetFont(QStringLiteral("ARIAL"), points);
+        canvas.DrawText(ScoreSheetPixel(x0 + x, xScale), ScoreSheetPixel(y, yScale), text);
+    }
+
+private:
+    platform::PrintCanvas& canvas;
+    float xScale;
+    float yScale;
+    int x0;
+};
+
+}  // namespace
+
+ScoreSheetRange ScoreSheetTargets(const QString& firstText, const QString& lastText)
+{
+    ScoreSheetRange range{LeadingInt(firstText), LeadingInt(lastText)};
+    range.first = std::max(range.first, 0);
+    range.last = std::min(range.last, CurrentGroupArcherCount / 4);
+    return range;
+}
+
+void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round,
+                         int design, bool carry)
+{
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return;
+    const ListHeader& header = GroupHeaders[CurrentGroup - 1];
+    const QString headerLines[4] = {ToQString(header.Title), ToQString(header.Subtitle), ToQString(header.Date),
+                                    ToQString(header.Place)};
+    const QString groupLabel = GroupCount > 1 ? QStringLiteral("Gr.%1").arg(CurrentGroup) : QString();
+    canvas.SetFont(QStringLiteral("ARIAL"), 10);
+    for (int p = 0; p < 4; ++p) {
+        const ArcherRecord& a = Archers[ArcherIndex(CurrentGroup, 4 * target - 3 + p)];
+        const int ci = ClassIndexOfCode(LeadingInt(a.ClassText, std::size(a.ClassText)));
+        const QString className = ToQString(ClassName[ci]);
+        const QString name = ToQString(a.Name);
+        const QString club = ToQString(a.Club);
+        Placer s(canvas, xScale, yScale, 90 + 826 * p);
+        for (int i = 0; i < 4; ++i)
+            s.Text(20, 70 + 60 * i, 10, headerLines[i]);
+        if (TargetDesign(design)) {
+            s.Text(20, 400, 30, IntToText(target));
+            s.Text(620, 380, 16, RoundLabel(round));
+            s.Text(620, 450, 12, RoundDistance(ci, round));
+            if (GroupCount > 1)
+                s.Text(350, 450, 16, groupLabel);
+            else
+                canvas.SetFont(QStringLiteral("ARIAL"), 16);
+            s.Text(30, 550, 10, className);
+            s.Text(30, 610, 10, name.left(35));
+            s.Text(30, 670, 10, club.left(35));
+            if (carry) {
+                int earlier = 0;
+                for (int r = 0; r < std::min(round, 4); ++r)
+                    earlier += a.RoundScore[r];
+                s.Text(630, 852, 12, earlier < 1 ? QString() : IntToText(earlier));
+            }
+        } else {
+            if (GroupCount > 1)
+                s.Text(30, 375, 16, groupLabel);
+            else
+                canvas.SetFont(QStringLiteral("ARIAL"), 16);
+            s.Text(220, 375, 16, RoundLabel(round));
+            canvas.SetBold(true);
+            s.Text(460, 332, 28, IntToText(target));
+            canvas.SetBold(false);
+            s.Text(30, 480, 10, className);
+            s.Text(30, 535, 10, name);
+            s.Text(30, 590, 10, club);
+        }
+        canvas.SetFont(QStringLiteral("ARIAL"), 10);
+    }
+}
+
+bool PrintScoreSheets(const ScoreSheetRequest& request)
+{
+    const ScoreSheetRange range = ScoreSheetTargets(request.firstTarget, request.lastTarget);
+    platform::Printer& printer = platform::Printers();
+    platform::PrintRange pages;
+    if (!printer.PrintDialog(pages))
+        return false;
+
+    printer.SetLandscape(true);
+    platform::PrintCanvas* canvas = printer.BeginJob(QStringLiteral("ZORMEK80"));
+    if (!canvas) {
+        printer.SetLandscape(false);
+        platform::Messages().Error(QStringLiteral("Der Drucker kann nicht benutzt werden."));
+        return false;
+    }
+    canvas->SetFont(QStringLiteral("ARIAL"), 10);
+    const float yScale = static_cast<float>(canvas->PageHeight()) / static_cast<float>(ScoreSheetSpaceHeight);
+    const float xScale = static_cast<float>(canvas->PageWidth()) / static_cast<float>(ScoreSheetSpaceWidth);
+
+    bool anyPage = false;
+    for (int t = range.first; t <= range.last; ++t) {
+        // Target 0 has no places to look at: it is empty.
+        if (!request.emptyTargets && (t == 0 || TargetInUse(4 * t - 3, 0) == 0))
+            continue;
+        if (anyPage)
+            canvas->NewPage();
+        anyPage = true;
+        switch (request.design) {
+        case SheetTargetBlank:
+            DrawTargetSheetForm(*canvas, xScale, yScale);
+            break;
+        case SheetFieldBlank:
+            DrawFieldSheetForm(*canvas, xScale, yScale);
+            break;
+        case SheetThreeDBlank:
+            DrawThreeDSheetForm(*canvas, xScale, yScale);
+            break;
+        default:
+            break;
+        }
+        if (t != 0)
+            PrintScoreSheetData(*canvas, xScale, yScale, t, request.round, request.design, request.carry);
+    }
+
+    const bool ok = printer.EndJob();
+    printer.SetLandscape(false);
+    if (!ok) {
+        platform::Messages().Error(QStringLiteral("Der Druckauftrag ist fehlgeschlagen."));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,225 @@
+#include "results/DoubleRound.h"
+
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "data/TournamentFile.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cstdarg>
+#include <cwchar>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+int32_t OtherRoundTotal[ArcherTableSize] = {};
+
+const ListLayout DoubleRoundLayout = {
+    6, 1, 10,
+    {1, 6, 42, 74, 83, 92},
+    {3, 35, 30, 8, 8, 8},
+    {0, 8, 70, 125, 140, 155},
+    {5, 60, 52, 12, 12, 12},
+    L"rllrrr",
+};
+
+const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
+
+namespace {
+
+std::wstring Format(const wchar_t* format, ...)
+{
+    wchar_t buffer[512];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vswprintf(buffer, 512, format, args);
+    va_end(args);
+    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
+}
+
+// Scores of a file can hold any value; sum them without overflow.
+int64_t Total(const ArcherRecord& a)
+{
+    return static_cast<int64_t>(a.RoundScore[0]) + a.RoundScore[1] + a.RoundScore[2] + a.RoundScore[3];
+}
+
+int32_t ToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// Name and club, each up to its NUL, as one lookup text.
+std::u16string NameAndClub(const ArcherRecord& a)
+{
+    std::u16string key(a.Name, TextLength(a.Name, std::size(a.Name)));
+    key.push_back(u'\0');
+    key.append(a.Club, TextLength(a.Club, std::size(a.Club)));
+    return key;
+}
+
+int OpenTournamentEntries()
+{
+    return std::clamp(GroupCount, 0, MaxGroups) * SlotsPerGroup;
+}
+
+void Line(const std::wstring& text)
+{
+    ListOutput(text.c_str(), 1, ListOpLine);
+}
+
+}  // namespace
+
+DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2)
+{
+    return {total1 + total2, std::max(total1, total2), std::min(total1, total2)};
+}
+
+int ReadOtherTournamentTotals(const QString& path)
+{
+    std::fill(std::begin(OtherRoundTotal), std::end(OtherRoundTotal), 0);
+    if (!QFileInfo(path).isFile())
+        return OtherTotalsNoFile;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
+                                       .arg(QDir::toNativeSeparators(path)));
+        return OtherTotalsRefused;
+    }
+    // The second tournament goes into a copy of its own; the open one is only read.
+    auto other = std::make_unique<TournamentFileData>();
+    switch (ReadTournamentData(file, *other)) {
+    case TournamentReadStatus::OldVersion:
+        FatalError(QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
+        return OtherTotalsRefused;
+    case TournamentReadStatus::Damaged:
+        platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig "
+                                                  "und wurde nicht gelesen.")
+                                       .arg(QDir::toNativeSeparators(path)));
+        return OtherTotalsRefused;
+    case TournamentReadStatus::Ok:
+        break;
+    }
+
+    // The first place of the open tournament with each name and club.
+    std::unordered_map<std::u16string, int> firstPlace;
+    const int entries = OpenTournamentEntries();
+    for (int i = 1; i <= entries; ++i)
+        firstPlace.emplace(NameAndClub(Archers[i]), i);
+
+    // The second file's places in file order; a later place of the same name and club
+    // overwrites an earlier one.
+    for (int g = 1; g <= other->GroupCount; ++g) {
+        for (int slot = 1; slot <= other->GroupArcherCount[g - 1]; ++slot) {
+            const ArcherRecord& a = other->Archers[ArcherIndex(g, slot)];
+            const auto found = firstPlace.find(NameAndClub(a));
+            if (found != firstPlace.end())
+                OtherRoundTotal[found->second] = ToInt32(Total(a));
+        }
+    }
+    return OtherTotalsRead;
+}
+
+QString SecondTournamentPath(const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return chosen + QStringLiteral(".td8");
+    return chosen.left(chosen.size() - (name.size() - dot)) + QStringLiteral(".td8");
+}
+
+QString ClassListItem(int classIndex)
+{
+    if (classIndex < 0 || classIndex >= ClassTableSize)
+        return QString();
+    wchar_t number[16];
+    std::swprintf(number, 16, L"%3.2d ", ClassCode[classIndex]);
+    return QString::fromWCharArray(number) + ToQString(ClassName[classIndex]);
+}
+
+std::vector<int> ClassCodesOfItems(const QStringList& items)
+{
+    std::vector<int> codes;
+    codes.reserve(static_cast<size_t>(items.size()));
+    for (const QString& item : items)
+        codes.push_back(LeadingInt(item));
+    return codes;
+}
+
+void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
+{
+    // 1.-2. The archers of the classes, class by class, with a total in both tournaments.
+    std::vector<DoubleRoundKey> keys;
+    std::vector<int> index;
+    const int entries = OpenTournamentEntries();
+    for (int k = 0; k < n; ++k) {
+        for (int i = 1; i <= entries; ++i) {
+            const ArcherRecord& a = Archers[i];
+            if (LeadingInt(a.ClassText, std::size(a.ClassText)) != classCodes[k])
+                continue;
+            const int64_t t1 = Total(a);
+            const int64_t t2 = OtherRoundTotal[i];
+            if (t1 <= 0 || t2 <= 0)
+                continue;
+            keys.push_back(MakeDoubleRoundKey(t1, t2));
+            index.push_back(i);
+        }
+    }
+    const int count = static_cast<int>(keys.size());
+    if (count == 0)
+        return;
+    ShellSortDescending(keys.data(), index.data(), count);
+
+    // 4. The list; the place is the running position, equal keys do not share it.
+    Line(L"");
+    const std::wstring titleText = title ? title : L"";
+    ActiveListLayout = DoubleRoundTitleLayout;
+    ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(titleText.size());
+    Line(titleText);
+    ActiveListLayout = DoubleRoundLayout;
+    Line(Format(L"%3ls  %-35ls %-30ls  %8ls %8ls %8ls", L"Pl.", L"Name", L"Verein", L"Runde 1", L"Runde 2",
+                L"Gesamt"));
+    if (OutputMedium == MediumPrinter)
+        ListOutput(nullptr, 1, ListOpRule);
+    else
+        Line(Format(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
+                    L" -------------------------"));
+    for (int p = 0; p < count; ++p) {
+        const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
+        const long long t1 = Total(a);
+        const long long t2 = OtherRoundTotal[index[static_cast<size_t>(p)]];
+        Line(Format(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
+                    ToWide(a.Club).c_str(), t1, t2, t1 + t2));
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+}
+
+void PrintDoubleRoundResults(int classChoice, const std::vector<int>& chosenCodes)
+{
+    ListOutput(L"", 0, ListOpOpen);
+    if (OutputOpen == 0 && OutputMedium != MediumScreen)
+        return;
+    EditedListHeader = &TournamentHeader;
+    PrintListHeader(1, &TournamentHeader);
+    const int classes = std::clamp(ClassCount, 0, MaxClassCount);
+    if (classChoice == 0) {
+        for (int i = 0; i < classes; ++i) {
+            const std::wstring name = ToWide(ClassName[i]);
+            const int code = ClassCode[i];
+            PrintDoubleRoundList(name.c_str(), &code, 1);
+        }
+    } else if (!chosenCodes.empty()) {
+        const int n = std::min(static_cast<int>(chosenCodes.size()), classes);
+        const std::wstring name = ToWide(ClassName[ClassIndexOfCode(chosenCodes.front())]);
+        PrintDoubleRoundList(name.c_str(), chosenCodes.data(), n);
+    }
+    ListOutput(L"", 0, ListOpClose);
+}

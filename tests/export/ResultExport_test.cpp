@@ -1,0 +1,276 @@
+// Result export and list pages: the UTF-16 text table, the sorted workbook read back by two
+// independent readers (FreeXL and python3-xlrd), and the HTML page of a list file.
+#include "export/ResultExport.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "export/XlsWorkbook.h"
+#include "platform/FileDialogs.h"
+#include "results/ResultsFixture.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <freexl.h>
+#include <gtest/gtest.h>
+
+using resultsfixture::SetArcher;
+
+namespace {
+
+class ResultExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::ResetProgramState();
+        ClearTournamentData();
+        platform::RecordingFileDialogsDouble().Clear();
+        GroupCount = 3;
+        CurrentGroup = 2;
+        RoundCount = 2;
+        ClassCount = 2;
+        ClassCode[0] = 2;
+        ClassCode[1] = 10;
+        SetText(ClassName[0], u"Compound Damen");
+        SetText(ClassName[1], u"Blankbogen");
+        SetText(ClassName[2], u" ");
+        CertSeparator = 0;
+        TournamentName = QStringLiteral("kreis");
+        ProgramDir = dir.path();
+    }
+
+    // Three groups: class 10 must sort after class 2 (by number, not by text).
+    void ThreeGroups()
+    {
+        SetArcher(1, 1, u"Müller, Hans", u"SV Adler", u"10", u"DE", 280, 0);
+        SetArcher(1, 2, u"Leer, Platz", u"SV Adler", u"2", u"DE", 0, 0);
+        SetArcher(2, 1, u"Weber, Anna", u"BC Falke", u"2", u"AT", 250, 0);
+        SetArcher(2, 2, u"Koch, Ute", u"BC Falke", u"10", u"AT", 300, 0);
+        SetArcher(3, 1, u"Hof, Lea", u"SV Adler", u"2", u"CH", 260, 0);
+        SetArcher(3, 4, u"Fremd, Karl", u"SV Adler", u"7", u"CH", 100, 0);
+        GroupArcherCount[0] = 4;
+        GroupArcherCount[1] = 4;
+        GroupArcherCount[2] = 4;
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray Utf16(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        out.append(static_cast<char>(c.unicode() & 0xFF));
+        out.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return out;
+}
+
+TEST_F(ResultExportTest, TextTableHoldsEveryOccupiedPlaceInPlaceOrder)
+{
+    SetArcher(1, 1, u"Müller, Hans", u"SV Adler", u"10", u"DE", 280, 5);
+    SetArcher(1, 395, u"Spät, Eva", u"BC", u"7", u"AT", 0, 0);   // behind the group's count, unknown class
+    Archers[ArcherIndex(1, 395)].Status = StatusEmpty;
+    SetArcher(2, 3, u"Łukasz, Jan", u"KS", u"2", u"PL", 0, 0);
+    SetText(Archers[ArcherIndex(3, 1)].Name, u" ");
+    Archers[ArcherIndex(3, 1)].Status = StatusPresent;              // blank place with a stale status
+    GroupArcherCount[0] = 4;
+    DataModified = 0;
+
+    const QString path = dir.filePath(QStringLiteral("kreis.txt"));
+    ASSERT_TRUE(ExportResultsText(path));
+    EXPECT_EQ(testsupport::ReadBytes(path),
+              Utf16(QStringLiteral("NAME\tVEREIN\tLAND\tKLASSE1\tKLASSE2\tRINGE\r\n"
+                                   "Müller, Hans\tSV Adler\tDE\t10\tBlankbogen\t285\r\n"
+                                   "Spät, Eva\tBC\tAT\t7\t \t0\r\n"
+                                   "Łukasz, Jan\tKS\tPL\t2\tCompound Damen\t0\r\n")));
+    EXPECT_EQ(Archers[ArcherIndex(1, 395)].Status, StatusRegistered);
+    EXPECT_EQ(Archers[ArcherIndex(3, 1)].Status, StatusEmpty);
+    EXPECT_EQ(DataModified, 0);
+
+    CertSeparator = 1;
+    ASSERT_TRUE(ExportResultsText(path));
+    EXPECT_TRUE(testsupport::ReadBytes(path).startsWith(Utf16(QStringLiteral("NAME;VEREIN;LAND;"))));
+}
+
+TEST_F(ResultExportTest, SheetRowsAreSortedByClassNumberThenTotal)
+{
+    ThreeGroups();
+    const XlsRows rows = ResultSheetRows();
+    std::vector<std::string> names;
+    for (const auto& row : rows)
+        names.push_back(row[0].latin1);
+    EXPECT_EQ(names, (std::vector<std::string>{"NAME", "Hof, Lea", "Weber, Anna", "Leer, Platz", "Fremd, Karl",
+                                               "Koch, Ute", "M\xFCller, Hans"}));
+}
+
+// Cells of the first sheet as FreeXL reads them, numbers as whole numbers.
+std::vector<std::vector<std::string>> ReadWithFreeXl(const QString& path)
+{
+    std::vector<std::vector<std::string>> cells;
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK)
+        return cells;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
+        && freexl_worksheet_dimensions(handle, &rows, &columns) == FREEXL_OK) {
+        for (unsigned int r = 0; r < rows; ++r) {
+            std::vector<std::string> row;
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) {
+                    row.push_back("<error>");
+                    continue;
+                }
+                switch (v.type) {
+                case FREEXL_CELL_INT: row.push_back(std::to_string(v.value.int_value)); break;
+                case FREEXL_CELL_DOUBLE: row.push_back(std::to_string(static_cast<long long>(v.value.double_value))); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: row.push_back(v.value.text_value); break;
+                default: row.push_back(""); break;
+                }
+            }
+            cells.push_back(row);
+        }
+    }
+    freexl_close(handle);
+    return cells;
+}
+
+QString ReadWithXlrd(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xlrd\n"
+                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "for r in range(s.nrows):\n"
+                                 "    print('|'.join(str(int(v)) if isinstance(v, float) else v for v in s.row_values(r)))\n"),
+                  path});
+    python.waitForFinished(60000);
+    return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
+}
+
+TEST_F(ResultExportTest, WorkbookOfThreeGroupsReadsBackInBothReaders)
+{
+    ThreeGroups();
+    const QString path = dir.filePath(QStringLiteral("kreis.xls"));
+    testsupport::WriteBytes(path, "old contents");
+    platform::RecordingFileDialogsDouble().answers.push_back(path);
+    RunResultExport(true);
+    const auto& request = platform::RecordingFileDialogsDouble().requests.at(0);
+    EXPECT_EQ(request.filter, QStringLiteral("xls-Datei (*.xls)|*.xls|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("xls"));
+    EXPECT_EQ(request.fileName, QStringLiteral("kreis"));
+    EXPECT_TRUE(testsupport::Boxes().shown.empty());
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"NAME", "VEREIN", "LAND", "KLASSE1", "KLASSE2", "RINGE"},
+        {"Hof, Lea", "SV Adler", "CH", "2", "Compound Damen", "260"},
+        {"Weber, Anna", "BC Falke", "AT", "2", "Compound Damen", "250"},
+        {"Leer, Platz", "SV Adler", "DE", "2", "Compound Damen", "0"},
+        {"Fremd, Karl", "SV Adler", "CH", "7", " ", "100"},
+        {"Koch, Ute", "BC Falke", "AT", "10", "Blankbogen", "300"},
+        {"Müller, Hans", "SV Adler", "DE", "10", "Blankbogen", "280"},
+    };
+    EXPECT_EQ(ReadWithFreeXl(path), expected);
+
+    QString lines;
+    for (const auto& row : expected) {
+        QStringList cells;
+        for (const auto& c : row)
+            cells << QString::fromStdString(c);
+        lines += cells.join(u'|') + u'\n';
+    }
+    EXPECT_EQ(ReadWithXlrd(path), lines);
+}
+
+TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
+{
+    // About 2000 distinct names: the shared-string table spans several records.
+    GroupCount = 6;
+    for (int g = 1; g <= 6; ++g) {
+        for (int slot = 1; slot <= 340; ++slot) {
+            const QString name = QStringLiteral("Schütze Nummer %1-%2 mit einem langen Namen").arg(g).arg(slot);
+            SetArcher(g, slot, reinterpret_cast<const char16_t*>(name.utf16()), u"Verein", u"2", u"DE", slot, 0);
+        }
+        GroupArcherCount[g - 1] = 340;
+    }
+    const QString path = dir.filePath(QStringLiteral("gross.xls"));
+    ASSERT_TRUE(ExportResultsSheet(path));
+    const auto cells = ReadWithFreeXl(path);
+    ASSERT_EQ(cells.size(), 6u * 340u + 1u);
+    EXPECT_EQ(cells[1][5], "340");
+    EXPECT_EQ(cells.back()[5], "1");
+    const QString xlrd = ReadWithXlrd(path);
+    EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 1) << xlrd.left(300).toStdString();
+    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2|Compound Damen|1"))) << xlrd.section(u'\n', 1, 3).toStdString();
+}
+
+TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
+{
+    SetArcher(1, 1, u"Eins, A", u"SV", u"2", u"DE", 10, 0);
+    auto& dialogs = platform::RecordingFileDialogsDouble();
+    dialogs.answers.push_back(QString());
+    RunResultExport(false);
+    EXPECT_EQ(dialogs.requests.at(0).filter, QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.requests.at(0).defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    for (const bool xls : {false, true}) {
+        const QString bad = dir.filePath(QStringLiteral("fehlt/kreis.dat"));
+        dialogs.answers.push_back(bad);
+        testsupport::Boxes().Clear();
+        RunResultExport(xls);
+        ASSERT_EQ(testsupport::Boxes().shown.size(), 1u) << xls;
+        EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+        EXPECT_FALSE(QFile::exists(bad));
+    }
+}
+
+TEST_F(ResultExportTest, HtmlPageOfAListFile)
+{
+    EXPECT_EQ(ListToHtml("SV S\xFC""d  <1> & \xC4\xD6\xDC\xE4\xF6\xDF\n\nEnde\n", QStringLiteral("ergebnis")),
+              QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
+                         "SV S&uuml;d  &lt;1&gt; &amp; &Auml;&Ouml;&Uuml;&auml;&ouml;&szlig;\r\n\r\nEnde\r\n"
+                         "</PRE> </BODY></HTML>"));
+
+    // Through the dialogs: the page is proposed beside the list under its name; CR LF in the
+    // list is one line end, a folder with a dot does not change the name.
+    QDir(dir.path()).mkpath(QStringLiteral("listen.2026"));
+    const QString list = dir.filePath(QStringLiteral("listen.2026/ergebnis.lst"));
+    testsupport::WriteBytes(list, "Kreis <M\xFCnster>\r\nPl  Name\r\n");
+    auto& dialogs = platform::RecordingFileDialogsDouble();
+    dialogs.answers.push_back(list);
+    const QString page = dir.filePath(QStringLiteral("listen.2026/ergebnis.html"));
+    dialogs.answers.push_back(page);
+    RunListToHtml();
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Listdatei (*.lst)|*.lst|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.requests[0].directory, dir.path() + QStringLiteral("/listen"));
+    EXPECT_EQ(dialogs.requests[1].filter, QStringLiteral("Html-Datei (*.html)|*.html|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.requests[1].defaultSuffix, QStringLiteral("html"));
+    EXPECT_EQ(dialogs.requests[1].fileName, dir.filePath(QStringLiteral("listen.2026/ergebnis")));
+    EXPECT_TRUE(dialogs.requests[1].confirmOverwrite);
+    EXPECT_EQ(testsupport::ReadBytes(page),
+              QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
+                         "Kreis &lt;M&uuml;nster&gt;\r\nPl  Name\r\n</PRE> </BODY></HTML>"));
+
+    // A missing list gives a box and no page; cancelling the page's name writes nothing.
+    dialogs.Clear();
+    const QString missingPage = dir.filePath(QStringLiteral("fehlt.html"));
+    dialogs.answers = {dir.filePath(QStringLiteral("fehlt.lst")), missingPage};
+    RunListToHtml();
+    EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(missingPage));
+    dialogs.answers = {list, QString()};
+    QFile::remove(page);
+    RunListToHtml();
+    EXPECT_FALSE(QFile::exists(page));
+}
+
+}  // namespace
