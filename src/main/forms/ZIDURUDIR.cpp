@@ -36,6 +36,7 @@
 #include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
+#include "tables/forms/TTurnEditForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -557,7 +558,10 @@ void ZIDURUDIR::ListenachHTML1Click()
     Form<THtmlausgabe>().exec();
 }
 
-void ZIDURUDIR::Turniereditor1Click() {}
+void ZIDURUDIR::Turniereditor1Click()
+{
+    Form<TTurnEditForm>().exec();
+}
 
 void ZIDURUDIR::Namensliste1Click() {}
 
