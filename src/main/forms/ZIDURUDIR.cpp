@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/OldFormatImport.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/forms/TSichernForm3.h"
@@ -379,7 +380,11 @@ void ZIDURUDIR::Turnierartndern1Click()
     Form<TTartaendern>().exec();
 }
 
-void ZIDURUDIR::V7toV8Click() {}
+void ZIDURUDIR::V7toV8Click()
+{
+    CommandWindow window(*this);
+    ConvertOldTournamentCommand(window);
+}
 
 void ZIDURUDIR::LetzteDatei1Click()
 {
