@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/OldFormatImport.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/forms/TSichernForm3.h"
@@ -35,6 +36,7 @@
 #include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
+#include "tables/forms/TTurnEditForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -378,7 +380,11 @@ void ZIDURUDIR::Turnierartndern1Click()
     Form<TTartaendern>().exec();
 }
 
-void ZIDURUDIR::V7toV8Click() {}
+void ZIDURUDIR::V7toV8Click()
+{
+    CommandWindow window(*this);
+    ConvertOldTournamentCommand(window);
+}
 
 void ZIDURUDIR::LetzteDatei1Click()
 {
@@ -552,7 +558,10 @@ void ZIDURUDIR::ListenachHTML1Click()
     Form<THtmlausgabe>().exec();
 }
 
-void ZIDURUDIR::Turniereditor1Click() {}
+void ZIDURUDIR::Turniereditor1Click()
+{
+    Form<TTurnEditForm>().exec();
+}
 
 void ZIDURUDIR::Namensliste1Click() {}
 
