@@ -203,6 +203,29 @@ TEST_F(ResultExportTest, WorkbookOfThreeGroupsReadsBackInBothReaders)
     EXPECT_EQ(ReadWithXlrd(path), lines + "Rahmen\n");
 }
 
+TEST(XlsWorkbookTest, SheetRecordsComeInExcelsOrder)
+{
+    XlsRows rows(2);
+    rows[0].resize(2);
+    rows[0][0].latin1 = "NAME";
+    rows[1].resize(2);
+    rows[1][1].isNumber = true;
+    rows[1][1].number = 7;
+    const std::string stream = BuildBiff8Workbook(rows, std::string());
+    std::vector<unsigned> types;
+    for (size_t at = 0; at + 4 <= stream.size();) {
+        const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
+        const unsigned size = static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8;
+        types.push_back(type);
+        at += 4 + size;
+    }
+    // The sheet: BOF, DIMENSIONS, the cells (labels and numbers), WINDOW2, EOF.
+    const auto sheet = std::find(types.begin() + 1, types.end(), 0x0809u);
+    ASSERT_NE(sheet, types.end());
+    EXPECT_EQ(std::vector<unsigned>(sheet, types.end()),
+              (std::vector<unsigned>{0x0809, 0x0200, 0x00FD, 0x00FD, 0x00FD, 0x0203, 0x023E, 0x000A}));
+}
+
 TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
 {
     // About 2000 distinct names: the shared-string table spans several records.
