@@ -49,9 +49,9 @@ QString CharAsString(QChar c)
 
 QString Ean8Modules(const QString& sevenDigits)
 {
-    const QString code = Ean8Text(sevenDigits);
-    if (code.size() != 8)
+    if (Ean8CheckDigit(sevenDigits) < 0)
         return {};
+    const QString code = Ean8Text(sevenDigits);
     QString modules = QStringLiteral("101");
     for (int i = 0; i < 4; ++i)
         modules += QString::fromLatin1(SetA[code.at(i).unicode() - u'0']);
