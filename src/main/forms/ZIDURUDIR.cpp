@@ -29,6 +29,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "print/forms/TStartkarten.h"
 #include "print/forms/TSzettelform.h"
 #include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
@@ -511,7 +512,10 @@ void ZIDURUDIR::Schusszettel1Click()
     Form<TSzettelform>().exec();
 }
 
-void ZIDURUDIR::Startkarten1Click() {}
+void ZIDURUDIR::Startkarten1Click()
+{
+    Form<TStartkarten>().exec();
+}
 
 void ZIDURUDIR::Finalliste1Click()
 {
