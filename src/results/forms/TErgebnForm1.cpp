@@ -1,9 +1,9 @@
 #include "results/forms/TErgebnForm1.h"
 
 #include "data/Globals.h"
-#include "main/StatusPanels.h"
 #include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
+#include "results/forms/ChoiceGroups.h"
 #include "results/forms/TMannklass.h"
 
 #include <QApplication>
@@ -11,39 +11,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
-
-namespace {
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
-                          const QRect& geometry)
-{
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    auto* layout = new QVBoxLayout(box);
-    *buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        layout->addWidget(button);
-        (*buttons)->addButton(button, i);
-    }
-    layout->addStretch();
-    return box;
-}
-
-void SetItemIndex(QButtonGroup* group, int index)
-{
-    if (QAbstractButton* button = group->button(index))
-        button->setChecked(true);
-}
-
-bool Inside(const QWidget* box, const QWidget* widget)
-{
-    return widget && (widget == box || box->isAncestorOf(widget));
-}
-}  // namespace
+using namespace choicegroups;
 
 TErgebnForm1::TErgebnForm1(QWidget* parent) : QDialog(parent)
 {
@@ -57,12 +27,8 @@ TErgebnForm1::TErgebnForm1(QWidget* parent) : QDialog(parent)
                                   QStringLiteral("Mannschaften"), QStringLiteral("Vereinsliste"),
                                   QStringLiteral("Scheibenliste mit Ringen"), QStringLiteral("Länderwertung")},
                                  &ListChoice, QRect(8, 8, 217, 201));
-    RadioGroup2 = MakeRadioGroup(this, QStringLiteral("Gruppenwahl"),
-                                 {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")},
-                                 &GroupChoiceButtons, QRect(236, 8, 217, 81));
-    RadioGroup3 = MakeRadioGroup(this, QStringLiteral("Ausgabemedium"),
-                                 {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
-                                 &MediumChoice, QRect(236, 97, 217, 112));
+    RadioGroup2 = MakeGroupChoice(this, &GroupChoiceButtons, QRect(236, 8, 217, 81));
+    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(236, 97, 217, 112));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(136, 220, 89, 29);
@@ -116,16 +82,12 @@ void TErgebnForm1::RadioGroup1Click()
 
 void TErgebnForm1::RadioGroup2Click()
 {
-    ListAllGroups = GroupChoiceButtons->checkedId() == 0 ? 0 : 1;
+    TakeGroupChoice(GroupChoiceButtons);
 }
 
 void TErgebnForm1::RadioGroup3Click()
 {
-    const int medium = MediumChoice->checkedId();
-    if (medium < 0)
-        return;
-    OutputMedium = medium;
-    SetStatusPanel(0, OutputMedium);
+    TakeMedium(MediumChoice);
 }
 
 void TErgebnForm1::FocusChanged(QWidget* old, QWidget* now)
@@ -134,9 +96,9 @@ void TErgebnForm1::FocusChanged(QWidget* old, QWidget* now)
     // switching windows does not.
     if (!isVisible() || !Inside(this, now))
         return;
-    if (Inside(RadioGroup2, old) && !Inside(RadioGroup2, now))
+    if (FocusLeft(RadioGroup2, old, now))
         RadioGroup2Click();
-    if (Inside(RadioGroup3, old) && !Inside(RadioGroup3, now))
+    if (FocusLeft(RadioGroup3, old, now))
         RadioGroup3Click();
 }
 

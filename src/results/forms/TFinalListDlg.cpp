@@ -4,41 +4,16 @@
 #include "output/ListOutput.h"
 #include "platform/qt/QtHelp.h"
 #include "results/FinalBracket.h"
+#include "results/forms/ChoiceGroups.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
-                          const QRect& geometry)
-{
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    auto* layout = new QVBoxLayout(box);
-    *buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        layout->addWidget(button);
-        (*buttons)->addButton(button, i);
-    }
-    layout->addStretch();
-    return box;
-}
-
-void SetItemIndex(QButtonGroup* group, int index)
-{
-    if (QAbstractButton* button = group->button(index))
-        button->setChecked(true);
-}
-
-}  // namespace
+using namespace choicegroups;
 
 TFinalListDlg::TFinalListDlg(QWidget* parent) : QDialog(parent)
 {
@@ -60,9 +35,7 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : QDialog(parent)
                                  {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"),
                                   QStringLiteral("32 Teilnehmer")},
                                  &FieldSizeChoice, QRect(8, 216, 281, 112));
-    RadioGroup3 = MakeRadioGroup(this, QStringLiteral("Ausgabemedium"),
-                                 {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
-                                 &MediumChoice, QRect(296, 216, 241, 112));
+    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(296, 216, 241, 112));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(180, 344, 89, 29);

@@ -2,9 +2,13 @@
 // "Auswahl für Finalrunde": the classes and the field size of a knock-out final; OK prints
 // the first round of the bracket and closes the dialog. The field size chosen last stays
 // while the program runs.
-#include "results/forms/TDoppelFita1.h"
+#include "results/forms/ClassDualList.h"
 
 #include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
 
 class TFinalListDlg : public QDialog {
     Q_OBJECT

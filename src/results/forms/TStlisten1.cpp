@@ -1,46 +1,17 @@
 #include "results/forms/TStlisten1.h"
 
 #include "data/Globals.h"
-#include "main/StatusPanels.h"
 #include "platform/qt/QtHelp.h"
 #include "results/PreparationLists.h"
+#include "results/forms/ChoiceGroups.h"
 #include "results/forms/TVereinStgeld.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
-namespace {
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
-                          const QRect& geometry)
-{
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    auto* layout = new QVBoxLayout(box);
-    *buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        layout->addWidget(button);
-        (*buttons)->addButton(button, i);
-    }
-    layout->addStretch();
-    return box;
-}
-
-void SetItemIndex(QButtonGroup* group, int index)
-{
-    if (QAbstractButton* button = group->button(index))
-        button->setChecked(true);
-}
-
-bool Inside(const QWidget* box, const QWidget* widget)
-{
-    return widget && (widget == box || box->isAncestorOf(widget));
-}
-}  // namespace
+using namespace choicegroups;
 
 TStlisten1::TStlisten1(QWidget* parent) : QDialog(parent)
 {
@@ -55,12 +26,8 @@ TStlisten1::TStlisten1(QWidget* parent) : QDialog(parent)
                                   QStringLiteral("Klassenliste"), QStringLiteral("Startgeldliste gesamt"),
                                   QStringLiteral("Startgeld pro Verein"), QStringLiteral("Übersichtsliste")},
                                  &ListChoice, QRect(8, 8, 217, 241));
-    RadioGroup2 = MakeRadioGroup(this, QStringLiteral("Gruppenwahl"),
-                                 {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")},
-                                 &GroupChoiceButtons, QRect(236, 8, 217, 81));
-    RadioGroup3 = MakeRadioGroup(this, QStringLiteral("Ausgabemedium"),
-                                 {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
-                                 &MediumChoice, QRect(236, 97, 217, 112));
+    RadioGroup2 = MakeGroupChoice(this, &GroupChoiceButtons, QRect(236, 8, 217, 81));
+    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(236, 97, 217, 112));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(136, 260, 89, 29);
@@ -114,16 +81,12 @@ void TStlisten1::RadioGroup1Click()
 
 void TStlisten1::RadioGroup2Click()
 {
-    ListAllGroups = GroupChoiceButtons->checkedId() == 0 ? 0 : 1;
+    TakeGroupChoice(GroupChoiceButtons);
 }
 
 void TStlisten1::RadioGroup3Click()
 {
-    const int medium = MediumChoice->checkedId();
-    if (medium < 0)
-        return;
-    OutputMedium = medium;
-    SetStatusPanel(0, OutputMedium);
+    TakeMedium(MediumChoice);
 }
 
 void TStlisten1::FocusChanged(QWidget* old, QWidget* now)
@@ -132,9 +95,9 @@ void TStlisten1::FocusChanged(QWidget* old, QWidget* now)
     // switching windows does not.
     if (!isVisible() || !Inside(this, now))
         return;
-    if (Inside(RadioGroup2, old) && !Inside(RadioGroup2, now))
+    if (FocusLeft(RadioGroup2, old, now))
         RadioGroup2Click();
-    if (Inside(RadioGroup3, old) && !Inside(RadioGroup3, now))
+    if (FocusLeft(RadioGroup3, old, now))
         RadioGroup3Click();
 }
 
