@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "entry/Correction.h"
+#include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 
@@ -18,18 +19,9 @@
 namespace {
 constexpr int SumCol = 5;
 constexpr int RowHeight = 25;
-
-bool IsEnterKey(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool IsLeaving(Qt::FocusReason reason)
-{
-    // A message box, a menu or another window taking the focus does not leave a field.
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 }  // namespace
+
+using namespace fieldfocus;
 
 TKorrForm1::TKorrForm1(QWidget* parent) : QDialog(parent)
 {
@@ -268,7 +260,7 @@ bool TKorrForm1::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     case QEvent::FocusOut:
-        if (object == Edit1 && !closing_ && isVisible() && IsLeaving(static_cast<QFocusEvent*>(event)->reason()))
+        if (object == Edit1 && !closing_ && isVisible() && IsLeaving(event))
             Edit1Exit();
         return false;
     default:

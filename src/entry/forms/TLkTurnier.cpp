@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "entry/forms/FieldFocus.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -90,10 +91,8 @@ void TLkTurnier::lkopftz4Exit() { EditExit(lkopftz4); }
 bool TLkTurnier::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         auto* edit = qobject_cast<QLineEdit*>(object);
-        // A menu or another window taking the focus does not leave the edit.
-        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (edit && fieldfocus::IsLeaving(event))
             EditExit(edit);
     }
     return QDialog::eventFilter(object, event);

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/Teams.h"
+#include "entry/forms/FieldFocus.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr int TeamRows = 99;
 
-bool IsEnterKey(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const QString& objectName, const QString& accessibleName, int maxLength = 0)
 {
     auto* e = new QLineEdit(parent);
@@ -50,6 +46,8 @@ QLineEdit* MakeDisplay(QWidget* parent, const QString& objectName, const QString
 }
 
 }  // namespace
+
+using namespace fieldfocus;
 
 TMannsch::TMannsch(QWidget* parent) : QDialog(parent)
 {
@@ -532,9 +530,8 @@ bool TMannsch::eventFilter(QObject* object, QEvent* event)
     case QEvent::FocusIn: {
         if (closing_ || !isVisible())
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Back from a message box or a menu: the field was never left.
-        if (reason == Qt::PopupFocusReason || edit == entered_)
+        if (IsBackFromPopup(event) || edit == entered_)
             return false;
         FieldEntered(edit);
         return false;
@@ -542,8 +539,7 @@ bool TMannsch::eventFilter(QObject* object, QEvent* event)
     case QEvent::FocusOut: {
         if (closing_ || edit != entered_)
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (!IsLeaving(event))
             return false;
         entered_ = nullptr;
         FieldLeft(edit);

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
+#include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
 #include "data/TournamentFile.h"
 
@@ -19,12 +20,9 @@
 namespace {
 const char* const RowNames[9] = {"", "Ringe", "Summe", "Treffer", "Zehner", "X/9", "Übertrag", "Name", "Verein"};
 const char* const RoundTexts[4] = {"1. Durchgang", "2. Durchgang", "3. Durchgang", "4. Durchgang"};
-
-bool IsEnterKey(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 }  // namespace
+
+using namespace fieldfocus;
 
 TRingform::TRingform(QWidget* parent) : QDialog(parent)
 {
@@ -397,9 +395,8 @@ bool TRingform::eventFilter(QObject* object, QEvent* event)
     case QEvent::FocusIn: {
         if (!edit || closing_ || !isVisible())
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Back from a message box or a menu: the field was never left.
-        if (reason == Qt::PopupFocusReason || edit == entered_)
+        if (IsBackFromPopup(event) || edit == entered_)
             return false;
         FieldEntered(edit);
         return false;
@@ -407,8 +404,7 @@ bool TRingform::eventFilter(QObject* object, QEvent* event)
     case QEvent::FocusOut: {
         if (!edit || closing_ || edit != entered_)
             return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (!IsLeaving(event))
             return false;
         entered_ = nullptr;
         FieldLeft(edit);
