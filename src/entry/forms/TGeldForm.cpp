@@ -3,13 +3,12 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/InfoTexts.h"
+#include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,12 +18,6 @@
 namespace {
 
 constexpr int GridRowHeight = 21;
-
-int WindowColorBgr(const QWidget* widget)
-{
-    const QColor c = widget->palette().color(QPalette::Window);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 
 }  // namespace
 
@@ -41,11 +34,8 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     GeldGrid1 = new platform::Grid(this);
     GeldGrid1->setObjectName(QStringLiteral("GeldGrid1"));
     GeldGrid1->setAccessibleName(windowTitle());
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    GeldGrid1->setFont(courier);
+    editgrid::Setup(GeldGrid1, GridRowHeight, platform::Grid::EnterMove::Down);
     GeldGrid1->SetColCount(4);
-    GeldGrid1->SetFixedCols(1);
     const int widths[4] = {30, 200, 113, 58};
     const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, FeeLength};
     const char* titles[4] = {"Kl.", "Bezeichnung", "Distanz", "EUR"};
@@ -56,12 +46,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     }
     GeldGrid1->SetColAlignment(ColCode, Qt::AlignRight);
     GeldGrid1->SetColAlignment(ColFee, Qt::AlignRight);
-    GeldGrid1->SetDefaultRowHeight(GridRowHeight);
-    GeldGrid1->horizontalHeader()->setFixedHeight(GridRowHeight);
-    GeldGrid1->SetAlwaysEdit(true);
-    GeldGrid1->SetEnterMove(platform::Grid::EnterMove::Down);
-    GeldGrid1->setFixedWidth(30 + 200 + 113 + 58 + 2 * GeldGrid1->frameWidth()
-                             + GeldGrid1->verticalScrollBar()->sizeHint().width());
+    editgrid::FixWidth(GeldGrid1, 30 + 200 + 113 + 58);
     GeldGrid1->SetValidator(
         [this](int col, int row, QString& text, bool& valid) { GeldGrid1CellValidate(col, row, text, valid); });
 
@@ -123,7 +108,7 @@ void TGeldForm::FormShow()
 
 void TGeldForm::SetTextsEditable(bool texts)
 {
-    const int fixed = WindowColorBgr(this);
+    const int fixed = editgrid::WindowColorBgr(this);
     GeldGrid1->SetColReadOnly(ColName, !texts);
     GeldGrid1->SetColReadOnly(ColDistance, !texts);
     GeldGrid1->SetColReadOnly(ColFee, texts);
@@ -193,10 +178,7 @@ void TGeldForm::GeldGrid1Exit()
 void TGeldForm::Button1Click()
 {
     // OK pressed while the grid still has the focus: the grid is left now.
-    QWidget* focus = focusWidget();
-    if (focus && (focus == GeldGrid1 || GeldGrid1->isAncestorOf(focus))) {
-        GeldGrid1->CommitEditor();
+    if (editgrid::CommitIfFocused(this, GeldGrid1))
         GeldGrid1Exit();
-    }
     accept();
 }

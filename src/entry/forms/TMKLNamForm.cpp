@@ -3,12 +3,11 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/InfoTexts.h"
+#include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -17,12 +16,6 @@
 namespace {
 
 constexpr int GridRowHeight = 21;
-
-int WindowColorBgr(const QWidget* widget)
-{
-    const QColor c = widget->palette().color(QPalette::Window);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 
 }  // namespace
 
@@ -34,23 +27,15 @@ TMKLNamForm::TMKLNamForm(QWidget* parent) : QDialog(parent)
     MKLNamGrid1 = new platform::Grid(this);
     MKLNamGrid1->setObjectName(QStringLiteral("MKLNamGrid1"));
     MKLNamGrid1->setAccessibleName(windowTitle());
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    MKLNamGrid1->setFont(courier);
+    editgrid::Setup(MKLNamGrid1, GridRowHeight, platform::Grid::EnterMove::Next);
     MKLNamGrid1->SetColCount(2);
-    MKLNamGrid1->SetFixedCols(1);
     MKLNamGrid1->SetColWidth(ColCode, 30);
     MKLNamGrid1->SetColWidth(ColName, 190);
     MKLNamGrid1->SetCell(ColCode, 0, QStringLiteral("Kl."));
     MKLNamGrid1->SetCell(ColName, 0, QStringLiteral("Bezeichnung"));
     MKLNamGrid1->SetColMaxLength(ColName, ClassNameSize - 1);
     MKLNamGrid1->SetColAlignment(ColCode, Qt::AlignRight);
-    MKLNamGrid1->SetDefaultRowHeight(GridRowHeight);
-    MKLNamGrid1->horizontalHeader()->setFixedHeight(GridRowHeight);
-    MKLNamGrid1->SetAlwaysEdit(true);
-    MKLNamGrid1->SetEnterMove(platform::Grid::EnterMove::Next);
-    MKLNamGrid1->setFixedWidth(30 + 190 + 2 * MKLNamGrid1->frameWidth()
-                               + MKLNamGrid1->verticalScrollBar()->sizeHint().width());
+    editgrid::FixWidth(MKLNamGrid1, 30 + 190);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button2 = new QPushButton(QStringLiteral("Texte editieren"), this);
@@ -97,7 +82,7 @@ void TMKLNamForm::FormShow()
 void TMKLNamForm::SetNamesEditable(bool names)
 {
     MKLNamGrid1->SetColReadOnly(ColName, !names);
-    const int fixed = WindowColorBgr(this);
+    const int fixed = editgrid::WindowColorBgr(this);
     for (int row = 1; row <= rows_; ++row)
         MKLNamGrid1->SetCellColor(ColName, row, names ? platform::Grid::NoColor : fixed);
 }
@@ -122,10 +107,7 @@ void TMKLNamForm::MKLNamGrid1Exit()
 void TMKLNamForm::Button1Click()
 {
     // OK pressed while the grid still has the focus: the grid is left now.
-    QWidget* focus = focusWidget();
-    if (focus && (focus == MKLNamGrid1 || MKLNamGrid1->isAncestorOf(focus))) {
-        MKLNamGrid1->CommitEditor();
+    if (editgrid::CommitIfFocused(this, MKLNamGrid1))
         MKLNamGrid1Exit();
-    }
     accept();
 }
