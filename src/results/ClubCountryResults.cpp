@@ -98,6 +98,34 @@ std::vector<int> RegisteredPlaces(bool wholeGroups)
     }
     return slots;
 }
+
+// Prints the sorted places in blocks of equal key, each after an empty line. `lineOf` makes a
+// place's line: the key shows on the block's first row only, the running sum of the block on
+// its rows 2 to SummedRows.
+template <typename KeyOf, typename LineOf>
+void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
+{
+    long runningSum = 0;
+    int rows = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int total = TotalOf(slots[i]);
+        const bool first = i == 0 || keyOf(slots[i]) != keyOf(slots[i - 1]);
+        bool summed = false;
+        if (first) {
+            ListOutput(L"", 1, ListOpLine);
+            runningSum = total;
+            rows = 1;
+        } else {
+            summed = rows < SummedRows;
+            if (summed)
+                runningSum += total;
+            ++rows;
+        }
+        const std::wstring line = lineOf(Archers[slots[i]], total, first, summed, runningSum);
+        ListOutput(line.c_str(), 1, ListOpLine);
+    }
+    ListOutput(L"", 0, ListOpEndBlock);
+}
 }  // namespace
 
 void SortSlotsByClubAndTotal(int slots[], int n)
@@ -115,36 +143,18 @@ int PrintClubResults()
     UseLayout(ClubResultLayout);
     std::vector<int> slots = RegisteredPlaces(false);
     SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
-
-    long runningSum = 0;
-    int rows = 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const ArcherRecord& a = Archers[slots[i]];
-        const int total = TotalOf(slots[i]);
+    PrintBlocks(slots, ClubOf, [](const ArcherRecord& a, int total, bool first, bool summed, long runningSum) {
+        const std::wstring club = first ? ToWide(a.Club) : std::wstring(L" ");
         const std::wstring label = ToWide(a.TargetLabel);
         const std::wstring name = ToWide(a.Name);
         const std::wstring country = ToWide(a.Country);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        std::wstring line;
-        if (i == 0 || ClubOf(slots[i]) != ClubOf(slots[i - 1])) {
-            ListOutput(L"", 1, ListOpLine);
-            runningSum = total;
-            rows = 1;
-            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", ToWide(a.Club).c_str(),
-                            label.c_str(), name.c_str(), country.c_str(), className.c_str(), total, L" ");
-        } else if (rows < SummedRows) {
-            runningSum += total;
-            ++rows;
-            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", L" ", label.c_str(), name.c_str(),
-                            country.c_str(), className.c_str(), total, runningSum);
-        } else {
-            ++rows;
-            line = ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", L" ", label.c_str(),
-                            name.c_str(), country.c_str(), className.c_str(), total, L" ");
-        }
-        ListOutput(line.c_str(), 1, ListOpLine);
-    }
-    ListOutput(L"", 0, ListOpEndBlock);
+        if (summed)
+            return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", club.c_str(), label.c_str(),
+                            name.c_str(), country.c_str(), className.c_str(), total, runningSum);
+        return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", club.c_str(), label.c_str(),
+                        name.c_str(), country.c_str(), className.c_str(), total, L" ");
+    });
     return 0;
 }
 
@@ -153,38 +163,20 @@ int PrintCountryResults()
     UseLayout(CountryResultLayout);
     std::vector<int> slots = RegisteredPlaces(true);
     SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
-
-    long runningSum = 0;
-    int rows = 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const ArcherRecord& a = Archers[slots[i]];
-        const int total = TotalOf(slots[i]);
+    // The class name is cut to its column: a name of 24 to 26 characters would push the
+    // total and the running sum out of their columns.
+    PrintBlocks(slots, CountryOf, [](const ArcherRecord& a, int total, bool first, bool summed, long runningSum) {
+        const std::wstring country = first ? ToWide(a.Country) : std::wstring(L" ");
         const std::wstring label = ToWide(a.TargetLabel);
         const std::wstring name = ToWide(a.Name);
         const std::wstring club = ToWide(a.Club);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        // The class name is cut to its column: a name of 24 to 26 characters would push the
-        // total and the running sum out of their columns.
-        std::wstring line;
-        if (i == 0 || CountryOf(slots[i]) != CountryOf(slots[i - 1])) {
-            ListOutput(L"", 1, ListOpLine);
-            runningSum = total;
-            rows = 1;
-            line = ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", ToWide(a.Country).c_str(),
-                            label.c_str(), name.c_str(), club.c_str(), className.c_str(), total, L" ");
-        } else if (rows < SummedRows) {
-            runningSum += total;
-            ++rows;
-            line = ListLine(L"   %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", label.c_str(), name.c_str(), club.c_str(),
-                            className.c_str(), total, runningSum);
-        } else {
-            ++rows;
-            line = ListLine(L"   %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", label.c_str(), name.c_str(),
-                            club.c_str(), className.c_str(), total, L" ");
-        }
-        ListOutput(line.c_str(), 1, ListOpLine);
-    }
-    ListOutput(L"", 0, ListOpEndBlock);
+        if (summed)
+            return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", country.c_str(), label.c_str(),
+                            name.c_str(), club.c_str(), className.c_str(), total, runningSum);
+        return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", country.c_str(), label.c_str(),
+                        name.c_str(), club.c_str(), className.c_str(), total, L" ");
+    });
     return 0;
 }
 
