@@ -3,8 +3,8 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "results/ListText.h"
 
-#include <cstdarg>
 #include <cwchar>
 #include <vector>
 
@@ -30,27 +30,6 @@ const ListLayout ClassResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"}
 
 namespace {
 
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vswprintf(buffer, 1024, format, args);
-    va_end(args);
-    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
-}
-
-int64_t Sum(const int32_t values[4])
-{
-    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
-}
-
-// A record text as a wide text, never read past its array.
-template <size_t N> std::wstring W(const char16_t (&text)[N])
-{
-    return ToWide(text, N);
-}
-
 bool TwoRound3d()
 {
     return Dbsv3dScoring == 1 && RoundCount == 2;
@@ -59,7 +38,7 @@ bool TwoRound3d()
 // The round columns: "%3.0d" (0 as blanks), wider numbers with all their digits.
 std::wstring RoundText(int32_t value)
 {
-    return Format(L"%3.0d", value);
+    return ListLine(L"%3.0d", value);
 }
 
 void Line(const std::wstring& text, int op)
@@ -71,20 +50,20 @@ void Line(const std::wstring& text, int op)
 
 int64_t ArcherTotal(const ArcherRecord& archer)
 {
-    return Sum(archer.RoundScore);
+    return ExactSumOverRounds(archer.RoundScore);
 }
 
 ResultKey MakeResultKey(const ArcherRecord& archer)
 {
     ResultKey key;
-    key.total = Sum(archer.RoundScore);
-    key.hits = Sum(archer.RoundHits);
+    key.total = ExactSumOverRounds(archer.RoundScore);
+    key.hits = ExactSumOverRounds(archer.RoundHits);
     if (TwoRound3d()) {
         key.countA = archer.RoundScore[1];
         key.countB = archer.RoundCountA[0];
     } else {
-        key.countA = Sum(archer.RoundCountA);
-        key.countB = Sum(archer.RoundCountB);
+        key.countA = ExactSumOverRounds(archer.RoundCountA);
+        key.countB = ExactSumOverRounds(archer.RoundCountB);
     }
     return key;
 }
@@ -154,7 +133,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         for (int slot = 1; slot <= count; ++slot) {
             const int i = ArcherIndex(g, slot);
             const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText, 4) != classCode || Sum(a.RoundScore) <= 0)
+            if (LeadingInt(a.ClassText, 4) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
                 continue;
             if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
                 continue;
@@ -179,8 +158,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     ListOutput(L"", 1, ListOpLineAlt);
 
     const std::wstring title = IntermediateArrowCount != 0
-        ? Format(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
-        : Format(L"%ls %lc", className, static_cast<wint_t>(marker));
+        ? ListLine(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
+        : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
     if (printer) {
         ActiveListLayout = ClassResultTitleLayout;
         ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
@@ -193,15 +172,15 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
 
     const std::wstring counts = ClassCountsHeading();
     if (screen) {
-        Line(Format(L"%ls %-15.15ls %ls", L"PL  STN NAME                       VEREIN                    ",
-                    distanceText, counts.c_str()),
+        Line(ListLine(L"%ls %-15.15ls %ls", L"PL  STN NAME                       VEREIN                    ",
+                      distanceText, counts.c_str()),
              ListOpLine);
         Line(std::wstring(L"--- --- -------------------------- ----------------------- --") +
                  L" --------------- --------- ----",
              ListOpLine);
     } else {
-        Line(Format(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
-                    L" ", distanceText, counts.c_str()),
+        Line(ListLine(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
+                      L" ", distanceText, counts.c_str()),
              ListOpLineAlt);
         if (printer)
             ListOutput(nullptr, 1, ListOpRule);
@@ -216,19 +195,19 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         : L"%3d %3ls %-35.35ls %-30.30ls%2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld";
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
-        const long long hits = Sum(a.RoundHits);
-        long long countA = Sum(a.RoundCountA);
-        long long countB = Sum(a.RoundCountB);
+        const long long hits = ExactSumOverRounds(a.RoundHits);
+        long long countA = ExactSumOverRounds(a.RoundCountA);
+        long long countB = ExactSumOverRounds(a.RoundCountB);
         if (TwoRound3d()) {
             countA = a.RoundCountA[0];
             countB = 0;
         }
-        const std::wstring country = CountryScoring != 0 ? W(a.Country) : std::wstring(L"  ");
-        Line(Format(rowFormat, places[static_cast<size_t>(p)], W(a.TargetLabel).c_str(),
-                    W(a.Name).c_str(), W(a.Club).c_str(), country.c_str(),
-                    RoundText(a.RoundScore[0]).c_str(), RoundText(a.RoundScore[1]).c_str(),
-                    RoundText(a.RoundScore[2]).c_str(), RoundText(a.RoundScore[3]).c_str(), hits, countA,
-                    countB, static_cast<long long>(Sum(a.RoundScore))),
+        const std::wstring country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
+        Line(ListLine(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
+                      RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
+                      RoundText(a.RoundScore[0]).c_str(), RoundText(a.RoundScore[1]).c_str(),
+                      RoundText(a.RoundScore[2]).c_str(), RoundText(a.RoundScore[3]).c_str(), hits, countA,
+                      countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
              screen ? ListOpLine : ListOpLineAlt);
     }
     ListOutput(nullptr, 0, ListOpEndBlock);

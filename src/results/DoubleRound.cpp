@@ -4,13 +4,13 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/MessageBoxes.h"
+#include "results/ListText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <cstdarg>
 #include <cwchar>
 #include <limits>
 #include <memory>
@@ -31,16 +31,6 @@ const ListLayout DoubleRoundLayout = {
 const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
 namespace {
-
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vswprintf(buffer, 512, format, args);
-    va_end(args);
-    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
-}
 
 // Scores of a file can hold any value; sum them without overflow.
 int64_t Total(const ArcherRecord& a)
@@ -185,19 +175,19 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
     ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(titleText.size());
     Line(titleText);
     ActiveListLayout = DoubleRoundLayout;
-    Line(Format(L"%3ls  %-35ls %-30ls  %8ls %8ls %8ls", L"Pl.", L"Name", L"Verein", L"Runde 1", L"Runde 2",
-                L"Gesamt"));
+    Line(ListLine(L"%3ls  %-35ls %-30ls  %8ls %8ls %8ls", L"Pl.", L"Name", L"Verein", L"Runde 1", L"Runde 2",
+                  L"Gesamt"));
     if (OutputMedium == MediumPrinter)
         ListOutput(nullptr, 1, ListOpRule);
     else
-        Line(Format(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
-                    L" -------------------------"));
+        Line(ListLine(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
+                      L" -------------------------"));
     for (int p = 0; p < count; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         const long long t1 = Total(a);
         const long long t2 = OtherRoundTotal[index[static_cast<size_t>(p)]];
-        Line(Format(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
-                    ToWide(a.Club).c_str(), t1, t2, t1 + t2));
+        Line(ListLine(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
+                      ToWide(a.Club).c_str(), t1, t2, t1 + t2));
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }

@@ -3,9 +3,9 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "results/ListText.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cwchar>
 #include <string>
 
@@ -17,21 +17,6 @@ constexpr int Seeds8[8] = {1, 8, 5, 4, 3, 6, 7, 2};
 constexpr int Seeds16[16] = {1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7, 10, 15, 2};
 constexpr int Seeds32[32] = {1,  32, 17, 16, 9,  24, 25, 8,  5,  28, 21, 12, 13, 20, 29, 4,
                              3,  30, 19, 14, 11, 22, 27, 6,  7,  26, 23, 10, 15, 18, 31, 2};
-
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vswprintf(buffer, 512, format, args);
-    va_end(args);
-    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
-}
-
-int64_t Sum(const int32_t values[4])
-{
-    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
-}
 
 void Line(const std::wstring& text)
 {
@@ -58,10 +43,10 @@ int BracketSeedOrder(int places, int position)
 ResultKey FinalBracketKey(const ArcherRecord& archer)
 {
     ResultKey key;
-    key.total = Sum(archer.RoundScore);
-    key.hits = Sum(archer.RoundHits);
-    key.countA = Sum(archer.RoundCountA);
-    key.countB = Sum(archer.RoundCountB);
+    key.total = ExactSumOverRounds(archer.RoundScore);
+    key.hits = ExactSumOverRounds(archer.RoundHits);
+    key.countA = ExactSumOverRounds(archer.RoundCountA);
+    key.countB = ExactSumOverRounds(archer.RoundCountB);
     return key;
 }
 
@@ -74,7 +59,7 @@ void PrintFinalBracket(int places, int medium, const std::vector<int>& classCode
     for (int code : classCodes) {
         for (int i = 1; i <= entries; ++i) {
             const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText, std::size(a.ClassText)) != code || Sum(a.RoundScore) <= 0)
+            if (LeadingInt(a.ClassText, std::size(a.ClassText)) != code || ExactSumOverRounds(a.RoundScore) <= 0)
                 continue;
             keys.push_back(FinalBracketKey(a));
             index.push_back(i);
@@ -99,21 +84,21 @@ void PrintFinalBracket(int places, int medium, const std::vector<int>& classCode
             const std::wstring label = ToWide(a.TargetLabel);
             const std::wstring name = ToWide(a.Name);
             if (file) {
-                Line(Format(L"%2d%lc%ls%lc%-35.35ls%lc%-30.30ls", match, static_cast<wint_t>(separator), label.c_str(),
-                            static_cast<wint_t>(separator), name.c_str(), static_cast<wint_t>(separator),
-                            ToWide(a.Club).c_str()));
+                Line(ListLine(L"%2d%lc%ls%lc%-35.35ls%lc%-30.30ls", match, static_cast<wint_t>(separator),
+                              label.c_str(), static_cast<wint_t>(separator), name.c_str(),
+                              static_cast<wint_t>(separator), ToWide(a.Club).c_str()));
                 continue;
             }
-            Line(first ? Format(L"%2d %ls %-35.35ls", match, label.c_str(), name.c_str())
-                       : Format(L"   %ls %-35.35ls", label.c_str(), name.c_str()));
-            Line(Format(L"       %ls", ToWide(a.Club).c_str()));
+            Line(first ? ListLine(L"%2d %ls %-35.35ls", match, label.c_str(), name.c_str())
+                       : ListLine(L"   %ls %-35.35ls", label.c_str(), name.c_str()));
+            Line(ListLine(L"       %ls", ToWide(a.Club).c_str()));
         } else {
             // A free pass: its fields are always separated by tabs.
             if (file) {
-                Line(Format(L"%2d\txxx\t* f r e i *\t* * * * * *", match));
+                Line(ListLine(L"%2d\txxx\t* f r e i *\t* * * * * *", match));
                 continue;
             }
-            Line(first ? Format(L"%2d xxx * f r e i *", match) : std::wstring(L"   xxx * f r e i *"));
+            Line(first ? ListLine(L"%2d xxx * f r e i *", match) : std::wstring(L"   xxx * f r e i *"));
             Line(L"       * * * * * *");
         }
         if (!first)

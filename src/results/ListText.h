@@ -2,11 +2,22 @@
 // Small helpers that the participant and result lists share: wide printf into a line,
 // bounded look-ups of class names and archers, the country column.
 #include "data/Globals.h"
+#include "data/Text.h"
 
+#include <cstdint>
 #include <string>
 
 // The line made by swprintf from a wide format (%ls for texts, %lc for characters).
 std::wstring ListLine(const wchar_t* format, ...);
+
+// A record text as a wide text, never read past its array.
+template <size_t N> std::wstring RecordText(const char16_t (&text)[N])
+{
+    return ToWide(text, N);
+}
+
+// The sum of four round values, exact: no clamping to the int range.
+int64_t ExactSumOverRounds(const int32_t values[4]);
 
 // The decimal value of a record's class text (a blank text reads as 0).
 int ClassNumberOf(const char16_t* classText, size_t capacity = 4);

@@ -3,10 +3,10 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "results/ListText.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
 #include <cwchar>
 #include <vector>
 
@@ -24,26 +24,6 @@ const ListLayout TeamResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 namespace {
 
 constexpr int MaxMembers = 5;
-
-std::wstring Format(const wchar_t* format, ...)
-{
-    wchar_t buffer[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vswprintf(buffer, 1024, format, args);
-    va_end(args);
-    return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
-}
-
-template <size_t N> std::wstring W(const char16_t (&text)[N])
-{
-    return ToWide(text, N);
-}
-
-int64_t Sum(const int32_t values[4])
-{
-    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
-}
 
 // Member totals go through the int arrays of SortMembersByScore.
 int Saturated(int64_t v)
@@ -80,14 +60,14 @@ Member ReadMember(const TeamRecord& team, int j)
         return m;
     const ArcherRecord& a = Archers[m.archer];
     m.group = team.MemberGroup[j];
-    m.total = Sum(a.RoundScore);
-    m.hits = Sum(a.RoundHits);
+    m.total = ExactSumOverRounds(a.RoundScore);
+    m.hits = ExactSumOverRounds(a.RoundHits);
     if (Dbsv3dScoring == 1 && RoundCount == 2) {
         m.countA = a.RoundScore[1];
         m.countB = a.RoundCountA[0];
     } else {
-        m.countA = Sum(a.RoundCountA);
-        m.countB = Sum(a.RoundCountB);
+        m.countA = ExactSumOverRounds(a.RoundCountA);
+        m.countB = ExactSumOverRounds(a.RoundCountB);
     }
     return m;
 }
@@ -186,8 +166,9 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     ListOutput(nullptr, ScoredCount() + 4, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
     const std::wstring title = IntermediateArrowCount != 0
-        ? Format(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName, IntermediateArrowCount)
-        : Format(L"Mannschaft %ls", teamClassName);
+        ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName,
+                   IntermediateArrowCount)
+        : ListLine(L"Mannschaft %ls", teamClassName);
     if (printer) {
         ActiveListLayout = TeamResultTitleLayout;
         ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
@@ -240,19 +221,19 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                 ++shown;
                 const ArcherRecord& a = Archers[archer[j]];
                 const wchar_t g = GroupCount == 1 ? L' ' : L"123456"[group[j]];
-                const std::wstring label = W(a.TargetLabel);
-                const std::wstring name = W(a.Name);
+                const std::wstring label = RecordText(a.TargetLabel);
+                const std::wstring name = RecordText(a.Name);
                 const int k = shown - 1;
                 std::wstring text;
                 if (k == 0)
-                    text = Format(L"%3d %-35.35ls %lc %3ls %-35.35ls %4d", place, W(team.Name).c_str(),
-                                  static_cast<wint_t>(g), label.c_str(), name.c_str(), totals[j]);
+                    text = ListLine(L"%3d %-35.35ls %lc %3ls %-35.35ls %4d", place, RecordText(team.Name).c_str(),
+                                    static_cast<wint_t>(g), label.c_str(), name.c_str(), totals[j]);
                 else if (k == s - 1 && s > 1)
-                    text = Format(L"%-39.39ls %lc %3ls %-35.35ls %4d %5lld", L" ", static_cast<wint_t>(g),
-                                  label.c_str(), name.c_str(), totals[j], teamTotal);
+                    text = ListLine(L"%-39.39ls %lc %3ls %-35.35ls %4d %5lld", L" ", static_cast<wint_t>(g),
+                                    label.c_str(), name.c_str(), totals[j], teamTotal);
                 else
-                    text = Format(L"%-39.39ls %lc %3ls %-35.35ls %4d", L" ", static_cast<wint_t>(g),
-                                  label.c_str(), name.c_str(), totals[j]);
+                    text = ListLine(L"%-39.39ls %lc %3ls %-35.35ls %4d", L" ", static_cast<wint_t>(g),
+                                    label.c_str(), name.c_str(), totals[j]);
                 Line(text, ListOpLineAlt);
             }
             if (m > 0 && !last)
@@ -261,7 +242,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
             long long teamTotal = 0;
             for (int j = 0; j < ScoredCount(); ++j)
                 teamTotal += totals[j];
-            Line(Format(L"%3d %-35.35ls %-46.46ls %5lld", place, W(team.Name).c_str(), L" ", teamTotal),
+            Line(ListLine(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ", teamTotal),
                  ListOpLineAlt);
             if (!last)
                 ListOutput(L"", 1, textOp);
