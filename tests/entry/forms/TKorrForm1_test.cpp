@@ -6,6 +6,7 @@
 #include "entry/Correction.h"
 #include "entry/forms/TKorrForm1.h"
 #include "platform/qt/Grid.h"
+#include "support/ModalBoxes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -14,25 +15,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
-
-namespace {
-
-// Shows each warning in a real modal dialog that closes itself, so that the focus really
-// leaves the window while the box is open.
-class ModalBoxes : public platform::RecordingMessageBoxes {
-public:
-    void Warning(const QString& text) override
-    {
-        RecordingMessageBoxes::Warning(text);
-        QDialog box(QApplication::activeWindow());
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        ok->setFocus();
-        QTimer::singleShot(50, &box, &QDialog::accept);
-        box.exec();
-    }
-};
-
-}  // namespace
 
 class TKorrForm1Test : public QObject {
     Q_OBJECT
@@ -169,7 +151,7 @@ private Q_SLOTS:
 
     void realWarningBoxOnTheWayIntoTheGrid()
     {
-        ModalBoxes boxes;
+        testsupport::ModalBoxes boxes;
         platform::SetMessages(&boxes);
         Open();
         ChooseLabel(QStringLiteral("1a"));

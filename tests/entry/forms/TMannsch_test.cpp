@@ -8,6 +8,7 @@
 #include "entry/forms/TMannsch.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
+#include "support/ModalBoxes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -17,25 +18,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Shows each warning in a real modal dialog that closes itself, so that the focus really
-// leaves the field while the box is open.
-class ModalBoxes : public platform::RecordingMessageBoxes {
-public:
-    void Warning(const QString& text) override
-    {
-        RecordingMessageBoxes::Warning(text);
-        QDialog box(QApplication::activeWindow());
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        ok->setFocus();
-        QTimer::singleShot(50, &box, &QDialog::accept);
-        box.exec();
-    }
-};
-
-}  // namespace
 
 class TMannschTest : public QObject {
     Q_OBJECT
@@ -387,7 +369,7 @@ private Q_SLOTS:
 
     void realWarningBoxIsNoLeavingOfTheField()
     {
-        ModalBoxes boxes;
+        testsupport::ModalBoxes boxes;
         platform::SetMessages(&boxes);
         Open();
         ClickField(form->Edit1);

@@ -6,6 +6,7 @@
 #include "entry/ScoreEntry.h"
 #include "entry/forms/TRingform.h"
 #include "platform/ProgramEnd.h"
+#include "support/ModalBoxes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -17,25 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Shows each warning in a real modal dialog that closes itself, so that the focus really
-// leaves the field while the box is open.
-class ModalBoxes : public platform::RecordingMessageBoxes {
-public:
-    void Warning(const QString& text) override
-    {
-        RecordingMessageBoxes::Warning(text);
-        QDialog box(QApplication::activeWindow());
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        ok->setFocus();
-        QTimer::singleShot(50, &box, &QDialog::accept);
-        box.exec();
-    }
-};
-
-}  // namespace
 
 class TRingformTest : public QObject {
     Q_OBJECT
@@ -197,7 +179,7 @@ private Q_SLOTS:
 
     void realWarningBoxIsNoLeavingOfTheField()
     {
-        ModalBoxes boxes;
+        testsupport::ModalBoxes boxes;
         platform::SetMessages(&boxes);
         Open();
         Enter();
