@@ -31,37 +31,52 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& nam
     return button;
 }
 
+// Every item in order to `destination`, `list` emptied.
+void MoveAll(QListWidget* list, QListWidget* destination)
+{
+    while (list->count() > 0) {
+        QListWidgetItem* item = list->takeItem(0);
+        item->setSelected(false);
+        destination->addItem(item);
+    }
+}
+
 }  // namespace
 
-namespace classlists {
+ClassDualListDialog::ClassDualListDialog(QWidget* parent) : QDialog(parent) {}
 
-void Build(QWidget* parent, Controls& c, const QString& srcCaption, const QString& dstCaption, const QRect& srcRect,
-           const QRect& dstRect)
+void ClassDualListDialog::BuildClassLists(const QString& srcCaption, const QString& dstCaption, const QRect& srcRect,
+                                          const QRect& dstRect)
 {
-    c.SrcList = MakeList(parent, srcCaption, srcRect);
-    c.SrcList->setSortingEnabled(true);
-    c.DstList = MakeList(parent, dstCaption, dstRect);
+    SrcList = MakeList(this, srcCaption, srcRect);
+    SrcList->setSortingEnabled(true);
+    DstList = MakeList(this, dstCaption, dstRect);
     const int x = srcRect.right() + 1 + (dstRect.left() - srcRect.right() - 1 - 32) / 2;
     const int y = srcRect.top() + 40;
-    c.IncludeBtn = MakeButton(parent, QStringLiteral(">"), QStringLiteral("Auswählen"), x, y);
-    c.IncAllBtn = MakeButton(parent, QStringLiteral(">>"), QStringLiteral("Alle auswählen"), x, y + 32);
-    c.ExcludeBtn = MakeButton(parent, QStringLiteral("<"), QStringLiteral("Zurücknehmen"), x, y + 64);
-    c.ExAllBtn = MakeButton(parent, QStringLiteral("<<"), QStringLiteral("Alle zurücknehmen"), x, y + 96);
+    IncludeBtn = MakeButton(this, QStringLiteral(">"), QStringLiteral("Auswählen"), x, y);
+    IncAllBtn = MakeButton(this, QStringLiteral(">>"), QStringLiteral("Alle auswählen"), x, y + 32);
+    ExcludeBtn = MakeButton(this, QStringLiteral("<"), QStringLiteral("Zurücknehmen"), x, y + 64);
+    ExAllBtn = MakeButton(this, QStringLiteral("<<"), QStringLiteral("Alle zurücknehmen"), x, y + 96);
     // As the form is designed: nothing to take back at the start.
-    c.ExcludeBtn->setEnabled(false);
-    c.ExAllBtn->setEnabled(false);
+    ExcludeBtn->setEnabled(false);
+    ExAllBtn->setEnabled(false);
+
+    connect(IncludeBtn, &QToolButton::clicked, this, &ClassDualListDialog::IncludeBtnClick);
+    connect(IncAllBtn, &QToolButton::clicked, this, &ClassDualListDialog::IncAllBtnClick);
+    connect(ExcludeBtn, &QToolButton::clicked, this, &ClassDualListDialog::ExcludeBtnClick);
+    connect(ExAllBtn, &QToolButton::clicked, this, &ClassDualListDialog::ExcAllBtnClick);
 }
 
-void Fill(Controls& c)
+void ClassDualListDialog::FillClassLists()
 {
-    c.SrcList->clear();
-    c.DstList->clear();
+    SrcList->clear();
+    DstList->clear();
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     for (int i = 0; i < classes; ++i)
-        c.SrcList->addItem(ClassListItem(i));
+        SrcList->addItem(ClassListItem(i));
 }
 
-int GetFirstSelection(const QListWidget* list)
+int ClassDualListDialog::GetFirstSelection(const QListWidget* list)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->isSelected())
@@ -69,7 +84,7 @@ int GetFirstSelection(const QListWidget* list)
     return -1;
 }
 
-void MoveSelected(QListWidget* list, QListWidget* destination)
+void ClassDualListDialog::MoveSelected(QListWidget* list, QListWidget* destination)
 {
     for (int i = list->count() - 1; i >= 0; --i) {
         if (!list->item(i)->isSelected())
@@ -80,43 +95,59 @@ void MoveSelected(QListWidget* list, QListWidget* destination)
     }
 }
 
-void MoveAll(QListWidget* list, QListWidget* destination)
-{
-    while (list->count() > 0) {
-        QListWidgetItem* item = list->takeItem(0);
-        item->setSelected(false);
-        destination->addItem(item);
-    }
-}
-
-void SelectItem(QListWidget* list, int index)
+void ClassDualListDialog::SetItem(QListWidget* list, int index)
 {
     list->setFocus();
-    if (list->count() == 0)
-        return;
-    if (index < 0)
-        index = 0;
-    if (index >= list->count())
-        index = list->count() - 1;
-    list->setCurrentRow(index, QItemSelectionModel::Select);
+    if (list->count() > 0) {
+        if (index < 0)
+            index = 0;
+        if (index >= list->count())
+            index = list->count() - 1;
+        list->setCurrentRow(index, QItemSelectionModel::Select);
+    }
+    SetButtons();
 }
 
-void SetButtons(const Controls& c)
+void ClassDualListDialog::SetButtons()
 {
-    const bool sourceHasItems = c.SrcList->count() > 0;
-    const bool destinationHasItems = c.DstList->count() > 0;
-    c.IncludeBtn->setEnabled(sourceHasItems);
-    c.IncAllBtn->setEnabled(sourceHasItems);
-    c.ExcludeBtn->setEnabled(destinationHasItems);
-    c.ExAllBtn->setEnabled(destinationHasItems);
+    const bool sourceHasItems = SrcList->count() > 0;
+    const bool destinationHasItems = DstList->count() > 0;
+    IncludeBtn->setEnabled(sourceHasItems);
+    IncAllBtn->setEnabled(sourceHasItems);
+    ExcludeBtn->setEnabled(destinationHasItems);
+    ExAllBtn->setEnabled(destinationHasItems);
 }
 
-std::vector<int> ChosenCodes(const Controls& c)
+void ClassDualListDialog::IncludeBtnClick()
+{
+    const int index = GetFirstSelection(SrcList);
+    MoveSelected(SrcList, DstList);
+    SetItem(SrcList, index);
+}
+
+void ClassDualListDialog::ExcludeBtnClick()
+{
+    const int index = GetFirstSelection(DstList);
+    MoveSelected(DstList, SrcList);
+    SetItem(DstList, index);
+}
+
+void ClassDualListDialog::IncAllBtnClick()
+{
+    MoveAll(SrcList, DstList);
+    SetItem(SrcList, 0);
+}
+
+void ClassDualListDialog::ExcAllBtnClick()
+{
+    MoveAll(DstList, SrcList);
+    SetItem(DstList, 0);
+}
+
+std::vector<int> ClassDualListDialog::ChosenClassCodes() const
 {
     QStringList items;
-    for (int i = 0; i < c.DstList->count(); ++i)
-        items.append(c.DstList->item(i)->text());
+    for (int i = 0; i < DstList->count(); ++i)
+        items.append(DstList->item(i)->text());
     return ClassCodesOfItems(items);
 }
-
-}  // namespace classlists

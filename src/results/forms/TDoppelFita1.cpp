@@ -10,27 +10,19 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace choicegroups;
 
-TDoppelFita1::TDoppelFita1(QWidget* parent) : QDialog(parent)
+TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ergebnislisten Doppelrunde"));
     setObjectName(QStringLiteral("DoppelFita1"));
     setFixedSize(545, 385);
 
-    classlists::Build(this, lists, QStringLiteral("Vorhandene Klassen:"),
-                      QStringLiteral("Zusammenfassung zu einer Liste"), QRect(8, 8, 233, 200),
-                      QRect(296, 8, 241, 200));
-    SrcList = lists.SrcList;
-    DstList = lists.DstList;
-    IncludeBtn = lists.IncludeBtn;
-    IncAllBtn = lists.IncAllBtn;
-    ExcludeBtn = lists.ExcludeBtn;
-    ExAllBtn = lists.ExAllBtn;
+    BuildClassLists(QStringLiteral("Vorhandene Klassen:"), QStringLiteral("Zusammenfassung zu einer Liste"),
+                    QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
 
     RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Klassenwahl"),
                                  {QStringLiteral("Ergebnisse für Standardklassen"),
@@ -46,10 +38,6 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : QDialog(parent)
     CancelBtn->setAutoDefault(false);
 
     connect(ClassChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
-    connect(IncludeBtn, &QToolButton::clicked, this, &TDoppelFita1::IncludeBtnClick);
-    connect(IncAllBtn, &QToolButton::clicked, this, &TDoppelFita1::IncAllBtnClick);
-    connect(ExcludeBtn, &QToolButton::clicked, this, &TDoppelFita1::ExcludeBtnClick);
-    connect(ExAllBtn, &QToolButton::clicked, this, &TDoppelFita1::ExcAllBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TDoppelFita1::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -90,7 +78,7 @@ void TDoppelFita1::FormShow()
         return;
     }
 
-    classlists::Fill(lists);
+    FillClassLists();
     SetItemIndex(MediumChoice, OutputMedium);
     RadioGroup1Click();
     ExcludeBtn->setEnabled(false);
@@ -104,58 +92,11 @@ void TDoppelFita1::RadioGroup1Click()
     IncAllBtn->setEnabled(summary);
 }
 
-int TDoppelFita1::GetFirstSelection(const QListWidget* list)
-{
-    return classlists::GetFirstSelection(list);
-}
-
-void TDoppelFita1::MoveSelected(QListWidget* list, QListWidget* destination)
-{
-    classlists::MoveSelected(list, destination);
-}
-
-void TDoppelFita1::SetItem(QListWidget* list, int index)
-{
-    classlists::SelectItem(list, index);
-    SetButtons();
-}
-
-void TDoppelFita1::SetButtons()
-{
-    classlists::SetButtons(lists);
-}
-
-void TDoppelFita1::IncludeBtnClick()
-{
-    const int index = GetFirstSelection(SrcList);
-    MoveSelected(SrcList, DstList);
-    SetItem(SrcList, index);
-}
-
-void TDoppelFita1::ExcludeBtnClick()
-{
-    const int index = GetFirstSelection(DstList);
-    MoveSelected(DstList, SrcList);
-    SetItem(DstList, index);
-}
-
-void TDoppelFita1::IncAllBtnClick()
-{
-    classlists::MoveAll(SrcList, DstList);
-    SetItem(SrcList, 0);
-}
-
-void TDoppelFita1::ExcAllBtnClick()
-{
-    classlists::MoveAll(DstList, SrcList);
-    SetItem(DstList, 0);
-}
-
 void TDoppelFita1::OKBtnClick()
 {
     const int medium = MediumChoice->checkedId();
     if (medium >= 0)
         OutputMedium = medium;
-    PrintDoubleRoundResults(ClassChoice->checkedId() == 1 ? 1 : 0, classlists::ChosenCodes(lists));
+    PrintDoubleRoundResults(ClassChoice->checkedId() == 1 ? 1 : 0, ChosenClassCodes());
     accept();
 }

@@ -8,28 +8,20 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 
 using namespace choicegroups;
 
-TFinalListDlg::TFinalListDlg(QWidget* parent) : QDialog(parent)
+TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
 {
     setWindowTitle(QStringLiteral("Auswahl für Finalrunde"));
     setObjectName(QStringLiteral("FinalListDlg"));
     platform::InstallHelpKey(this, HelpContext);
     setFixedSize(545, 385);
 
-    classlists::Build(this, lists, QStringLiteral("Vorhandene Klassen"), QStringLiteral("Auswahl für Finalrunde:"),
-                      QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
-    SrcList = lists.SrcList;
-    DstList = lists.DstList;
-    IncludeBtn = lists.IncludeBtn;
-    IncAllBtn = lists.IncAllBtn;
-    ExcludeBtn = lists.ExcludeBtn;
-    ExAllBtn = lists.ExAllBtn;
+    BuildClassLists(QStringLiteral("Vorhandene Klassen"), QStringLiteral("Auswahl für Finalrunde:"),
+                    QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
 
     RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Teilnehmerzahl"),
                                  {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"),
@@ -44,10 +36,6 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : QDialog(parent)
     CancelBtn->setGeometry(280, 344, 89, 29);
     CancelBtn->setAutoDefault(false);
 
-    connect(IncludeBtn, &QToolButton::clicked, this, &TFinalListDlg::IncludeBtnClick);
-    connect(IncAllBtn, &QToolButton::clicked, this, &TFinalListDlg::IncAllBtnClick);
-    connect(ExcludeBtn, &QToolButton::clicked, this, &TFinalListDlg::ExcludeBtnClick);
-    connect(ExAllBtn, &QToolButton::clicked, this, &TFinalListDlg::ExcAllBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TFinalListDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -68,61 +56,14 @@ void TFinalListDlg::showEvent(QShowEvent* event)
 
 void TFinalListDlg::FormShow()
 {
-    classlists::Fill(lists);
+    FillClassLists();
     SetButtons();
     SetItemIndex(MediumChoice, OutputMedium);
 }
 
-int TFinalListDlg::GetFirstSelection(const QListWidget* list)
-{
-    return classlists::GetFirstSelection(list);
-}
-
-void TFinalListDlg::MoveSelected(QListWidget* list, QListWidget* destination)
-{
-    classlists::MoveSelected(list, destination);
-}
-
-void TFinalListDlg::SetItem(QListWidget* list, int index)
-{
-    classlists::SelectItem(list, index);
-    SetButtons();
-}
-
-void TFinalListDlg::SetButtons()
-{
-    classlists::SetButtons(lists);
-}
-
-void TFinalListDlg::IncludeBtnClick()
-{
-    const int index = GetFirstSelection(SrcList);
-    MoveSelected(SrcList, DstList);
-    SetItem(SrcList, index);
-}
-
-void TFinalListDlg::ExcludeBtnClick()
-{
-    const int index = GetFirstSelection(DstList);
-    MoveSelected(DstList, SrcList);
-    SetItem(DstList, index);
-}
-
-void TFinalListDlg::IncAllBtnClick()
-{
-    classlists::MoveAll(SrcList, DstList);
-    SetItem(SrcList, 0);
-}
-
-void TFinalListDlg::ExcAllBtnClick()
-{
-    classlists::MoveAll(DstList, SrcList);
-    SetItem(DstList, 0);
-}
-
 void TFinalListDlg::PrintFinalBracket(int places, int medium)
 {
-    ::PrintFinalBracket(places, medium, classlists::ChosenCodes(lists));
+    ::PrintFinalBracket(places, medium, ChosenClassCodes());
 }
 
 void TFinalListDlg::OKBtnClick()

@@ -4,13 +4,11 @@
 // while the program runs.
 #include "results/forms/ClassDualList.h"
 
-#include <QDialog>
-
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 
-class TFinalListDlg : public QDialog {
+class TFinalListDlg : public ClassDualListDialog {
     Q_OBJECT
 public:
     explicit TFinalListDlg(QWidget* parent = nullptr);
@@ -20,25 +18,10 @@ public:
     // Handlers, named as the dialog's events.
     void FormCreate();
     void FormShow();
-    void IncludeBtnClick();
-    void ExcludeBtnClick();
-    void IncAllBtnClick();
-    void ExcAllBtnClick();
     void OKBtnClick();
-    // The dual list's helpers.
-    static int GetFirstSelection(const QListWidget* list);
-    static void MoveSelected(QListWidget* list, QListWidget* destination);
-    void SetItem(QListWidget* list, int index);
-    void SetButtons();
     // Prints the bracket of the classes in DstList and closes the output.
     void PrintFinalBracket(int places, int medium);
 
-    QListWidget* SrcList;
-    QListWidget* DstList;
-    QToolButton* IncludeBtn;
-    QToolButton* IncAllBtn;
-    QToolButton* ExcludeBtn;
-    QToolButton* ExAllBtn;
     QGroupBox* RadioGroup1;
     QGroupBox* RadioGroup3;
     QButtonGroup* FieldSizeChoice;
@@ -48,7 +31,4 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    classlists::Controls lists;
 };
