@@ -1,15 +1,9 @@
 #pragma once
 // "Ergebnislisten": the six result lists with the group choice and the output medium. OK
 // produces the chosen list and closes the dialog.
-#include <QDialog>
+#include "results/forms/GroupListDialog.h"
 
-class QButtonGroup;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-
-class TErgebnForm1 : public QDialog {
+class TErgebnForm1 : public GroupListDialog {
     Q_OBJECT
 public:
     explicit TErgebnForm1(QWidget* parent = nullptr);
@@ -20,24 +14,12 @@ public:
     void FormCreate();
     void FormShow();
     void RadioGroup1Click();
-    void RadioGroup2Click();  // when the focus leaves the group choice
-    void RadioGroup3Click();  // when the focus leaves the medium choice
     void Button1Click();
-
-    QGroupBox* RadioGroup1;
-    QGroupBox* RadioGroup2;
-    QGroupBox* RadioGroup3;
-    QButtonGroup* ListChoice;
-    QButtonGroup* GroupChoiceButtons;
-    QButtonGroup* MediumChoice;
-    QPushButton* Button1;
-    QPushButton* Button2;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FocusChanged(QWidget* old, QWidget* now);
     // Shows the team-class choice; false when the user cancels it.
     bool ChooseTeamClasses();
 };
