@@ -6,12 +6,10 @@
 #include "entry/Teams.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,7 +47,7 @@ QLineEdit* MakeDisplay(QWidget* parent, const QString& objectName, const QString
 
 using namespace fieldfocus;
 
-TMannsch::TMannsch(QWidget* parent) : QDialog(parent)
+TMannsch::TMannsch(QWidget* parent) : FieldEntryWindow(parent)
 {
     setWindowTitle(QStringLiteral("Mannschaften"));
     setObjectName(QStringLiteral("TMannsch"));
@@ -207,8 +205,7 @@ void TMannsch::FormCreate()
 
 void TMannsch::FormShow()
 {
-    closing_ = false;
-    entered_ = nullptr;
+    ResetFieldTracking();
 
     filling_ = true;
     for (int n = 1; n <= TeamRows; ++n) {
@@ -459,28 +456,6 @@ void TMannsch::Edit1KeyPress(QLineEdit* edit)
     }
 }
 
-void TMannsch::Button1Click()
-{
-    // The field being edited counts as left; a refused value keeps the window open.
-    if (entered_ && entered_->hasFocus()) {
-        QLineEdit* field = entered_;
-        entered_ = nullptr;
-        FieldLeft(field);
-        if (closing_ || entered_ == field)
-            return;
-        entered_ = field;
-    }
-    if (!closing_)
-        accept();
-}
-
-void TMannsch::ReturnTo(QLineEdit* field)
-{
-    entered_ = field;
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-}
-
 int TMannsch::RowOf(QLineEdit* edit, QLineEdit* const (&fields)[5]) const
 {
     for (int i = 0; i < 5; ++i)
@@ -527,24 +502,10 @@ bool TMannsch::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     }
-    case QEvent::FocusIn: {
-        if (closing_ || !isVisible())
-            return false;
-        // Back from a message box or a menu: the field was never left.
-        if (IsBackFromPopup(event) || edit == entered_)
-            return false;
-        FieldEntered(edit);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        TrackFieldFocus(edit, event);
         return false;
-    }
-    case QEvent::FocusOut: {
-        if (closing_ || edit != entered_)
-            return false;
-        if (!IsLeaving(event))
-            return false;
-        entered_ = nullptr;
-        FieldLeft(edit);
-        return false;
-    }
     default:
         return false;
     }
@@ -564,22 +525,3 @@ void TMannsch::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TMannsch::closeEvent(QCloseEvent* event)
-{
-    // A close request from the window manager counts as "OK"; once the program is ending
-    // after a fatal error, the window just closes.
-    if (!closing_ && !platform::ProgramEndRequested()) {
-        event->ignore();
-        Button1Click();
-        return;
-    }
-    closing_ = true;
-    QDialog::closeEvent(event);
-}
-
-void TMannsch::done(int result)
-{
-    closing_ = true;
-    entered_ = nullptr;
-    QDialog::done(result);
-}

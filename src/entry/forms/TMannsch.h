@@ -2,7 +2,7 @@
 // "Mannschaften": teams are put together by hand. The list on the left shows all 99 teams;
 // one team at a time is shown and edited on the right, every field written into its record
 // when it is left. A right click on the list deletes the team shown last.
-#include <QDialog>
+#include "entry/forms/FieldEntryWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -16,7 +16,7 @@ namespace platform {
 class Grid;
 }
 
-class TMannsch : public QDialog {
+class TMannsch : public FieldEntryWindow {
     Q_OBJECT
 public:
     explicit TMannsch(QWidget* parent = nullptr);
@@ -60,29 +60,21 @@ public:
     void Edit4Exit(int row);
     void Edit5Exit(int row);
     void Edit1KeyPress(QLineEdit* edit);
-    void Button1Click();
+    // Button1Click ("OK") is FieldEntryWindow's.
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public:
-    void done(int result) override;
 
 private:
     void ClearMemberDisplay(int row);
     // Empties a refused member's row and puts the cursor where it is entered again.
     void EmptyRefusedRow(int row);
-    // Puts the focus back on a field after its value was refused.
-    void ReturnTo(QLineEdit* field);
-    void FieldEntered(QLineEdit* edit);
-    void FieldLeft(QLineEdit* edit);
+    void FieldEntered(QLineEdit* edit) override;
+    void FieldLeft(QLineEdit* edit) override;
     int RowOf(QLineEdit* edit, QLineEdit* const (&fields)[5]) const;
 
     QWidget* entryOrder_[14] = {};
-    QLineEdit* entered_ = nullptr;
-    bool closing_ = false;
     bool filling_ = false;
 };

@@ -5,10 +5,8 @@
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
 #include "entry/forms/FieldFocus.h"
-#include "platform/ProgramEnd.h"
 #include "data/TournamentFile.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,7 +22,7 @@ const char* const RoundTexts[4] = {"1. Durchgang", "2. Durchgang", "3. Durchgang
 
 using namespace fieldfocus;
 
-TRingform::TRingform(QWidget* parent) : QDialog(parent)
+TRingform::TRingform(QWidget* parent) : FieldEntryWindow(parent)
 {
     setWindowTitle(QStringLiteral("Ringeingabe"));
     setObjectName(QStringLiteral("TRingform"));
@@ -108,8 +106,7 @@ TRingform::TRingform(QWidget* parent) : QDialog(parent)
 
 void TRingform::FormShow()
 {
-    closing_ = false;
-    entered_ = nullptr;
+    ResetFieldTracking();
     passing_ = nullptr;
     for (int i = 0; i < 33; ++i)
         ScoreEdits[i] = Edits[i];
@@ -274,21 +271,6 @@ void TRingform::FormKeyPress()
     Edit0->setFocus(Qt::OtherFocusReason);
 }
 
-void TRingform::Button1Click()
-{
-    // The field being edited counts as left; a refused value keeps the window open.
-    if (entered_ && entered_->hasFocus()) {
-        QLineEdit* field = entered_;
-        entered_ = nullptr;
-        FieldLeft(field);
-        if (closing_ || entered_ == field)
-            return;
-        entered_ = field;
-    }
-    if (!closing_)
-        accept();
-}
-
 bool TRingform::Locate(QObject* edit, int& position, int& slot) const
 {
     for (int p = 0; p < 4; ++p) {
@@ -322,13 +304,6 @@ void TRingform::PassOver(QLineEdit* from, QLineEdit* to)
     to->setFocus(Qt::OtherFocusReason);
     if (passing_ == from)
         passing_ = nullptr;
-}
-
-void TRingform::ReturnTo(QLineEdit* field)
-{
-    entered_ = field;
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
 }
 
 void TRingform::FieldEntered(QLineEdit* edit)
@@ -392,24 +367,10 @@ bool TRingform::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     }
-    case QEvent::FocusIn: {
-        if (!edit || closing_ || !isVisible())
-            return false;
-        // Back from a message box or a menu: the field was never left.
-        if (IsBackFromPopup(event) || edit == entered_)
-            return false;
-        FieldEntered(edit);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        TrackFieldFocus(edit, event);
         return false;
-    }
-    case QEvent::FocusOut: {
-        if (!edit || closing_ || edit != entered_)
-            return false;
-        if (!IsLeaving(event))
-            return false;
-        entered_ = nullptr;
-        FieldLeft(edit);
-        return false;
-    }
     default:
         return false;
     }
@@ -432,22 +393,3 @@ void TRingform::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TRingform::closeEvent(QCloseEvent* event)
-{
-    // A close request from the window manager counts as "OK"; once the program is ending
-    // after a fatal error, the window just closes.
-    if (!closing_ && !platform::ProgramEndRequested()) {
-        event->ignore();
-        Button1Click();
-        return;
-    }
-    closing_ = true;
-    QDialog::closeEvent(event);
-}
-
-void TRingform::done(int result)
-{
-    closing_ = true;
-    entered_ = nullptr;
-    QDialog::done(result);
-}

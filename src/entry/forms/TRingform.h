@@ -2,7 +2,7 @@
 // "Ringeingabe": the scores of one round, target by target, for the current group. Each
 // value is checked when its field is left and written at once into the archer's record;
 // the tournament is saved whenever the cursor comes back to the target field.
-#include <QDialog>
+#include "entry/forms/FieldEntryWindow.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TRingform : public QDialog {
+class TRingform : public FieldEntryWindow {
     Q_OBJECT
 public:
     explicit TRingform(QWidget* parent = nullptr);
@@ -45,15 +45,12 @@ public:
     void FieldExit(int slot, int p, bool quiet);
     void Edit1KeyPress(QLineEdit* edit);
     void FormKeyPress();
-    void Button1Click();
+    // Button1Click ("OK") is FieldEntryWindow's.
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-public:
-    void done(int result) override;
 
 private:
     // Where an input edit sits: its position 0..3 and its slot (ScoreSlot..CountBSlot).
@@ -61,14 +58,10 @@ private:
     QLineEdit* NextField(QLineEdit* from) const;
     // Moves on from a field that is passed over; its leaving writes quietly.
     void PassOver(QLineEdit* from, QLineEdit* to);
-    // Puts the focus back on a field after its value was refused.
-    void ReturnTo(QLineEdit* field);
     void ShowTargetValues();
-    void FieldEntered(QLineEdit* edit);
-    void FieldLeft(QLineEdit* edit);
+    void FieldEntered(QLineEdit* edit) override;
+    void FieldLeft(QLineEdit* edit) override;
 
     QList<QLineEdit*> fieldOrder_;
-    QLineEdit* entered_ = nullptr;
     QLineEdit* passing_ = nullptr;
-    bool closing_ = false;
 };
