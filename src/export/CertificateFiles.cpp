@@ -135,9 +135,7 @@ bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevic
     const int n = static_cast<int>(keys.size());
     if (n == 0)
         return true;
-    ShellSortDescending(keys.data(), index.data(), n);
-    std::vector<int> places(static_cast<size_t>(n));
-    AssignPlaces(keys.data(), n, places.data());
+    const std::vector<int> places = RankKeys(keys, index);
 
     const char s = CertSeparatorByte();
     const QByteArray classField = Field(QString::fromWCharArray(className), ClassNameField);
@@ -173,9 +171,7 @@ bool WriteTeamClassCertificateData(const wchar_t* teamClassName, int teamClassCo
     const int n = static_cast<int>(keys.size());
     if (n == 0)
         return true;
-    ShellSortDescending(keys.data(), index.data(), n);
-    std::vector<int> places(static_cast<size_t>(n));
-    AssignPlaces(keys.data(), n, places.data());
+    const std::vector<int> places = RankKeys(keys, index);
 
     const char s = CertSeparatorByte();
     const QByteArray classField = Field(QString::fromWCharArray(teamClassName), ClassNameField);

@@ -42,14 +42,9 @@ void PrintClassHead(int classIndex)
 
 int PrintClassList(int allGroups)
 {
-    int first = CurrentGroup;
-    int last = CurrentGroup;
-    if (allGroups) {
-        first = 1;
-        last = GroupCount;
-    }
-    first = std::max(first, 1);
-    last = std::min(last, MaxGroups);
+    int first = 0;
+    int last = 0;
+    ListedGroups(allGroups != 0, first, last);
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     for (int c = 0; c < classes; ++c) {
         bool any = false;

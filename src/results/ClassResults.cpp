@@ -74,6 +74,15 @@ void AssignPlaces(const ResultKey keys[], int n, int places[])
         places[p] = p == 0 || keys[p] != keys[p - 1] ? p + 1 : places[p - 1];
 }
 
+std::vector<int> RankKeys(std::vector<ResultKey>& keys, std::vector<int>& index)
+{
+    const int n = static_cast<int>(keys.size());
+    ShellSortDescending(keys.data(), index.data(), n);
+    std::vector<int> places(static_cast<size_t>(n));
+    AssignPlaces(keys.data(), n, places.data());
+    return places;
+}
+
 std::wstring ClassCountsHeading()
 {
     std::wstring heading = EntryOptions[2] ? L"TR " : L"   ";
@@ -118,14 +127,9 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const ListLayout resultLayout = ActiveListLayout;
 
     // 2.-4. The archers of the class who have scored, in group and place order.
-    int firstGroup = CurrentGroup;
-    int lastGroup = CurrentGroup;
-    if (ListAllGroups != 0) {
-        firstGroup = 1;
-        lastGroup = GroupCount;
-    }
-    firstGroup = std::max(firstGroup, 1);
-    lastGroup = std::min(lastGroup, MaxGroups);
+    int firstGroup = 0;
+    int lastGroup = 0;
+    ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
     std::vector<ResultKey> keys;
     std::vector<int> index;
     for (int g = firstGroup; g <= lastGroup; ++g) {
@@ -146,9 +150,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         return 0;
 
     // 5. Ranking.
-    ShellSortDescending(keys.data(), index.data(), n);
-    std::vector<int> places(static_cast<size_t>(n));
-    AssignPlaces(keys.data(), n, places.data());
+    const std::vector<int> places = RankKeys(keys, index);
 
     // 6. Output.
     const bool printer = OutputMedium == MediumPrinter;

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Ranking key: total, then hits, then the two extra counts, all descending. The numbers are
 // compared by value (the list's fixed text widths hold totals to 9999 and sums to 999; a
@@ -28,6 +29,9 @@ int64_t ArcherTotal(const ArcherRecord& archer);
 // Places of keys sorted in descending order: equal keys share a place, the next different
 // key takes its position (1, 1, 3).
 void AssignPlaces(const ResultKey keys[], int n, int places[]);
+// Sorts the keys in descending order, their record indexes along with them, and returns
+// their places as AssignPlaces gives them.
+std::vector<int> RankKeys(std::vector<ResultKey>& keys, std::vector<int>& index);
 
 extern const ListLayout ClassResultLayout;
 extern const ListLayout ClassResultCourierLayout;

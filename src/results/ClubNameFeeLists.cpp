@@ -201,14 +201,9 @@ void SortSlotsByName(int slots[], int n)
 
 std::vector<int> ListPlaces(int allGroups)
 {
-    int first = CurrentGroup;
-    int last = CurrentGroup;
-    if (allGroups) {
-        first = 1;
-        last = GroupCount;
-    }
-    first = std::max(first, 1);
-    last = std::min(last, MaxGroups);
+    int first = 0;
+    int last = 0;
+    ListedGroups(allGroups != 0, first, last);
     std::vector<int> places;
     for (int g = first; g <= last; ++g) {
         const int n = ClampedSlotCount(GroupArcherCount[g - 1]);

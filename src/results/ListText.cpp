@@ -24,6 +24,14 @@ int64_t ExactSumOverRounds(const int32_t values[4])
     return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
 }
 
+void ListedGroups(bool allGroups, int& first, int& last)
+{
+    first = allGroups ? 1 : CurrentGroup;
+    last = allGroups ? GroupCount : CurrentGroup;
+    first = std::max(first, 1);
+    last = std::min(last, MaxGroups);
+}
+
 int ClassNumberOf(const char16_t* classText, size_t capacity)
 {
     return LeadingInt(classText, capacity);

@@ -29,6 +29,10 @@ std::wstring ClassNameOfNumber(int classNumber);
 // The country of a place when country scoring is on, else two blanks.
 std::wstring CountryColumn(const ArcherRecord& archer);
 
+// The groups a list covers: the current group, or groups 1 to GroupCount when `allGroups`;
+// cut to 1..MaxGroups (first > last when there is none).
+void ListedGroups(bool allGroups, int& first, int& last);
+
 // Whether the lines go to the printer (some lists choose other operations there).
 bool OutputIsPrinter();
 

@@ -156,9 +156,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     const int teams = static_cast<int>(keys.size());
     if (teams == 0)
         return 0;
-    ShellSortDescending(keys.data(), index.data(), teams);
-    std::vector<int> places(static_cast<size_t>(teams));
-    AssignPlaces(keys.data(), teams, places.data());
+    const std::vector<int> places = RankKeys(keys, index);
 
     const bool printer = OutputMedium == MediumPrinter;
     const int textOp = printer ? ListOpLineAlt : ListOpLine;
