@@ -11,18 +11,9 @@
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
+using testsupport::LogRecord;
 
 namespace {
-
-QByteArray Record(qint32 index, qint32 status)
-{
-    QByteArray b(8, 0);
-    for (int i = 0; i < 4; ++i) {
-        b[i] = static_cast<char>((index >> (8 * i)) & 0xFF);
-        b[4 + i] = static_cast<char>((status >> (8 * i)) & 0xFF);
-    }
-    return b;
-}
 
 class AttendanceLogTest : public ::testing::Test {
 protected:
@@ -61,12 +52,12 @@ TEST_F(AttendanceLogTest, ReplayAppliesWholeValidRecordsSavesAndDeletes)
         QByteArray bytes;
         int statusOf3;
     } cases[] = {
-        {"later record wins", Record(3, 2) + Record(3, 1), 1},
-        {"incomplete record at the end", Record(3, 2) + QByteArray("\x03\x00\x00\x00", 4), 2},
+        {"later record wins", LogRecord(3, 2) + LogRecord(3, 1), 1},
+        {"incomplete record at the end", LogRecord(3, 2) + QByteArray("\x03\x00\x00\x00", 4), 2},
         {"empty journal", QByteArray(), 1},
         {"records out of range are skipped",
-         Record(0, 2) + Record(2377, 2) + Record(-1, 2) + Record(1000000, 2) + Record(3, 3) + Record(3, -1)
-             + Record(2376, 2) + Record(3, 2),
+         LogRecord(0, 2) + LogRecord(2377, 2) + LogRecord(-1, 2) + LogRecord(1000000, 2) + LogRecord(3, 3)
+             + LogRecord(3, -1) + LogRecord(2376, 2) + LogRecord(3, 2),
          2},
     };
     for (const Case& c : cases) {

@@ -12,18 +12,9 @@
 #include <QTemporaryDir>
 
 using testsupport::ReadBytes;
+using testsupport::LogRecord;
 
 namespace {
-
-QByteArray Record(qint32 index, qint32 status)
-{
-    QByteArray b(8, 0);
-    for (int i = 0; i < 4; ++i) {
-        b[i] = static_cast<char>((index >> (8 * i)) & 0xFF);
-        b[4 + i] = static_cast<char>((status >> (8 * i)) & 0xFF);
-    }
-    return b;
-}
 
 class CheckInTest : public ::testing::Test {
 protected:
@@ -139,7 +130,7 @@ TEST_F(CheckInTest, DoubleClicksSwitchAndEveryChangeIsJournalled)
     EXPECT_EQ(SwitchAttendance(hans), StatusRegistered);
     EXPECT_EQ(SwitchAttendance(empty), StatusEmpty);
     EXPECT_EQ(DataModified, 1);
-    EXPECT_EQ(ReadBytes(log), Record(hans, 2) + Record(hans, 1) + Record(empty, 0));
+    EXPECT_EQ(ReadBytes(log), LogRecord(hans, 2) + LogRecord(hans, 1) + LogRecord(empty, 0));
 }
 
 TEST_F(CheckInTest, AJournalThatCannotBeWrittenIsReportedOnce)
@@ -175,7 +166,7 @@ TEST_F(CheckInTest, AScannedStartNoticeSetsItsPlacePresent)
     EXPECT_EQ(scan.place.group, 2);
     EXPECT_EQ(Archers[scan.index].Status, StatusPresent);
     EXPECT_EQ(DataModified, 1);
-    EXPECT_EQ(ReadBytes(log), Record(scan.index, 2));
+    EXPECT_EQ(ReadBytes(log), LogRecord(scan.index, 2));
 
     // As the notice says: a code of a place beyond the group's places is taken all the same.
     const AttendanceScan far = TakeAttendanceScan(Ean8Text(StartCardCode(2, 99, 4)));
@@ -195,7 +186,7 @@ TEST_F(CheckInTest, TheCheckDigitAndTheFirstCharacterOfACodeAreNotExamined)
     EXPECT_EQ(first.index, ArcherIndex(2, 17));
     EXPECT_EQ(Archers[ArcherIndex(1, 5)].Status, StatusPresent);
     EXPECT_EQ(Archers[ArcherIndex(2, 17)].Status, StatusPresent);
-    EXPECT_EQ(ReadBytes(log), Record(ArcherIndex(1, 5), 2) + Record(ArcherIndex(2, 17), 2));
+    EXPECT_EQ(ReadBytes(log), LogRecord(ArcherIndex(1, 5), 2) + LogRecord(ArcherIndex(2, 17), 2));
 }
 
 TEST_F(CheckInTest, CodesThatNameNoPlaceOfTheTournamentChangeNothing)

@@ -38,6 +38,16 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
+QByteArray LogRecord(qint32 index, qint32 status)
+{
+    QByteArray b(8, 0);
+    for (int i = 0; i < 4; ++i) {
+        b[i] = static_cast<char>((index >> (8 * i)) & 0xFF);
+        b[4 + i] = static_cast<char>((status >> (8 * i)) & 0xFF);
+    }
+    return b;
+}
+
 QString TestDataDir()
 {
     return QString::fromLocal8Bit(qgetenv("ZORMEK_TEST_DATA"));

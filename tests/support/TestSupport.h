@@ -18,6 +18,9 @@ platform::RecordingMessageBoxes& Boxes();
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+// One record of the attendance log: the place index and the status, each 4 bytes little-endian.
+QByteArray LogRecord(qint32 index, qint32 status);
+
 // Folder of the checked-in test data (tests/).
 QString TestDataDir();
 

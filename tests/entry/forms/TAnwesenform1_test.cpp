@@ -22,18 +22,9 @@
 #include <QtTest>
 
 using testsupport::ReadBytes;
+using testsupport::LogRecord;
 
 namespace {
-QByteArray Record(qint32 index, qint32 status)
-{
-    QByteArray b(8, 0);
-    for (int i = 0; i < 4; ++i) {
-        b[i] = static_cast<char>((index >> (8 * i)) & 0xFF);
-        b[4 + i] = static_cast<char>((status >> (8 * i)) & 0xFF);
-    }
-    return b;
-}
-
 void Place(int group, int slot, const char16_t* name, int status)
 {
     ArcherRecord& a = Archers[ArcherIndex(group, slot)];
@@ -175,14 +166,14 @@ private Q_SLOTS:
         DoubleClick(1, 1);
         QCOMPARE(Archers[ArcherIndex(1, 1)].Status, StatusRegistered);
         QCOMPARE(Grid()->CellColor(1, 1), AttendanceYellow);
-        QCOMPARE(ReadBytes(log), Record(ArcherIndex(1, 1), 2) + Record(ArcherIndex(1, 1), 1));
+        QCOMPARE(ReadBytes(log), LogRecord(ArcherIndex(1, 1), 2) + LogRecord(ArcherIndex(1, 1), 1));
 
         // An empty place: nothing changes on screen, but the record and the flag are there.
         DoubleClick(1, 2);
         QCOMPARE(Grid()->CellColor(1, 2), AttendanceWhite);
         QCOMPARE(Grid()->Cell(1, 2), QStringLiteral(" "));
         QCOMPARE(DataModified, 1);
-        QVERIFY(ReadBytes(log).endsWith(Record(ArcherIndex(1, 2), 0)));
+        QVERIFY(ReadBytes(log).endsWith(LogRecord(ArcherIndex(1, 2), 0)));
         QVERIFY(form->RadioGroup1->isAncestorOf(QApplication::focusWidget()));
 
         // "Schließen" saves and deletes the journal.
@@ -211,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(form->Edit1->text(), QString());
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
         QCOMPARE(DataModified, 1);
-        QCOMPARE(ReadBytes(log), Record(ArcherIndex(2, 17), 2));
+        QCOMPARE(ReadBytes(log), LogRecord(ArcherIndex(2, 17), 2));
         QVERIFY(form->isVisible());  // Enter did not close the window
         QVERIFY(testsupport::Boxes().shown.empty());
 
