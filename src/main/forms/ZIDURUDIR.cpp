@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "entry/forms/TNamlistedForm.h"
 #include "entry/forms/TSichernForm3.h"
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
@@ -554,7 +555,10 @@ void ZIDURUDIR::ListenachHTML1Click()
 
 void ZIDURUDIR::Turniereditor1Click() {}
 
-void ZIDURUDIR::Namensliste1Click() {}
+void ZIDURUDIR::Namensliste1Click()
+{
+    Form<TNamlistedForm>().exec();
+}
 
 // ------------------------------------------------------------------ "Hilfe"
 
