@@ -35,7 +35,10 @@ TNamenform::TNamenform(QWidget* parent) : QDialog(parent)
     connect(NameTab, &platform::Grid::RightClickCell, this,
             [this](int col, int row) { NameTabRightClickCel(row, col); });
     QHeaderView* header = NameTab->horizontalHeader();
+    // A click on a title sorts; it selects no column.
     header->setSectionsClickable(true);
+    disconnect(header, &QHeaderView::sectionPressed, NameTab, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, NameTab, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, &TNamenform::TitleClicked);
     // The title row can be picked too, as any other row.
     header->setContextMenuPolicy(Qt::CustomContextMenu);

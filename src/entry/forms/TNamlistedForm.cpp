@@ -120,6 +120,12 @@ TNamlistedForm::TNamlistedForm(QWidget* parent) : QDialog(parent)
             names_[static_cast<size_t>(row)][static_cast<size_t>(col)] = NamGrid2->Cell(col, row);
         NamGrid2CellsChanged();
     });
+    // A click on a title sorts; it selects no column.
+    for (platform::Grid* g : {NamGrid2, TurnGrid1}) {
+        g->horizontalHeader()->setSectionsClickable(true);
+        disconnect(g->horizontalHeader(), &QHeaderView::sectionPressed, g, nullptr);
+        disconnect(g->horizontalHeader(), &QHeaderView::sectionEntered, g, nullptr);
+    }
     connect(NamGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         namesSort_.descending = column == namesSort_.column ? !namesSort_.descending : false;
         namesSort_.column = column;
