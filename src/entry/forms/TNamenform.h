@@ -16,8 +16,6 @@ public:
 
     platform::Grid* NameTab = nullptr;
 
-    static constexpr int HelpContext = 0;
-
     void FormShow();
     void NameTabClickSort(int column);
     void NameTabRightClickCel(int row, int column);

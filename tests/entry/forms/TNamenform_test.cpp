@@ -192,6 +192,25 @@ private Q_SLOTS:
         QCOMPARE(Row(list->NameTab, 1), QStringLiteral("SV A|Abel|Tom"));
     }
 
+    void closeBoxLeavesTheListOpenAndAPickedNameWaits()
+    {
+        LoadNames({{"Verein", "Name", "Vorname"}, {"SV A", "Meier", "Anna"}});
+        TNamenform* list = form->Namenform;
+        RightClick(list->NameTab, 0, 1);
+        form->close();
+        QVERIFY(list->isVisible());
+
+        // The next opening resets NameListShown, so that its "OK" leaves the list open; the
+        // name picked before is still pasted.
+        form->show();
+        QCOMPARE(form->NameListShown, 0);
+        RightClick(grid, 0, 3);
+        QCOMPARE(ToQString(Place(3).Name), QStringLiteral("Meier, Anna"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QVERIFY(list->isVisible());
+    }
+
     void excelTableRowsGoIntoTheirPlaces()
     {
         // Cancelled: the window closes again and "Lade Excel" stays off.
