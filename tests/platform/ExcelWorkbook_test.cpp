@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using platform::SheetTexts;
@@ -53,6 +54,19 @@ TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
                                  {QStringLiteral("SV Grün-Weiß"), QStringLiteral("Müller"), QStringLiteral("Hans")},
                                  {QStringLiteral("BSC"), QStringLiteral("?ukasz")}};
     EXPECT_EQ(read, expected);
+
+    // An independent reader reads the same cells.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xlrd\n"
+                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "print(s.name, s.row_values(0), s.row_values(1))\n"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("Tabelle1 ['Verein', 'Name', ''] ['SV Grün-Weiß', 'Müller', 'Hans']"))
+        << python.readAllStandardError().toStdString();
 }
 
 TEST(ExcelWorkbook, NumbersReadAsTypedWholeNumbersWithoutFraction)
