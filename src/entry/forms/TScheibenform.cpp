@@ -399,6 +399,8 @@ void TScheibenform::LadExcelClick()
 bool TScheibenform::PastePickedNameInto(int row)
 {
     NameRow picked;
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return false;
     if (!Namenform->RowAt(ClickedRow, picked)) {
         // The picked row has gone with a list loaded since: nothing left to paste.
         NamePicked = false;

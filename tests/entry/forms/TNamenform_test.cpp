@@ -211,6 +211,19 @@ private Q_SLOTS:
         QVERIFY(list->isVisible());
     }
 
+    void pickedRowGoneWithAShorterListPastesNothing()
+    {
+        LoadNames({{"Verein", "Name", "Vorname"}, {"SV A", "Meier", "Anna"}, {"BSC", "Abel", "Tom"}});
+        RightClick(form->Namenform->NameTab, 0, 2);
+        form->Namenform->close();
+        LoadNames({{"Verein", "Name", "Vorname"}});
+        RightClick(grid, 0, 3);
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QVERIFY(!NamePicked);
+        QCOMPARE(ClickedRow, 3);
+        QCOMPARE(ToQString(Place(3).Name), QString());
+    }
+
     void excelTableRowsGoIntoTheirPlaces()
     {
         // Cancelled: the window closes again and "Lade Excel" stays off.
