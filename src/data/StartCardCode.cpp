@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/Text.h"
 
 namespace {
 
@@ -42,17 +43,12 @@ QString Ean8Text(const QString& sevenDigits)
     return check < 0 ? sevenDigits : sevenDigits + IntToText(check);
 }
 
-StartCardScan DecodeStartCard(const QString& eightDigits, StartCardPlace& place)
+StartCardScan DecodeStartCard(const QString& scanned, StartCardPlace& place)
 {
-    if (eightDigits.size() != 8 || !AllDigits(eightDigits))
-        return StartCardScan::NotEightDigits;
-    if (!eightDigits.startsWith(QStringLiteral("200")))
-        return StartCardScan::WrongPrefix;
-    const QString data = eightDigits.left(7);
-    if (Ean8CheckDigit(data) != Digit(eightDigits, 7))
-        return StartCardScan::BadCheckDigit;
-    // The data digits without the leading "2": group * 1000 + target * 10 + position.
-    const int n = data.mid(1).toInt();
+    if (scanned.isEmpty())
+        return StartCardScan::BadPlace;
+    const QString data = (QStringLiteral("0") + scanned.mid(1)).left(7);
+    const int n = LeadingInt(data);
     const StartCardPlace read{n / 1000, n % 1000 / 10, n % 10};
     if (read.group < 1 || read.group > MaxGroups || read.target < 1 || read.target > 99 || read.position < 1
         || read.position > 4)

@@ -2,7 +2,7 @@
 // The code on a start notice's EAN-8 barcode: seven data digits "200", the group (one digit),
 // the target number (two digits) and the position (1 to 4 for a to d), and the EAN-8 check
 // digit as the eighth. The start notices print it; the check-in reads it back from a barcode
-// reader, so the reading side treats the text as outside input and checks all of it.
+// reader.
 #include <QString>
 
 // The seven data digits of a place: "200", then group, target / 10, target % 10, position.
@@ -18,10 +18,7 @@ QString Ean8Text(const QString& sevenDigits);
 
 enum class StartCardScan {
     Ok,
-    NotEightDigits,  // too short, too long, or something other than a digit
-    WrongPrefix,     // does not begin with "200": not a start notice
-    BadCheckDigit,   // the eighth digit does not fit the seven before it
-    BadPlace,        // group 0 or above 6, target 00, or position outside 1..4
+    BadPlace,  // the number names group 0 or above 6, target 00, or a position outside 1..4
 };
 
 struct StartCardPlace {
@@ -30,7 +27,10 @@ struct StartCardPlace {
     int position = 0;  // 1..4
 };
 
-// Reads the eight digits of a scanned start notice. Only with Ok is `place` filled, and then
-// group, target and position lie in the ranges above. Whether the group exists in the
-// tournament is the caller's question.
-StartCardScan DecodeStartCard(const QString& eightDigits, StartCardPlace& place);
+// Reads the code a barcode reader typed. The first character stands for the "2" of "200" and
+// is read as "0", and the text is cut to seven characters, so the check digit is not looked
+// at; the rest is read as a number, group * 1000 + target * 10 + position (a text that does
+// not start with digits reads as 0). Only with Ok is `place` filled, and then group, target
+// and position lie in the ranges above. Whether the group exists in the tournament is the
+// caller's question.
+StartCardScan DecodeStartCard(const QString& scanned, StartCardPlace& place);

@@ -127,24 +127,8 @@ AttendanceScan TakeAttendanceScan(const QString& code)
 {
     AttendanceScan scan;
     const QString shown = code.trimmed();
-    switch (DecodeStartCard(code, scan.place)) {
-    case StartCardScan::Ok:
-        break;
-    case StartCardScan::NotEightDigits:
-        scan.message = QStringLiteral("Der gelesene Code „%1“ ist kein Startkarten-Code: erwartet werden 8 Ziffern. "
-                                      "Bitte die Startkarte erneut einlesen.")
-                           .arg(shown);
-        return scan;
-    case StartCardScan::WrongPrefix:
-        scan.message = QStringLiteral("Der gelesene Code „%1“ stammt nicht von einer Startkarte.").arg(shown);
-        return scan;
-    case StartCardScan::BadCheckDigit:
-        scan.message = QStringLiteral("Der gelesene Code „%1“ hat eine falsche Prüfziffer. "
-                                      "Bitte die Startkarte erneut einlesen.")
-                           .arg(shown);
-        return scan;
-    case StartCardScan::BadPlace:
-        scan.message = QStringLiteral("Der gelesene Code „%1“ nennt keine gültige Scheibe.").arg(shown);
+    if (DecodeStartCard(code, scan.place) != StartCardScan::Ok) {
+        scan.message = QStringLiteral("Der gelesene Code „%1“ nennt keinen gültigen Platz.").arg(shown);
         return scan;
     }
     if (scan.place.group > Groups()) {

@@ -60,10 +60,11 @@ int SwitchAttendance(int index);
 // count then starts again).
 bool CountScanKey();
 
-// A scanned code taken from the barcode field. Only a start-notice code (eight digits,
-// "200", a fitting check digit) of a group of this tournament is taken: the place is set to
-// present, DataModified set and the change journalled. Otherwise nothing changes and
-// `message` says why in German.
+// A scanned code taken from the barcode field (read as DecodeStartCard says: the first
+// character and the check digit are not looked at). A code that names a group of this
+// tournament, a target 1..99 and a position 1..4 is taken, also for a place beyond the
+// group's places: the place is set to present, DataModified set and the change journalled.
+// Otherwise nothing changes and `message` says why in German.
 struct AttendanceScan {
     bool taken = false;
     StartCardPlace place;

@@ -159,6 +159,9 @@ bool ExportResultsSheet(const QString& path)
 
 QByteArray ListToHtml(const QByteArray& listText, const QString& baseName)
 {
+    // The page goes onto a web site, and names and clubs are typed in by whoever registers:
+    // '&', '<' and '>' become entities, so a name can never turn into markup. A browser
+    // shows the same text as before.
     auto escape = [](const QByteArray& text) {
         QByteArray out;
         out.reserve(text.size() + text.size() / 8);
@@ -210,6 +213,22 @@ void RunListToHtml()
         Request(QStringLiteral("Listdatei (*.lst)|*.lst|Alle Dateien (*.*)|*.*"), QStringLiteral("lst"), QString()));
     if (listPath.isEmpty())
         return;
+    // The list is read before the page's name is asked for: a list that cannot be read
+    // ends the action at once.
+    QFile list(listPath);
+    QByteArray text;
+    if (list.open(QIODevice::ReadOnly))
+        text = list.readAll();
+    if (!list.isOpen() || list.error() != QFileDevice::NoError) {
+        platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(listPath));
+        return;
+    }
+    list.close();
+    // Read as a text file: CR LF is one line end, Ctrl-Z ends the text.
+    if (const qsizetype end = text.indexOf('\x1A'); end >= 0)
+        text.truncate(end);
+    text.replace("\r\n", "\n");
+
     const QFileInfo info(listPath);
     const QString baseName = info.completeBaseName();
     platform::FileDialogRequest request = Request(QStringLiteral("Html-Datei (*.html)|*.html|Alle Dateien (*.*)|*.*"),
@@ -218,21 +237,6 @@ void RunListToHtml()
     const QString pagePath = platform::Dialogs().Save(request);
     if (pagePath.isEmpty())
         return;
-
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly)) {
-        platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(listPath));
-        return;
-    }
-    QByteArray text = list.readAll();
-    if (list.error() != QFileDevice::NoError) {
-        platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(listPath));
-        return;
-    }
-    // Read as a text file: CR LF is one line end, Ctrl-Z ends the text.
-    if (const qsizetype end = text.indexOf('\x1A'); end >= 0)
-        text.truncate(end);
-    text.replace("\r\n", "\n");
     if (!WriteWhole(pagePath, ListToHtml(text, baseName)))
         CannotWrite(pagePath);
 }

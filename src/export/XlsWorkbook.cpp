@@ -213,17 +213,6 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
         Put16(b, 0);
         Record(sheet, 0x0200, b);
     }
-    {
-        std::string b;  // WINDOW2: grid lines, headings, zero values, first sheet selected and shown
-        Put16(b, 0x06B6);
-        Put16(b, 0);
-        Put16(b, 0);
-        Put32(b, 0x40);
-        Put16(b, 0);
-        Put16(b, 0);
-        Put32(b, 0);
-        Record(sheet, 0x023E, b);
-    }
     constexpr uint32_t cellXf = 15;
     for (size_t r = 0; r < rowCount; ++r) {
         const auto& row = allRows[r];
@@ -246,6 +235,19 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
                 Record(sheet, 0x00FD, b);  // LABELSST
             }
         }
+    }
+    {
+        // WINDOW2 follows the cells, in the order Excel writes a sheet: grid lines,
+        // headings, zero values, first sheet selected and shown.
+        std::string b;
+        Put16(b, 0x06B6);
+        Put16(b, 0);
+        Put16(b, 0);
+        Put32(b, 0x40);
+        Put16(b, 0);
+        Put16(b, 0);
+        Put32(b, 0);
+        Record(sheet, 0x023E, b);
     }
     Record(sheet, 0x000A, std::string());
 

@@ -370,6 +370,11 @@ void PrinterOp(const wchar_t* line, int arg, int op)
 
 }  // namespace
 
+platform::PrintCanvas* ListOutputCanvas()
+{
+    return canvas;
+}
+
 const QStringList& ScreenLines()
 {
     return screenLines;

@@ -54,6 +54,11 @@ int ListPageControl(int n);
 // Mode 0 nothing; 1 the form of the medium; 2 the text form; 3 the printer form.
 void PrintListHeader(int mode, const ListHeader* header);
 
+// The canvas of the print job the output layer has open; nullptr when none is open. Start
+// notices draw their barcodes on it between the lines.
+namespace platform { class PrintCanvas; }
+platform::PrintCanvas* ListOutputCanvas();
+
 // The screen window's lines since the last screen open (kept until the next one).
 const QStringList& ScreenLines();
 

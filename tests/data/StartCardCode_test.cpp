@@ -32,36 +32,39 @@ TEST(StartCardCode, DigitsAndCheckDigitOfKnownPlaces)
     EXPECT_EQ(Ean8CheckDigit(QStringLiteral("20020a1")), -1);
 }
 
-TEST(StartCardCode, ScannedTextsThatAreNoStartNoticeAreRefused)
+TEST(StartCardCode, ScannedTextsAreReadWithoutTheirFirstCharacterAndCheckDigit)
 {
     struct Case {
         const char* text;
         StartCardScan expected;
+        int group, target, position;
     };
     const Case cases[] = {
-        {"", StartCardScan::NotEightDigits},
-        {"200205", StartCardScan::NotEightDigits},     // taken too early after a Backspace
-        {"200205112", StartCardScan::NotEightDigits},  // nine digits
-        {"2002051 ", StartCardScan::NotEightDigits},
-        {"20O20517", StartCardScan::NotEightDigits},   // a letter O
-        {"-2002051", StartCardScan::NotEightDigits},
-        {"50021014", StartCardScan::WrongPrefix},      // a shop article's EAN-8
-        {"02002051", StartCardScan::WrongPrefix},      // a stray key before the code
-        {"20020518", StartCardScan::BadCheckDigit},
-        {"20020216", StartCardScan::BadCheckDigit},
-        {"20070000", StartCardScan::BadPlace},         // group 7 (check digit fits)
-        {"20000000", StartCardScan::BadPlace},         // group 0
-        {"20010000", StartCardScan::BadPlace},         // target 00
-        {"20010050", StartCardScan::BadPlace},         // position 5
-        {"20010100", StartCardScan::BadPlace},         // position 0
+        {"20020514", StartCardScan::Ok, 2, 5, 1},
+        {"20020518", StartCardScan::Ok, 2, 5, 1},     // the check digit is not looked at
+        {"2002051x", StartCardScan::Ok, 2, 5, 1},
+        {"90020514", StartCardScan::Ok, 2, 5, 1},     // nor is the first character
+        {"2002051", StartCardScan::Ok, 2, 5, 1},      // seven characters are enough
+        {"200699412", StartCardScan::Ok, 6, 99, 4},   // beyond the eighth nothing counts
+        {"", StartCardScan::BadPlace, 0, 0, 0},
+        {"200205", StartCardScan::BadPlace, 0, 0, 0},   // taken early after a Backspace: 205
+        {"02002051", StartCardScan::BadPlace, 0, 0, 0}, // a stray key before the code: 200205
+        {"20O20517", StartCardScan::BadPlace, 0, 0, 0}, // a letter O ends the number at 0
+        {"20070001", StartCardScan::BadPlace, 0, 0, 0}, // group 7
+        {"20000011", StartCardScan::BadPlace, 0, 0, 0}, // group 0
+        {"20010001", StartCardScan::BadPlace, 0, 0, 0}, // target 00
+        {"20010155", StartCardScan::BadPlace, 0, 0, 0}, // position 5
+        {"20010100", StartCardScan::BadPlace, 0, 0, 0}, // position 0
     };
     for (const Case& c : cases) {
-        QString text = QString::fromLatin1(c.text);
-        // Give the range cases a fitting check digit so that only the range is wrong.
-        if (c.expected == StartCardScan::BadPlace)
-            text = Ean8Text(text.left(7));
         StartCardPlace place{9, 9, 9};
-        EXPECT_EQ(DecodeStartCard(text, place), c.expected) << c.text;
-        EXPECT_EQ(place.group, 9) << "a refused code fills in no place: " << c.text;
+        EXPECT_EQ(DecodeStartCard(QString::fromLatin1(c.text), place), c.expected) << c.text;
+        if (c.expected == StartCardScan::Ok) {
+            EXPECT_EQ(place.group, c.group) << c.text;
+            EXPECT_EQ(place.target, c.target) << c.text;
+            EXPECT_EQ(place.position, c.position) << c.text;
+        } else {
+            EXPECT_EQ(place.group, 9) << "a refused code fills in no place: " << c.text;
+        }
     }
 }

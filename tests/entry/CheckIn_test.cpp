@@ -183,14 +183,28 @@ TEST_F(CheckInTest, AScannedStartNoticeSetsItsPlacePresent)
     EXPECT_EQ(far.index, ArcherIndex(2, 396));
 }
 
+TEST_F(CheckInTest, TheCheckDigitAndTheFirstCharacterOfACodeAreNotExamined)
+{
+    OpenAttendance();
+    Place(1, 5, u"Lang, Uwe", StatusRegistered);
+    const AttendanceScan typo = TakeAttendanceScan(QStringLiteral("20010219"));  // check digit 8 typed as 9
+    ASSERT_TRUE(typo.taken) << typo.message.toStdString();
+    EXPECT_EQ(typo.index, ArcherIndex(1, 5));
+    const AttendanceScan first = TakeAttendanceScan(QStringLiteral("30020514"));
+    ASSERT_TRUE(first.taken) << first.message.toStdString();
+    EXPECT_EQ(first.index, ArcherIndex(2, 17));
+    EXPECT_EQ(Archers[ArcherIndex(1, 5)].Status, StatusPresent);
+    EXPECT_EQ(Archers[ArcherIndex(2, 17)].Status, StatusPresent);
+    EXPECT_EQ(ReadBytes(log), Record(ArcherIndex(1, 5), 2) + Record(ArcherIndex(2, 17), 2));
+}
+
 TEST_F(CheckInTest, CodesThatNameNoPlaceOfTheTournamentChangeNothing)
 {
     OpenAttendance();
     const ArcherRecord before = Archers[ArcherIndex(1, 1)];
     const QString codes[] = {
         QStringLiteral("200205"),              // taken early after a Backspace: 6 digits
-        QStringLiteral("20020518"),            // wrong check digit
-        QStringLiteral("50021014"),            // not a start notice
+        QStringLiteral("02002051"),            // a stray key before the code
         Ean8Text(StartCardCode(3, 1, 1)),      // group 3 of a two-group tournament
         Ean8Text(QStringLiteral("2000011")),   // group 0
         Ean8Text(QStringLiteral("2001005")),   // position 5

@@ -207,6 +207,9 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Urkunde Mannsch (*.udm)|*.udm|Alle Dateien (*.*)|*.*"));
     EXPECT_EQ(testsupport::ReadBytes(udm), QByteArray("VEREIN;NAME1;NAME2;NAME3;KLASSE;RINGE;PLATZ\r\n"
                                                       "Team C;Eins, A;;;Compound;280;1\r\n"));
+    EXPECT_TRUE(WriteIndividualCertificateFile(ude, 0));
+    EXPECT_EQ(testsupport::ReadBytes(ude), QByteArray("NAME;VEREIN;KLASSE;RINGE;PLATZ\r\n"
+                                                      "Eins, A;SV;Compound Damen;280;1\r\n"));
 
     // Cancel writes nothing; a path that cannot be written gives a box and no file.
     CertSeparator = 7;  // edited settings file: the tab

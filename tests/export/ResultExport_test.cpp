@@ -141,15 +141,28 @@ std::vector<std::vector<std::string>> ReadWithFreeXl(const QString& path)
     return cells;
 }
 
+// The first sheet as xlrd reads it, formats included: one line a row, cells separated by
+// '|', a number cell as its whole value followed by '#'; a last line "Rahmen" when every
+// cell has thin lines on all four sides.
 QString ReadWithXlrd(const QString& path)
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, xlrd\n"
-                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+                                 "s = b.sheet_by_index(0)\n"
+                                 "framed = True\n"
                                  "for r in range(s.nrows):\n"
-                                 "    print('|'.join(str(int(v)) if isinstance(v, float) else v for v in s.row_values(r)))\n"),
+                                 "    cells = []\n"
+                                 "    for c in range(s.ncols):\n"
+                                 "        v = s.cell_value(r, c)\n"
+                                 "        t = s.cell_type(r, c)\n"
+                                 "        cells.append('%d#' % v if t == xlrd.XL_CELL_NUMBER else v if t == xlrd.XL_CELL_TEXT else '?')\n"
+                                 "        x = b.xf_list[s.cell_xf_index(r, c)].border\n"
+                                 "        framed = framed and (x.left_line_style, x.right_line_style, x.top_line_style, x.bottom_line_style) == (1, 1, 1, 1)\n"
+                                 "    print('|'.join(cells))\n"
+                                 "if framed: print('Rahmen')\n"),
                   path});
     python.waitForFinished(60000);
     return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
@@ -179,14 +192,39 @@ TEST_F(ResultExportTest, WorkbookOfThreeGroupsReadsBackInBothReaders)
     };
     EXPECT_EQ(ReadWithFreeXl(path), expected);
 
+    // Class numbers and totals are number cells, everything else text.
     QString lines;
-    for (const auto& row : expected) {
+    for (size_t r = 0; r < expected.size(); ++r) {
         QStringList cells;
-        for (const auto& c : row)
-            cells << QString::fromStdString(c);
+        for (size_t c = 0; c < expected[r].size(); ++c)
+            cells << QString::fromStdString(expected[r][c]) + (r > 0 && (c == 3 || c == 5) ? "#" : "");
         lines += cells.join(u'|') + u'\n';
     }
-    EXPECT_EQ(ReadWithXlrd(path), lines);
+    EXPECT_EQ(ReadWithXlrd(path), lines + "Rahmen\n");
+}
+
+TEST(XlsWorkbookTest, SheetRecordsComeInExcelsOrder)
+{
+    XlsRows rows(2);
+    rows[0].resize(2);
+    rows[0][0].latin1 = "NAME";
+    rows[1].resize(2);
+    rows[1][1].isNumber = true;
+    rows[1][1].number = 7;
+    const std::string stream = BuildBiff8Workbook(rows, std::string());
+    std::vector<unsigned> types;
+    for (size_t at = 0; at + 4 <= stream.size();) {
+        const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
+        const unsigned size = static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8;
+        types.push_back(type);
+        at += 4 + size;
+    }
+    // The sheet: BOF, DIMENSIONS, the cells (labels, blanks for empty texts, numbers), WINDOW2,
+    // EOF. An empty text is no shared string: FreeXL refuses a workbook that holds one.
+    const auto sheet = std::find(types.begin() + 1, types.end(), 0x0809u);
+    ASSERT_NE(sheet, types.end());
+    EXPECT_EQ(std::vector<unsigned>(sheet, types.end()),
+              (std::vector<unsigned>{0x0809, 0x0200, 0x00FD, 0x0201, 0x0201, 0x0203, 0x023E, 0x000A}));
 }
 
 TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
@@ -207,8 +245,8 @@ TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
     EXPECT_EQ(cells[1][5], "340");
     EXPECT_EQ(cells.back()[5], "1");
     const QString xlrd = ReadWithXlrd(path);
-    EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 1) << xlrd.left(300).toStdString();
-    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2|Compound Damen|1"))) << xlrd.section(u'\n', 1, 3).toStdString();
+    EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 2) << xlrd.left(300).toStdString();
+    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2#|Compound Damen|1#"))) << xlrd.section(u'\n', 1, 3).toStdString();
 }
 
 TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
@@ -260,12 +298,40 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
               QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
                          "Kreis &lt;M&uuml;nster&gt;\r\nPl  Name\r\n</PRE> </BODY></HTML>"));
 
-    // A missing list gives a box and no page; cancelling the page's name writes nothing.
+    // An independent HTML parser finds the elements well nested and gives back the list's
+    // text inside PRE, markup-like characters as text.
+    const QString listWithMarkup = dir.filePath(QStringLiteral("markup.lst"));
+    testsupport::WriteBytes(listWithMarkup, "<b>Fett</b> & <script>x</script> &amp; Gr\xFC\xDF""e\r\n");
+    const QString markupPage = dir.filePath(QStringLiteral("markup.html"));
+    dialogs.answers = {listWithMarkup, markupPage};
+    RunListToHtml();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, html.parser\n"
+                                 "class P(html.parser.HTMLParser):\n"
+                                 "    def __init__(self):\n"
+                                 "        super().__init__(); self.open = []; self.pre = ''; self.bad = []\n"
+                                 "    def handle_starttag(self, tag, a): self.open.append(tag)\n"
+                                 "    def handle_endtag(self, tag):\n"
+                                 "        if not self.open or self.open.pop() != tag: self.bad.append(tag)\n"
+                                 "    def handle_data(self, d):\n"
+                                 "        if self.open and self.open[-1] == 'pre': self.pre += d\n"
+                                 "p = P(); p.feed(open(sys.argv[1], encoding='latin-1', newline='').read()); p.close()\n"
+                                 "print(repr(p.pre), p.open, p.bad)\n"),
+                  markupPage});
+    python.waitForFinished(60000);
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()),
+              QStringLiteral("'\\r\\n<b>Fett</b> & <script>x</script> &amp; Grüße\\r\\n' [] []\n"));
+
+    // A missing list gives a box before the page's name is asked for, and no page;
+    // cancelling the page's name writes nothing.
     dialogs.Clear();
     const QString missingPage = dir.filePath(QStringLiteral("fehlt.html"));
     dialogs.answers = {dir.filePath(QStringLiteral("fehlt.lst")), missingPage};
     RunListToHtml();
     EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_FALSE(QFile::exists(missingPage));
     dialogs.answers = {list, QString()};
     QFile::remove(page);

@@ -100,6 +100,14 @@ void TAnwesenform1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TAnwesenform1::keyPressEvent(QKeyEvent* event)
+{
+    // The window is left through "Schließen" (or its close box); Esc does not close it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
 void TAnwesenform1::FormShow()
 {
     OpenAttendance();
@@ -216,11 +224,11 @@ bool TAnwesenform1::eventFilter(QObject* watched, QEvent* event)
 
 void TAnwesenform1::Edit1KeyPress(QKeyEvent* key)
 {
-    // Keys that type a character count, Backspace and Enter among them; Tab, arrows and
-    // modifier keys alone type nothing.
+    // Keys that type a character count, Backspace, Enter and Esc among them; Tab moves the
+    // focus, and arrows and modifier keys alone type nothing.
     const int k = key->key();
-    const bool counts = k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter
-                        || (k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && !key->text().isEmpty());
+    const bool counts = k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape
+                        || (k != Qt::Key_Tab && k != Qt::Key_Backtab && !key->text().isEmpty());
     if (!counts)
         return;
     SetSelectionShown(false);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     GeldGrid1->SetColCount(4);
     GeldGrid1->SetFixedCols(1);
     const int widths[4] = {30, 200, 113, 58};
-    const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, 5};
+    const int lengths[4] = {0, ClassNameSize - 1, DistanceTextSize - 1, FeeLength};
     const char* titles[4] = {"Kl.", "Bezeichnung", "Distanz", "EUR"};
     for (int c = 0; c < 4; ++c) {
         GeldGrid1->SetColWidth(c, widths[c]);
@@ -80,6 +81,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(GeldGrid1, &platform::Grid::Exited, this, &TGeldForm::GeldGrid1Exit);
+    connect(GeldGrid1, &platform::Grid::CurrentCellChanged, this, &TGeldForm::CurrentCellMoved);
     connect(Button1, &QPushButton::clicked, this, &TGeldForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGeldForm::Button2Click);
 }
@@ -94,16 +96,25 @@ void TGeldForm::showEvent(QShowEvent* event)
 void TGeldForm::FormShow()
 {
     GeldGrid1->CancelEditor();
+    lastCol_ = -1;
+    lastRow_ = -1;
     const int classes = std::clamp(int(ClassCount), 0, MaxClassCount);
     rows_ = classes;
     GeldGrid1->SetRowCount(classes + 1);
     GeldGrid1->setFixedHeight(std::min((GeldGrid1->DefaultRowHeight() + 1) * (classes + 2), MaxGridHeight));
+    // A fee is typed with 5 characters at most, but one of 100 or more shows with 6 or more
+    // ("150.00"); the cell must show it whole when it opens, or merely passing through it
+    // would cut off its last digit.
+    int feeLength = FeeLength;
     for (int i = 0; i < classes; ++i) {
+        const QString fee = FeeCell(ClassStartFee[i]);
+        feeLength = std::max(feeLength, int(fee.size()));
         GeldGrid1->SetCell(ColCode, i + 1, ClassCodeCell(ClassCode[i]));
         GeldGrid1->SetCell(ColName, i + 1, ToQString(ClassName[i]));
         GeldGrid1->SetCell(ColDistance, i + 1, ToQString(ClassDistanceText[i]));
-        GeldGrid1->SetCell(ColFee, i + 1, FeeCell(ClassStartFee[i]));
+        GeldGrid1->SetCell(ColFee, i + 1, fee);
     }
+    GeldGrid1->SetColMaxLength(ColFee, feeLength);
     SetTextsEditable(false);
     GeldGrid1->setFocus(Qt::OtherFocusReason);
     if (classes > 0)
@@ -121,6 +132,39 @@ void TGeldForm::SetTextsEditable(bool texts)
         GeldGrid1->SetCellColor(ColDistance, row, texts ? platform::Grid::NoColor : fixed);
         GeldGrid1->SetCellColor(ColFee, row, texts ? fixed : platform::Grid::NoColor);
     }
+}
+
+void TGeldForm::CurrentCellMoved(int col, int row)
+{
+    const int fromCol = lastCol_;
+    const int fromRow = lastRow_;
+    lastCol_ = col;
+    lastRow_ = row;
+    if (fromCol < 0 || row < 1 || row > rows_ || col == ColCode || GeldGrid1->IsCellEditable(col, row))
+        return;
+    // Cells in reading order over the three columns right of the code.
+    auto position = [](int c, int r) { return (r - 1) * 3 + (c - 1); };
+    const int from = position(fromCol, fromRow);
+    const int to = position(col, row);
+    int targetCol = fromCol;
+    int targetRow = fromRow;
+    if (to == from + 1 || to == from - 1) {
+        const int step = to - from;
+        for (int p = to + step; p >= 0 && p < rows_ * 3; p += step) {
+            const int c = p % 3 + 1;
+            const int r = p / 3 + 1;
+            if (GeldGrid1->IsCellEditable(c, r)) {
+                targetCol = c;
+                targetRow = r;
+                break;
+            }
+        }
+    }
+    // Moved once the grid has finished the move that brought the cursor here.
+    QTimer::singleShot(0, this, [this, targetCol, targetRow] {
+        if (targetRow >= 1 && targetRow <= rows_ && GeldGrid1->IsCellEditable(targetCol, targetRow))
+            GeldGrid1->SetCurrentCell(targetCol, targetRow);
+    });
 }
 
 void TGeldForm::Button2Click()

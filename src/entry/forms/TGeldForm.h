@@ -16,6 +16,7 @@ class TGeldForm : public QDialog {
 public:
     enum Column { ColCode = 0, ColName = 1, ColDistance = 2, ColFee = 3 };
     static constexpr int MaxGridHeight = 385;
+    static constexpr int FeeLength = 5;
 
     explicit TGeldForm(QWidget* parent = nullptr);
 
@@ -37,5 +38,11 @@ protected:
 private:
     // The columns that cannot be typed in show the window colour.
     void SetTextsEditable(bool texts);
+    // The columns that cannot be typed in are passed over like the code column: Tab and
+    // Backtab go on to the next cell that can be typed in, a click there leaves the cursor
+    // where it was.
+    void CurrentCellMoved(int col, int row);
     int rows_ = 0;
+    int lastCol_ = -1;
+    int lastRow_ = -1;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 constexpr int SumCol = 5;
@@ -279,7 +280,9 @@ void TKorrForm1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     qApp->installEventFilter(this);
-    FormShow();
+    // Restoring the window from the task bar is no new opening: the archer shown stays.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TKorrForm1::hideEvent(QHideEvent* event)

@@ -150,10 +150,11 @@ TMannsch::TMannsch(QWidget* parent) : QDialog(parent)
         if (!filling_)
             StringGrid1SelectCell(col, row);
     });
-    // A click on the row that is already current shows its team again.
+    // A click on the row that is already current shows its team again (after a reopening
+    // nothing is shown yet); a press that moved the current cell has shown it already.
     connect(StringGrid1, &QTableWidget::cellPressed, this, [this](int modelRow, int col) {
         const int row = modelRow + 1;
-        if (!filling_ && row != EditedTeam)
+        if (!filling_ && row != ShownTeam)
             StringGrid1SelectCell(col, row);
     });
     connect(StringGrid1, &platform::Grid::RightClickCell, this, [this](int, int) {

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/OldFormatImport.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/forms/TNamlistedForm.h"
@@ -29,6 +30,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/QtHelp.h"
+#include "print/forms/TStartkarten.h"
 #include "print/forms/TSzettelform.h"
 #include "results/forms/TDoppelFita1.h"
 #include "results/forms/TErgebnForm1.h"
@@ -36,6 +38,7 @@
 #include "results/forms/TMannklass.h"
 #include "results/forms/TStlisten1.h"
 #include "tables/TableSets.h"
+#include "tables/forms/TTurnEditForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -177,11 +180,11 @@ void ZIDURUDIR::BuildMenu()
     Optionen1 = bar->addMenu(QStringLiteral("Optionen"));
     RingOption1 = item(Optionen1, u"Eingabe, Urkunden, usw...", &ZIDURUDIR::RingOption1Click);
     Export1 = item(Optionen1, u"Ergebnis exportieren", &ZIDURUDIR::Export1Click);
-    UrkGruppWahl1 = Optionen1->addMenu(QStringLiteral("Datei für Urkunden Einzel"));
-    connect(UrkGruppWahl1, &QMenu::aboutToShow, this, &ZIDURUDIR::UrkGruppWahl1Click);
-    UrkAktuelleGruppe1 = UrkGruppWahl1->addAction(QStringLiteral("Aktuelle Gruppe"));
-    UrkAlleGruppen1 = UrkGruppWahl1->addAction(QStringLiteral("Alle Gruppen"));
-    for (QAction* cert : {UrkAktuelleGruppe1, UrkAlleGruppen1})
+    Urkunde1 = Optionen1->addMenu(QStringLiteral("Datei für Urkunden Einzel"));
+    connect(Urkunde1, &QMenu::aboutToShow, this, &ZIDURUDIR::UrkGruppWahl1);
+    AktGrupp1 = Urkunde1->addAction(QStringLiteral("Aktuelle Gruppe"));
+    AllGrupp1 = Urkunde1->addAction(QStringLiteral("Alle Gruppen"));
+    for (QAction* cert : {AktGrupp1, AllGrupp1})
         connect(cert, &QAction::triggered, this, [this, cert] { Urkunde1Click(cert); });
     Urkunde2 = item(Optionen1, u"Datei für Urkunden Mannsch.", &ZIDURUDIR::Urkunde2Click);
     ListenachHTML1 = item(Optionen1, u"Liste nach HTML", &ZIDURUDIR::ListenachHTML1Click);
@@ -196,7 +199,7 @@ void ZIDURUDIR::BuildMenu()
     for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
                        Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
                        Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
                        Urkunde2, Namensliste1})
         a->setEnabled(false);
 }
@@ -212,7 +215,7 @@ void ZIDURUDIR::EnableTournamentItems()
     for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
                        Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
                        Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, UrkGruppWahl1->menuAction(),
+                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
                        Urkunde2, Namensliste1})
         a->setEnabled(true);
 }
@@ -379,7 +382,11 @@ void ZIDURUDIR::Turnierartndern1Click()
     Form<TTartaendern>().exec();
 }
 
-void ZIDURUDIR::V7toV8Click() {}
+void ZIDURUDIR::V7toV8Click()
+{
+    CommandWindow window(*this);
+    ConvertOldTournamentCommand(window);
+}
 
 void ZIDURUDIR::LetzteDatei1Click()
 {
@@ -506,7 +513,10 @@ void ZIDURUDIR::Schusszettel1Click()
     Form<TSzettelform>().exec();
 }
 
-void ZIDURUDIR::Startkarten1Click() {}
+void ZIDURUDIR::Startkarten1Click()
+{
+    Form<TStartkarten>().exec();
+}
 
 void ZIDURUDIR::Finalliste1Click()
 {
@@ -531,14 +541,14 @@ void ZIDURUDIR::Export1Click()
     Form<TExpauswform1>().exec();
 }
 
-void ZIDURUDIR::UrkGruppWahl1Click()
+void ZIDURUDIR::UrkGruppWahl1()
 {
-    UrkAlleGruppen1->setEnabled(GroupCount > 1);
+    AllGrupp1->setEnabled(GroupCount > 1);
 }
 
 void ZIDURUDIR::Urkunde1Click(QAction* item)
 {
-    SaveIndividualCertificateFile(item == UrkAlleGruppen1 ? 0 : CurrentGroup);
+    SaveIndividualCertificateFile(item == AllGrupp1 ? 0 : CurrentGroup);
 }
 
 void ZIDURUDIR::Urkunde2Click()
@@ -553,7 +563,10 @@ void ZIDURUDIR::ListenachHTML1Click()
     Form<THtmlausgabe>().exec();
 }
 
-void ZIDURUDIR::Turniereditor1Click() {}
+void ZIDURUDIR::Turniereditor1Click()
+{
+    Form<TTurnEditForm>().exec();
+}
 
 void ZIDURUDIR::Namensliste1Click()
 {

@@ -80,9 +80,9 @@ public:
     QMenu* Optionen1;
     QAction* RingOption1;               // "Eingabe, Urkunden, usw..."
     QAction* Export1;                   // "Ergebnis exportieren"
-    QMenu* UrkGruppWahl1;               // "Datei für Urkunden Einzel"
-    QAction* UrkAktuelleGruppe1;        // "Aktuelle Gruppe"
-    QAction* UrkAlleGruppen1;           // "Alle Gruppen"
+    QMenu* Urkunde1;                    // "Datei für Urkunden Einzel"
+    QAction* AktGrupp1;                 // "Aktuelle Gruppe"
+    QAction* AllGrupp1;                 // "Alle Gruppen"
     QAction* Urkunde2;                  // "Datei für Urkunden Mannsch."
     QAction* ListenachHTML1;            // "Liste nach HTML"
     QAction* Turniereditor1;            // "Tabelleneditor..."
@@ -132,7 +132,7 @@ public:
     void N2Turnierladen1Click();
     void RingOption1Click();
     void Export1Click();
-    void UrkGruppWahl1Click();
+    void UrkGruppWahl1();
     void Urkunde1Click(QAction* item);
     void Urkunde2Click();
     void ListenachHTML1Click();

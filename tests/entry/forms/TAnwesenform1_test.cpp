@@ -223,13 +223,27 @@ private Q_SLOTS:
         QCOMPARE(Archers[ArcherIndex(2, 18)].Status, StatusPresent);
     }
 
+    void escNeitherClosesTheWindowNorPassesUncounted()
+    {
+        Open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        form->done(QDialog::Rejected);
+
+        BarcodeCardsIssued = 1;
+        Open();
+        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QCOMPARE(ScanKeyCount, 1);
+    }
+
     void codesNamingNoPlaceAreRefusedWithAMessage()
     {
         BarcodeCardsIssued = 1;
         Open();
-        // Group 3 does not exist; a wrong check digit; a foreign article number.
-        for (const QString& code : {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010118"),
-                                    QStringLiteral("50021014")}) {
+        // Group 3 does not exist; target 00; a stray key before the code.
+        for (const QString& code : {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010001"),
+                                    QStringLiteral("02002051")}) {
             testsupport::Boxes().Clear();
             QTest::keyClicks(form->Edit1, code);
             QTest::keyClick(form->Edit1, Qt::Key_Return);

@@ -107,6 +107,50 @@ private Q_SLOTS:
         form.close();
     }
 
+    void FeesWiderThanFiveCharactersSurvivePassingThrough()
+    {
+        ClassStartFee[0] = 100.25f;  // "100.25"
+        ClassStartFee[1] = 1234.5f;  // "1234.50"
+        TGeldForm form;
+        Open(form);
+        QCOMPARE(form.GeldGrid1->Editor()->text(), QStringLiteral("100.25"));
+        QTest::keyClick(form.GeldGrid1->Editor(), Qt::Key_Return);
+        QCOMPARE(form.GeldGrid1->Editor()->text(), QStringLiteral("1234.50"));
+        QTest::keyClick(form.GeldGrid1->Editor(), Qt::Key_Return);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(ClassStartFee[0], 100.25f);
+        QCOMPARE(ClassStartFee[1], 1234.5f);
+        QCOMPARE(LastFeeEntry, QString());  // nothing was typed
+    }
+
+    void TabPassesOverTheColumnsThatCannotBeTypedIn()
+    {
+        TGeldForm form;
+        Open(form);
+        platform::Grid* g = form.GeldGrid1;
+        auto expectAt = [g](int col, int row) {
+            QTRY_VERIFY(g->CurrentCol() == col && g->CurrentRow() == row);
+            QVERIFY(g->Editor());
+        };
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(3, 2);
+        QTest::keyClick(g->Editor(), Qt::Key_Backtab);
+        expectAt(3, 1);
+        // A click on a name while the fees are edited leaves the cursor where it was.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 1)).center());
+        expectAt(3, 1);
+
+        QTest::mouseClick(form.Button2, Qt::LeftButton);  // "Texte editieren"
+        expectAt(1, 1);
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(2, 1);
+        QTest::keyClick(g->Editor(), Qt::Key_Tab);
+        expectAt(1, 2);
+        QTest::keyClick(g->Editor(), Qt::Key_Backtab);
+        expectAt(2, 1);
+        form.close();
+    }
+
     void GridHeightFollowsTheClassCount()
     {
         TGeldForm form;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -185,6 +186,25 @@ private Q_SLOTS:
         QCOMPARE(Focused(), form->Edit1);
         QCOMPARE(Place(1).RoundScore[0], 5);
         platform::SetMessages(nullptr);
+    }
+
+    void restoringTheMinimisedWindowKeepsTheArcher()
+    {
+        Open();
+        ChooseLabel(QStringLiteral("1a"));
+        // What the window system sends when the window comes back from the task bar.
+        QHideEvent hide;
+        QSpontaneKeyEvent::setSpontaneous(&hide);
+        qApp->notify(form, &hide);  // sendEvent would clear the spontaneous mark
+        QShowEvent show;
+        QSpontaneKeyEvent::setSpontaneous(&show);
+        qApp->notify(form, &show);
+        QCOMPARE(CorrectionIndex, 1);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1a"));
+        QCOMPARE(Grid()->Cell(1, RowScore), QStringLiteral("250 "));
+        // Esc still reaches the window: its key preview is back.
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+        QCOMPARE(Focused(), form->Edit1);
     }
 
     void typedScoreRewritesTheSumAndTheEnteredTotal()

@@ -200,6 +200,14 @@ private Q_SLOTS:
         ClickTeamRow(7);
         QCOMPARE(EditedTeam, 7);
         QCOMPARE(form->Edit2->text(), QStringLiteral("Sieben"));
+        // After reopening the window shows no team; a click on the row chosen last shows it.
+        form->done(QDialog::Accepted);
+        Open();
+        QCOMPARE(form->Edit2->text(), QString());
+        ClickTeamRow(7);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("7"));
+        QCOMPARE(form->Edit2->text(), QStringLiteral("Sieben"));
+        QCOMPARE(form->nam[0]->text(), QStringLiteral("Schulz, Eva"));
     }
 
     void nameAndClassNeedWhatComesBefore()

@@ -104,19 +104,19 @@ private Q_SLOTS:
     void individualCertificatesByGroupChoice()
     {
         const QString current = Answer(QStringLiteral("aktuell.ude"));
-        window->Urkunde1Click(window->UrkAktuelleGruppe1);
+        window->Urkunde1Click(window->AktGrupp1);
         QCOMPARE(testsupport::ReadBytes(current),
                  QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\nZwei, B\tSV\tHerren\t100\t1\r\n"));
         const QString all = Answer(QStringLiteral("alle.ude"));
-        window->Urkunde1Click(window->UrkAlleGruppen1);
+        window->Urkunde1Click(window->AllGrupp1);
         QCOMPARE(testsupport::ReadBytes(all), QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
                                                          "Eins, A\tSV\tHerren\t200\t1\r\nZwei, B\tSV\tHerren\t100\t2\r\n"));
         // "Alle Gruppen" is offered only with two or more groups.
-        window->UrkGruppWahl1Click();
-        QVERIFY(window->UrkAlleGruppen1->isEnabled());
+        window->UrkGruppWahl1();
+        QVERIFY(window->AllGrupp1->isEnabled());
         GroupCount = 1;
-        window->UrkGruppWahl1Click();
-        QVERIFY(!window->UrkAlleGruppen1->isEnabled());
+        window->UrkGruppWahl1();
+        QVERIFY(!window->AllGrupp1->isEnabled());
     }
 
     void teamCertificatesAfterTheTeamClassChoice()

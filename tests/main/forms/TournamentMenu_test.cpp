@@ -28,7 +28,7 @@ class TournamentMenuTest : public QObject {
                 w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
                 w.Extras1->menuAction(), w.Startlisten1, w.Anwesenheit1, w.Ergebnisse1, w.Schusszettel1,
                 w.Startkarten1, w.Finalliste1, w.Doppelrunde1->menuAction(), w.RingOption1, w.Export1,
-                w.UrkGruppWahl1->menuAction(), w.Urkunde2, w.Namensliste1};
+                w.Urkunde1->menuAction(), w.Urkunde2, w.Namensliste1};
     }
 
 private Q_SLOTS:

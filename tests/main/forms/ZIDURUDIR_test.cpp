@@ -86,7 +86,7 @@ private Q_SLOTS:
                  QStringList({"Eingabe, Urkunden, usw...", "Ergebnis exportieren", "Datei für Urkunden Einzel",
                               "Datei für Urkunden Mannsch.", "Liste nach HTML", "Tabelleneditor...",
                               "Namensliste ergänzen"}));
-        QCOMPARE(Texts(w.UrkGruppWahl1->actions()), QStringList({"Aktuelle Gruppe", "Alle Gruppen"}));
+        QCOMPARE(Texts(w.Urkunde1->actions()), QStringList({"Aktuelle Gruppe", "Alle Gruppen"}));
         QCOMPARE(Texts(w.Hilfe1->actions()), QStringList({"Inhalt", "Über ZORMEK"}));
 
         // The 22 items that need a tournament, then the ones always enabled.
@@ -95,7 +95,7 @@ private Q_SLOTS:
             w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
             w.Extras1->menuAction(), w.Startlisten1, w.Anwesenheit1, w.Ergebnisse1, w.Schusszettel1,
             w.Startkarten1, w.Finalliste1, w.Doppelrunde1->menuAction(), w.RingOption1, w.Export1,
-            w.UrkGruppWahl1->menuAction(), w.Urkunde2, w.Namensliste1};
+            w.Urkunde1->menuAction(), w.Urkunde2, w.Namensliste1};
         const QList<QAction*> always = {w.Turnierdateiladen1, w.NeuesTurnier1, w.TurnierladenmitUpdate1,
                                         w.SaveDateiladen1, w.V7toV8, w.Beenden1, w.ListenachHTML1,
                                         w.Turniereditor1, w.Inhalt1, w.Ueber1, w.Datei1->menuAction(),
@@ -131,12 +131,12 @@ private Q_SLOTS:
         w.Gruppeladen1Click();
         for (int n = 1; n <= 6; ++n)
             QCOMPARE(w.GroupItem(n)->isEnabled(), n <= 3);
-        w.UrkGruppWahl1Click();
-        QVERIFY(w.UrkAlleGruppen1->isEnabled());
+        w.UrkGruppWahl1();
+        QVERIFY(w.AllGrupp1->isEnabled());
         GroupCount = 1;
-        w.UrkGruppWahl1Click();
-        QVERIFY(!w.UrkAlleGruppen1->isEnabled());
-        QVERIFY(w.UrkAktuelleGruppe1->isEnabled());
+        w.UrkGruppWahl1();
+        QVERIFY(!w.AllGrupp1->isEnabled());
+        QVERIFY(w.AktGrupp1->isEnabled());
     }
 
     void captionNamesTheTournamentAndGroup()

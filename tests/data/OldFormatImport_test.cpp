@@ -1,0 +1,585 @@
+// Conversion of old-format tournaments (".tdt" with ".grN" group files) into a ".td8".
+// The old files are built here byte by byte.
+#include "data/OldFormatImport.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "data/TournamentFile.h"
+#include "main/TournamentCommands.h"
+#include "platform/FileDialogs.h"
+#include "platform/ProgramEnd.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <memory>
+#include <vector>
+
+using testsupport::Boxes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+// ------------------------------------------------------------------ old-format bytes
+
+struct Bytes {
+    QByteArray b;
+    Bytes& I16(int v)
+    {
+        b.append(static_cast<char>(v & 0xFF));
+        b.append(static_cast<char>((v >> 8) & 0xFF));
+        return *this;
+    }
+    Bytes& Byte(int c)
+    {
+        b.append(static_cast<char>(c));
+        return *this;
+    }
+    // A fixed 8-bit field of `size` bytes (Latin-1), padded with NULs.
+    Bytes& Field(const QString& text, int size, char pad = '\0')
+    {
+        QByteArray t = text.toLatin1().left(size);
+        t.append(QByteArray(size - t.size(), pad));
+        b.append(t);
+        return *this;
+    }
+    Bytes& Counted(const QString& text)
+    {
+        I16(static_cast<int>(text.toLatin1().size()));
+        b.append(text.toLatin1());
+        return *this;
+    }
+    Bytes& Float(float f)
+    {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        for (int i = 0; i < 4; ++i)
+            b.append(static_cast<char>((u >> (8 * i)) & 0xFF));
+        return *this;
+    }
+    Bytes& Section(int tag)
+    {
+        b.append("@@", 2);
+        return I16(tag);
+    }
+};
+
+// A file as its header and its sections, so that cases can change one part.
+struct FileParts {
+    QByteArray header;
+    std::vector<QByteArray> sections;
+
+    QByteArray& Section(int tag)
+    {
+        for (QByteArray& s : sections)
+            if (static_cast<unsigned char>(s[2]) == tag && s[3] == 0)
+                return s;
+        throw std::logic_error("no such section");
+    }
+    // Cuts the file `n` bytes into the section with `tag`.
+    void CutInside(int tag, qsizetype keep)
+    {
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (static_cast<unsigned char>(sections[i][2]) == tag) {
+                sections[i].truncate(keep);
+                sections.resize(i + 1);
+                return;
+            }
+    }
+    QByteArray Join() const
+    {
+        QByteArray all = header;
+        for (const QByteArray& s : sections)
+            all += s;
+        return all;
+    }
+};
+
+void SetI16(QByteArray& b, int offset, int v)
+{
+    b[offset] = static_cast<char>(v & 0xFF);
+    b[offset + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+QByteArray ClassTexts(const QString& firstName)
+{
+    return Bytes{}
+        .Section(11)
+        .Counted(QStringLiteral(" 18"))
+        .Counted(QStringLiteral(" 18"))
+        .Counted(firstName)
+        .Counted(QStringLiteral("B"))
+        .Counted(QStringLiteral("M"))
+        .b;
+}
+
+QByteArray ExtraText(const QString& text)
+{
+    return Bytes{}.Section(3).Counted(text).b;
+}
+
+QByteArray OldListHeader(const QString& title, const QString& discipline)
+{
+    return Bytes{}
+        .Field(title, 31)
+        .Field(QStringLiteral("Halle"), 31)
+        .Field(QStringLiteral("12.01.1999"), 31)
+        .Field(QStringLiteral("Kassel"), 31)
+        .Field(QStringLiteral("NICHT"), 54, 'Z')  // not used
+        .Field(discipline, 50)
+        .Field(QStringLiteral("Einschießen 9:00"), 45)
+        .Field(QStringLiteral("Bogenkontrolle 8:30"), 45)
+        .Field(QStringLiteral("Start 9:30"), 45)
+        .b;
+}
+
+FileParts MainFile()
+{
+    FileParts f;
+    f.header = Bytes{}
+                   .I16(7)    // type number
+                   .I16(75)   // version
+                   .Field(QStringLiteral("TST"), 4)
+                   .I16(2)    // groups
+                   .I16(40).I16(8).I16(0).I16(0).I16(0).I16(0)
+                   .I16(1)    // out of competition scoring
+                   .I16(1)    // barcode cards: not taken
+                   .b;
+    // Bytes before a section are passed over, a single '@' among them too.
+    f.sections.push_back("xy@z" + Bytes{}.Section(2).b + OldListHeader(QStringLiteral("Kreismeisterschaft Müller"),
+                                                                       QStringLiteral("FITA Halle")));
+    f.sections.push_back(Bytes{}.Section(4).b);
+    f.sections.push_back(Bytes{}
+                             .Section(5)
+                             .I16(2).I16(30).I16(2).I16(1).I16(3).I16(3).I16(10).I16(1).I16(2)
+                             .Byte('D')
+                             .I16(1).I16(0).I16(1).I16(0).I16(1)
+                             .b);
+    f.sections.push_back(Bytes{}
+                             .Section(11)
+                             .Counted(QStringLiteral(" 18 18"))
+                             .Counted(QStringLiteral(" 25 18"))
+                             .Counted(QStringLiteral("Schützenklasse Herren"))
+                             .Counted(QStringLiteral("Damenklasse"))
+                             .Counted(QStringLiteral("Mannschaft Recurve"))
+                             .b);
+    f.sections.push_back(Bytes{}.Section(12).I16(1).I16(2).I16(10).I16(12).I16(1).b);
+    f.sections.push_back(Bytes{}.Section(13).Float(12.5f).Float(8.0f).b);
+    f.sections.push_back(Bytes{}.Section(50).b + "unknown");
+    Bytes teams;
+    teams.Section(22).I16(0).Field(QStringLiteral("Bogenfreunde I"), 36).Field(QStringLiteral("1"), 4);
+    for (int slot : {1, 2, 400, 3, 0})
+        teams.I16(slot);
+    for (int group : {0, 0, 0, 9, 0})
+        teams.I16(group);
+    teams.I16(5).Field(QStringLiteral("Bogenfreunde II"), 36).Field(QStringLiteral("1"), 4);
+    for (int i = 0; i < 10; ++i)
+        teams.I16(i == 0 ? 37 : 0);
+    teams.I16(999);
+    f.sections.push_back(teams.b);
+    f.sections.push_back(Bytes{}.Section(99).b);
+    return f;
+}
+
+QByteArray OldArcher(int slot, const QString& name, const QString& club, const QString& classText,
+                     std::vector<int> scores = {})
+{
+    Bytes a;
+    a.Field(SlotLabel(slot), 4).Field(name, 41).Field(club, 36).Field(QStringLiteral("D"), 3).Field(classText, 4);
+    a.Field(name.contains(u'*') ? QStringLiteral("*") : QStringLiteral(" "), 2);
+    scores.resize(16);
+    for (int v : scores)
+        a.I16(v);
+    return a.I16(scores[0] + scores[1]).b;
+}
+
+FileParts GroupFile(int places, int arrowsShot, const std::vector<std::pair<int, QByteArray>>& occupied)
+{
+    FileParts f;
+    f.header = Bytes{}.I16(0).I16(places).I16(arrowsShot).b;
+    f.sections.push_back(Bytes{}.Section(2).b + OldListHeader(QStringLiteral("Gruppe Vormittag"), QStringLiteral("")));
+    f.sections.push_back(Bytes{}.Section(3).Counted(QStringLiteral("Zeile 1\r\nZeile 2")).b);
+    Bytes records;
+    records.Section(20);
+    for (int slot = 1; slot <= places; ++slot) {
+        QByteArray record = OldArcher(slot, {}, {}, {});
+        for (const auto& [s, r] : occupied)
+            if (s == slot)
+                record = r;
+        records.b += record;
+    }
+    records.b += "###";
+    f.sections.push_back(records.b);
+    f.sections.push_back(Bytes{}.Section(99).b);
+    return f;
+}
+
+FileParts Group1()
+{
+    return GroupFile(40, 36,
+                     {{1, OldArcher(1, QStringLiteral("Müller, Jürgen"), QStringLiteral("SV Öhringen"),
+                                    QStringLiteral("10"), {150, 140})},
+                      {2, OldArcher(2, QStringLiteral("Schmidt, Eva*"), QStringLiteral("BSC Kassel"),
+                                    QStringLiteral("12"))},
+                      {37, OldArcher(37, QStringLiteral("Letzter, Max"), QStringLiteral("BSC Kassel"),
+                                     QStringLiteral("10"))}});
+}
+
+FileParts Group2()
+{
+    // The header says 12 places; the last occupied one is 5, so counting leaves 8.
+    return GroupFile(12, 72, {{5, OldArcher(5, QStringLiteral("Fünfte, Anna"), QStringLiteral("SV Öhringen"),
+                                            QStringLiteral("12"), {0, 0, 0, 0, 0, 0, 0, 0, 3})}});
+}
+
+struct RecordingWindow : TournamentWindow {
+    void EnableTournamentItems() override { ++enabled; }
+    void SetCaption(const QString& c) override { caption = c; }
+    void SetLastFileItem(const QString& c) override { lastFileItem = c; }
+    int enabled = 0;
+    QString caption = QStringLiteral("(unverändert)");
+    QString lastFileItem;
+};
+
+class OldFormatImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::ResetProgramState();
+        platform::SetFileDialogs(nullptr);
+        dialogs().Clear();
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("turniere"));
+        QDir(dir.path()).mkpath(QStringLiteral("alt"));
+        ProgramDir = dir.path();
+        exits = 0;
+        platform::SetExitProcessHook([this] { ++exits; });
+
+        // A tournament open before the conversion.
+        TournamentFilePath = Path(QStringLiteral("turniere/offen.td8"));
+        TournamentBasePath = Path(QStringLiteral("turniere/offen"));
+        TournamentName = QStringLiteral("offen");
+        GroupCount = 1;
+        ClearTournamentData();
+        SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Offen, Otto"));
+        GroupArcherCount[0] = 4;
+        CurrentGroup = 1;
+        BarcodeCardsIssued = 0;
+    }
+    void TearDown() override
+    {
+        platform::SetExitProcessHook(nullptr);
+        platform::ClearProgramEndRequest();
+    }
+
+    static platform::RecordingFileDialogs& dialogs() { return platform::RecordingFileDialogsDouble(); }
+    QString Path(const QString& name) const { return dir.path() + u'/' + name; }
+
+    void WriteOld(const FileParts& main, const FileParts& g1, const FileParts& g2)
+    {
+        WriteBytes(Path(QStringLiteral("alt/turnier.tdt")), main.Join());
+        WriteBytes(Path(QStringLiteral("alt/turnier.gr1")), g1.Join());
+        WriteBytes(Path(QStringLiteral("alt/turnier.gr2")), g2.Join());
+    }
+    void Convert()
+    {
+        dialogs().answers = {Path(QStringLiteral("alt/turnier.tdt")), Path(QStringLiteral("turniere/neu.td8"))};
+        ConvertOldTournamentCommand(window);
+    }
+    // The tournament open before is in memory as it was, nothing was written.
+    void ExpectOpenTournamentKept()
+    {
+        EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].Name), QStringLiteral("Offen, Otto"));
+        EXPECT_EQ(GroupCount, 1);
+        EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("turniere/offen.td8")));
+        EXPECT_EQ(TournamentName, QStringLiteral("offen"));
+        EXPECT_EQ(IntermediateArrowCount, 0);
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("turniere/neu.td8"))));
+        EXPECT_EQ(window.enabled, 0);
+        EXPECT_EQ(window.caption, QStringLiteral("(unverändert)"));
+    }
+
+    QTemporaryDir dir;
+    RecordingWindow window;
+    int exits = 0;
+};
+
+// ------------------------------------------------------------------ the whole conversion
+
+TEST_F(OldFormatImportTest, ConvertsMainAndGroupFilesIntoAReadableTournamentFile)
+{
+    WriteOld(MainFile(), Group1(), Group2());
+    const QByteArray oldMain = ReadBytes(Path(QStringLiteral("alt/turnier.tdt")));
+    Convert();
+
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    ASSERT_EQ(dialogs().requests.size(), 2u);
+    const auto& open = dialogs().requests[0];
+    EXPECT_EQ(open.directory, Path(QStringLiteral("turniere")));
+    EXPECT_EQ(open.fileName, QString());
+    EXPECT_EQ(open.filter, QStringLiteral("Turnierdateien (*.tdt)|*.tdt|Alle Dateien (*.*)|*.*"));
+    const auto& save = dialogs().requests[1];
+    EXPECT_EQ(save.directory, Path(QStringLiteral("turniere")));
+    EXPECT_EQ(save.fileName, QStringLiteral("turnier"));
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("td8"));
+    EXPECT_TRUE(save.confirmOverwrite);
+
+    // Read the written file back with the tournament-file reader.
+    QFile saved(Path(QStringLiteral("turniere/neu.td8")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    auto d = std::make_unique<TournamentFileData>();
+    std::memset(d.get(), 0, sizeof *d);
+    ASSERT_EQ(ReadTournamentData(saved, *d), TournamentReadStatus::Ok);
+
+    EXPECT_EQ(d->TournamentTypeNo, 7);
+    EXPECT_EQ(ToQString(d->TableSetCode), QStringLiteral("TST"));
+    EXPECT_EQ(d->GroupCount, 2);
+    // 40 places by the header, last occupied 37: still 40. 12 by the header, last 5: 8.
+    EXPECT_EQ(d->GroupArcherCount[0], 40);
+    EXPECT_EQ(d->GroupArcherCount[1], 8);
+    EXPECT_EQ(d->OutOfCompetitionScoring, 1);
+    EXPECT_EQ(d->BarcodeCardsIssued, 0);
+    EXPECT_EQ(d->RoundCount, 2);
+    EXPECT_EQ(d->ArrowsPerRound, 30);
+    EXPECT_EQ(d->TeamSize, 3);
+    EXPECT_EQ(d->MaxArrowValue, 10);
+    EXPECT_EQ(d->CountryScoring, 1);
+    EXPECT_EQ(d->TeamDetailCount, 2);
+    EXPECT_EQ(d->ExtraScoringChar, u'X');
+    EXPECT_EQ(d->Dbsv3dScoring, 1);
+    EXPECT_EQ(std::vector<int>(d->EntryOptions, d->EntryOptions + 5), (std::vector<int>{1, 0, 1, 0, 1}));
+
+    const ListHeader& th = d->TournamentHeader;
+    EXPECT_EQ(ToQString(th.Title), QStringLiteral("Kreismeisterschaft Müller"));
+    EXPECT_EQ(ToQString(th.Place), QStringLiteral("Kassel"));
+    EXPECT_EQ(ToQString(th.Discipline), QStringLiteral("FITA Halle"));
+    EXPECT_EQ(ToQString(th.Practice), QStringLiteral("Einschießen 9:00"));
+    EXPECT_EQ(ToQString(th.StartTime), QStringLiteral("Start 9:30"));
+    EXPECT_EQ(ToQString(th.ExtraText), QString());
+    EXPECT_EQ(ToQString(d->GroupHeaders[0].Title), QStringLiteral("Gruppe Vormittag"));
+    EXPECT_EQ(ToQString(d->GroupHeaders[1].ExtraText), QStringLiteral("Zeile 1\r\nZeile 2"));
+
+    EXPECT_EQ(ToQString(d->ClassDistanceText[1]), QStringLiteral(" 25 18"));
+    EXPECT_EQ(ToQString(d->ClassName[0]), QStringLiteral("Schützenklasse Herren"));
+    EXPECT_EQ(ToQString(d->TeamClassName[0]), QStringLiteral("Mannschaft Recurve"));
+    EXPECT_EQ(d->ClassCode[1], 12);
+    EXPECT_EQ(d->ClassDistanceCode[1], 2);
+    EXPECT_EQ(d->TeamClassCode[0], 1);
+    EXPECT_FLOAT_EQ(d->ClassStartFee[0], 12.5f);
+    // The sentinels behind each table, in memory.
+    EXPECT_EQ(ToQString(ClassName[2]), QStringLiteral(" "));
+    EXPECT_EQ(ToQString(ClassDistanceText[2]), QStringLiteral(" "));
+    EXPECT_EQ(ToQString(TeamClassName[1]), QStringLiteral(" "));
+    EXPECT_EQ(ClassNamesAllocated, 1);
+
+    // Team members: place 400 and group 9 name nobody and are emptied.
+    const TeamRecord& t = d->Teams[0];
+    EXPECT_EQ(ToQString(t.Name), QStringLiteral("Bogenfreunde I"));
+    EXPECT_EQ(ToQString(t.ClassText), QStringLiteral("1"));
+    EXPECT_EQ(std::vector<int>(t.MemberSlot, t.MemberSlot + 5), (std::vector<int>{1, 2, 0, 0, 0}));
+    EXPECT_EQ(std::vector<int>(t.MemberGroup, t.MemberGroup + 5), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(d->Teams[5].MemberSlot[0], 37);
+
+    const ArcherRecord& scored = d->Archers[ArcherIndex(1, 1)];
+    EXPECT_EQ(scored.Group, 1);
+    EXPECT_EQ(ToQString(scored.TargetLabel), QStringLiteral(" 1a"));
+    EXPECT_EQ(ToQString(scored.Name), QStringLiteral("Müller, Jürgen"));
+    EXPECT_EQ(ToQString(scored.Club), QStringLiteral("SV Öhringen"));
+    EXPECT_EQ(ToQString(scored.Country), QStringLiteral("D"));
+    EXPECT_EQ(ToQString(scored.ClassText), QStringLiteral("10"));
+    EXPECT_EQ(scored.RoundScore[1], 140);
+    EXPECT_EQ(scored.EnteredTotal, 290);
+    EXPECT_EQ(scored.Status, StatusPresent);
+    const ArcherRecord& registered = d->Archers[ArcherIndex(1, 2)];
+    EXPECT_EQ(ToQString(registered.Marker), QStringLiteral("*"));
+    EXPECT_EQ(registered.Status, StatusRegistered);
+    EXPECT_EQ(d->Archers[ArcherIndex(1, 3)].Status, StatusEmpty);
+    const ArcherRecord& second = d->Archers[ArcherIndex(2, 5)];
+    EXPECT_EQ(second.Group, 2);
+    EXPECT_EQ(second.RoundCountA[0], 3);
+    EXPECT_EQ(second.Status, StatusRegistered);
+
+    // The later group's count of arrows shot remains.
+    EXPECT_EQ(IntermediateArrowCount, 72);
+
+    // The converted tournament is the open one; later saves leave the old files alone.
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("turniere/neu.td8")));
+    EXPECT_EQ(GroupFilePath, Path(QStringLiteral("turniere/neu.td8")));
+    EXPECT_EQ(TournamentName, QStringLiteral("neu"));
+    EXPECT_EQ(window.enabled, 1);
+    EXPECT_EQ(window.caption, TournamentCaption(QStringLiteral("neu"), 1));
+    EXPECT_EQ(DataModified, 0);
+    DataModified = 1;
+    ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("alt/turnier.tdt"))), oldMain);
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("turniere/neu.ts8"))));
+}
+
+TEST_F(OldFormatImportTest, OtherExtraScoringBytesAreTakenAsTheyAre)
+{
+    FileParts main = MainFile();
+    main.Section(5)[4 + 18] = '9';  // the byte after the nine numbers
+    WriteOld(main, Group1(), Group2());
+    Convert();
+    EXPECT_EQ(ExtraScoringChar, u'9');
+    EXPECT_EQ(Dbsv3dScoring, 0);
+}
+
+TEST_F(OldFormatImportTest, TextsThatFillTheirFieldsAreTaken)
+{
+    FileParts main = MainFile(), g1 = Group1();
+    main.Section(11) = ClassTexts(QString(26, u'k'));
+    g1.Section(3) = ExtraText(QString(240, u'e'));
+    WriteOld(main, g1, Group2());
+    Convert();
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(ToQString(ClassName[0]), QString(26, u'k'));
+    EXPECT_EQ(ToQString(GroupHeaders[0].ExtraText), QString(240, u'e'));
+}
+
+// ------------------------------------------------------------------ ends and refusals
+
+TEST_F(OldFormatImportTest, MissingGroupFileEndsTheProcessWithoutSaving)
+{
+    WriteOld(MainFile(), Group1(), Group2());
+    QFile::remove(Path(QStringLiteral("alt/turnier.gr2")));
+    Convert();
+
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Achtung"));
+    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Gruppendatei nicht gefunden. Ende"));
+    EXPECT_EQ(Boxes().shown[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(Boxes().shown[0].icon, platform::Icon::None);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dialogs().requests.size(), 1u);  // no save dialog
+    EXPECT_EQ(DataModified, 0);
+    ExpectOpenTournamentKept();
+}
+
+TEST_F(OldFormatImportTest, VersionBelow70EndsTheProgramThroughFatalError)
+{
+    FileParts main = MainFile();
+    SetI16(main.header, 2, 69);
+    WriteOld(main, Group1(), Group2());
+    DataModified = 1;
+    Convert();
+
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
+    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    EXPECT_EQ(dialogs().requests.size(), 1u);
+    EXPECT_EQ(DataModified, 0);  // nothing is saved on the way out
+    DataModified = 0;
+    ExpectOpenTournamentKept();
+}
+
+TEST_F(OldFormatImportTest, DamagedFilesAreRefusedAndChangeNothing)
+{
+    struct Case {
+        const char* what;
+        bool groupFile;  // else the main file
+        std::function<void(FileParts&)> damage;
+    };
+    // Offsets in the type section: 4 rounds, 8 classes, 10 team classes.
+    const std::vector<Case> cases = {
+        {"main header cut short", false, [](FileParts& f) { f.header.truncate(20); f.sections.clear(); }},
+        {"group count 7", false, [](FileParts& f) { SetI16(f.header, 8, 7); }},
+        {"group count 0", false, [](FileParts& f) { SetI16(f.header, 8, 0); }},
+        {"397 places in the main header", false, [](FileParts& f) { SetI16(f.header, 12, 397); }},
+        {"type values cut short", false, [](FileParts& f) { f.CutInside(5, 20); }},
+        {"200 classes", false, [](FileParts& f) { SetI16(f.Section(5), 8, 200); }},
+        {"team class count -1", false, [](FileParts& f) { SetI16(f.Section(5), 10, -1); }},
+        {"5 rounds", false, [](FileParts& f) { SetI16(f.Section(5), 4, 5); }},
+        {"class name longer than 26", false, [](FileParts& f) { f.Section(11) = ClassTexts(QString(27, u'x')); }},
+        {"negative text length", false, [](FileParts& f) { f.Section(11) = Bytes{}.Section(11).I16(-2).b; }},
+        {"class texts cut short", false, [](FileParts& f) { f.CutInside(11, 12); }},
+        {"start fees cut short", false, [](FileParts& f) { f.CutInside(13, 9); }},
+        {"team index 99", false, [](FileParts& f) { SetI16(f.Section(22), 4, 99); }},
+        {"team record cut short", false, [](FileParts& f) { f.CutInside(22, 40); }},
+        {"no end section", false, [](FileParts& f) { f.sections.pop_back(); }},
+        {"group header cut short", true, [](FileParts& f) { f.header.truncate(4); f.sections.clear(); }},
+        {"397 places in a group", true, [](FileParts& f) { SetI16(f.header, 2, 397); }},
+        {"extra text of 241 bytes", true, [](FileParts& f) { f.Section(3) = ExtraText(QString(241, u'x')); }},
+        {"places cut short", true, [](FileParts& f) { f.CutInside(20, 4 + 124 * 10 + 50); }},
+        {"group list header cut short", true, [](FileParts& f) { f.CutInside(2, 100); }},
+        {"group file without end section", true, [](FileParts& f) { f.sections.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FileParts main = MainFile(), g2 = Group2();
+        c.damage(c.groupFile ? g2 : main);
+        WriteOld(main, Group1(), g2);
+        Convert();
+
+        ASSERT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
+        EXPECT_TRUE(Boxes().shown[0].text.contains(c.groupFile ? QStringLiteral("turnier.gr2")
+                                                               : QStringLiteral("turnier.tdt")))
+            << Boxes().shown[0].text.toStdString();
+        EXPECT_TRUE(Boxes().shown[0].text.contains(QStringLiteral("nicht umgewandelt")));
+        EXPECT_FALSE(platform::ProgramEndRequested());
+        EXPECT_EQ(exits, 0);
+        EXPECT_EQ(dialogs().requests.size(), 1u);
+        ExpectOpenTournamentKept();
+        TearDown();
+    }
+}
+
+// ------------------------------------------------------------------ cancelled and missing
+
+TEST_F(OldFormatImportTest, CancelledDialogsLeaveTheOpenTournament)
+{
+    WriteOld(MainFile(), Group1(), Group2());
+    dialogs().answers = {QString()};
+    ConvertOldTournamentCommand(window);
+    EXPECT_EQ(dialogs().requests.size(), 1u);
+    ExpectOpenTournamentKept();
+
+    dialogs().Clear();
+    dialogs().answers = {Path(QStringLiteral("alt/turnier.tdt")), QString()};
+    ConvertOldTournamentCommand(window);
+    EXPECT_EQ(dialogs().requests.size(), 2u);
+    EXPECT_TRUE(Boxes().shown.empty());
+    ExpectOpenTournamentKept();
+    EXPECT_EQ(QDir(Path(QStringLiteral("turniere"))).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(OldFormatImportTest, MissingMainFileOffersTheClearedTournament)
+{
+    dialogs().answers = {Path(QStringLiteral("alt/fehlt.tdt")), Path(QStringLiteral("turniere/neu.td8"))};
+    ConvertOldTournamentCommand(window);
+    ASSERT_EQ(dialogs().requests.size(), 2u);
+    EXPECT_EQ(dialogs().requests[1].fileName, QStringLiteral("fehlt"));
+    EXPECT_TRUE(Boxes().shown.empty());
+    EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 1)].Name), QString());
+    EXPECT_EQ(GroupArcherCount[0], 0);
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("turniere/neu.td8"))));
+}
+
+TEST_F(OldFormatImportTest, GroupFilesAreFoundBesideTheMainFile)
+{
+    // A dot in a folder name is no extension; a new name typed without one gets ".td8".
+    QDir(dir.path()).mkpath(QStringLiteral("alt.v7"));
+    FileParts main = MainFile();
+    SetI16(main.header, 8, 1);
+    WriteBytes(Path(QStringLiteral("alt.v7/kreis.tdt")), main.Join());
+    WriteBytes(Path(QStringLiteral("alt.v7/kreis.gr1")), Group1().Join());
+    dialogs().answers = {Path(QStringLiteral("alt.v7/kreis.tdt")), Path(QStringLiteral("turniere/kreis"))};
+    ConvertOldTournamentCommand(window);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs().requests.at(1).fileName, QStringLiteral("kreis"));
+    EXPECT_EQ(GroupCount, 1);
+    EXPECT_EQ(IntermediateArrowCount, 36);
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("turniere/kreis.td8"))));
+    EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("turniere/kreis.td8")));
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The dialog "Startbenachrichtigungen" driven offscreen, and one real PDF with two notices
+// and their barcodes printed through QPrinter: poppler reads the text, zbarimg the codes.
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "main/StatusPanels.h"
+#include "output/ListOutput.h"
+#include "output/ListWindow.h"
+#include "platform/Printer.h"
+#include "platform/qt/QtPrinter.h"
+#include "print/StartNotices.h"
+#include "print/forms/TStartkarten.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void SetPlace(int group, int slot, const QString& name, const QString& club, int status = StatusRegistered)
+{
+    ArcherRecord& a = Archers[ArcherIndex(group, slot)];
+    SetText(a.Name, name);
+    SetText(a.Club, club);
+    SetText(a.ClassText, QStringLiteral("1"));
+    SetText(a.Country, QStringLiteral("DE"));
+    a.Status = status;
+}
+
+QStringList BoxTexts()
+{
+    return testsupport::Boxes().Texts();
+}
+
+}  // namespace
+
+class TStartkartenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        testsupport::ResetProgramState();
+        ResetOutputLayer();
+        ClearTournamentData();
+        platform::RecordingPrinterDouble().Clear();
+        RecordingListWindowDouble().shown.clear();
+        TournamentName = QStringLiteral("kreis27");
+        TournamentFilePath = dir.filePath(QStringLiteral("kreis27.td8"));
+        TournamentBasePath = dir.filePath(QStringLiteral("kreis27"));
+        QFile::remove(TournamentFilePath);
+        GroupCount = 2;
+        ClassCount = 1;
+        ClassCode[0] = 1;
+        SetText(ClassName[0], QStringLiteral("Recurve Herren"));
+        SetText(ClassName[1], QStringLiteral(" "));
+        for (ListHeader& h : GroupHeaders) {
+            SetText(h.Title, QStringLiteral("Kreismeisterschaft 2027"));
+            SetText(h.Place, QStringLiteral("Müllheim"));
+            SetText(h.Date, QStringLiteral("14.01.2027"));
+            SetText(h.StartTime, QStringLiteral("9:00 Uhr"));
+        }
+        SetPlace(1, 1, QStringLiteral("Jäger, Jörg"), QStringLiteral("BSV Müllheim"));
+        SetPlace(1, 2, QStringLiteral("Meier, Anna"), QStringLiteral("SV Hügelheim"), StatusPresent);
+        SetPlace(2, 5, QStringLiteral("Abel, Kurt"), QStringLiteral("BSV Müllheim"));
+        SetPlace(1, 3, QStringLiteral("Ohne, Status"), QStringLiteral("BSV Müllheim"), StatusEmpty);
+    }
+
+    void showResetsTheChoiceAndGathersThePlaces()
+    {
+        TStartkarten form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Startbenachrichtigungen"));
+        QCOMPARE(form.RadioButton2->text(), QStringLiteral("Einzelne für Gruppe "));
+        for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4})
+            QVERIFY(!edit->accessibleName().isEmpty());
+        OutputMedium = MediumFile;
+        BarcodeCardsIssued = 1;
+        form.show();
+        QCOMPARE(form.MediumChoice->checkedId(), int(MediumFile));
+        QVERIFY(form.BcCheck->isChecked());
+        QVERIFY(form.RadioButton1->isChecked());
+        QCOMPARE(StartCardMode, int(StartCardsAll));
+        QCOMPARE(StartCardCount, 3);
+        for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4})
+            QVERIFY(!edit->isEnabled() && edit->text().isEmpty());
+
+        form.RadioButton3->click();
+        QCOMPARE(StartCardMode, int(StartCardsRange));
+        QVERIFY(form.Edit3->isEnabled() && form.Edit4->isEnabled() && !form.Edit1->isEnabled());
+        QCOMPARE(form.Edit3->text(), QStringLiteral("1"));
+        QCOMPARE(form.Edit4->text(), QStringLiteral("3"));
+        form.RadioButton2->click();
+        QCOMPARE(StartCardMode, int(StartCardsSingle));
+        QVERIFY(form.Edit1->isEnabled() && form.Edit2->isEnabled() && !form.Edit3->isEnabled());
+        form.Edit1->setText(QStringLiteral("2"));
+        form.hide();
+
+        // The next showing starts over: fields empty, "Alle Startkarten", the flag's state.
+        BarcodeCardsIssued = 0;
+        SetPlace(2, 9, QStringLiteral("Neu, Nora"), QStringLiteral("BSV Müllheim"));
+        form.show();
+        QVERIFY(form.RadioButton1->isChecked());
+        QCOMPARE(StartCardMode, int(StartCardsAll));
+        QVERIFY(form.Edit1->text().isEmpty() && !form.Edit1->isEnabled());
+        QVERIFY(!form.BcCheck->isChecked());
+        QCOMPARE(StartCardCount, 4);
+        form.hide();
+    }
+
+    void leavingTheFieldsChecksThem()
+    {
+        TStartkarten form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.RadioButton2->click();
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+
+        form.Edit1->setText(QStringLiteral("3"));
+        QTest::keyClick(form.Edit1, Qt::Key_Tab);
+        QCOMPARE(BoxTexts(), QStringList{QStringLiteral("Ungültige Gruppennummer")});
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+        form.Edit1->setText(QStringLiteral("2"));
+        QTest::keyClick(form.Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Edit2);
+        QCOMPARE(BoxTexts().size(), 1);
+
+        form.Edit2->setText(QStringLiteral("1e"));
+        QTest::keyClick(form.Edit2, Qt::Key_Tab);
+        QCOMPARE(BoxTexts().last(), QStringLiteral("Ungültige Startnummer"));
+        QCOMPARE(QApplication::focusWidget(), form.Edit2);
+        // Empty and one-character texts pass; "OK" prints nothing for them.
+        for (const QString& passes : {QString(), QStringLiteral("7"), QStringLiteral("12c")}) {
+            form.Edit2->setFocus();
+            form.Edit2->setText(passes);
+            QTest::keyClick(form.Edit2, Qt::Key_Backtab);
+            QCOMPARE(BoxTexts().size(), 2);
+        }
+        form.hide();
+    }
+
+    void mediumChoiceTakesEffectWhenLeft()
+    {
+        TStartkarten form;
+        OutputMedium = MediumScreen;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.MediumChoice->button(MediumPrinter)->setFocus();
+        form.MediumChoice->button(MediumPrinter)->click();
+        QCOMPARE(OutputMedium, int(MediumScreen));
+        form.BcCheck->setFocus();
+        QCOMPARE(OutputMedium, int(MediumPrinter));
+        QCOMPARE(StatusPanelText(0), QStringLiteral("Ausgabe: Drucker"));
+        form.hide();
+    }
+
+    // OK prints and closes; a refused range warns and keeps the dialog open; "Abbrechen"
+    // prints nothing.
+    void okPrintsRefusesABadRangeAndCancelPrintsNothing()
+    {
+        TStartkarten form;
+        OutputMedium = MediumScreen;
+        QTimer::singleShot(0, [&form] {
+            form.RadioButton3->click();
+            form.Edit3->setText(QStringLiteral("2"));
+            form.BcCheck->setChecked(true);
+            QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+        });
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QCOMPARE(RecordingListWindowDouble().shown.size(), size_t(1));
+        const QStringList lines = RecordingListWindowDouble().shown.back();
+        QCOMPARE(lines.filter(QStringLiteral("Lfd.Nr. ")).size(), 2);
+        QVERIFY(lines.contains(QStringLiteral("S t a r t k a r t e                        Lfd.Nr. 2")));
+        QCOMPARE(BarcodeCardsIssued, 1);
+        QVERIFY(QFile::exists(TournamentFilePath));
+
+        RecordingListWindowDouble().shown.clear();
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            form.RadioButton3->click();
+            form.Edit3->setText(QStringLiteral("0"));
+            QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+            stayedOpen = form.isVisible();
+            QTest::mouseClick(form.CancelBtn, Qt::LeftButton);
+        });
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QVERIFY(stayedOpen);
+        QCOMPARE(BoxTexts(), QStringList{QStringLiteral("Ungültige laufende Nummer")});
+        QVERIFY(RecordingListWindowDouble().shown.empty());
+
+        // A single place: group and start label, the notice without a running number.
+        QTimer::singleShot(0, [&form] {
+            form.RadioButton2->click();
+            form.Edit1->setText(QStringLiteral("2"));
+            form.Edit2->setText(QStringLiteral("2a"));
+            QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+        });
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QCOMPARE(RecordingListWindowDouble().shown.size(), size_t(1));
+        QVERIFY(RecordingListWindowDouble().shown.back().contains(QStringLiteral("Name:           Abel, Kurt                         ")));
+        QVERIFY(RecordingListWindowDouble().shown.back().contains(QStringLiteral("S t a r t k a r t e ")));
+    }
+
+    // Two notices on one A4 page, each with its barcode: zbarimg reads the eight digits
+    // back. The page is rendered beside the test program for a look.
+    void pdfBarcodesDecodeToTheirPlaces()
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/startkarten");
+        QDir().mkpath(dir);
+        const QString pdf = dir + QStringLiteral("/startkarten.pdf");
+        QFile::remove(pdf);
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        printer.Device().setPageSize(QPageSize(QPageSize::A4));
+        platform::InstallFontSubstitutions();
+        platform::SetPrinter(&printer);
+        Archers[ArcherIndex(1, 1)].Status = StatusEmpty;  // two notices: 2a of group 2, 1b of group 1
+        CollectStartCardSlots();
+        OutputMedium = MediumPrinter;
+        QVERIFY(PrintStartCardList(StartCardsAll, {}, {}, true));
+        platform::SetPrinter(nullptr);
+
+        QVERIFY2(BoxTexts().isEmpty(), qPrintable(BoxTexts().join(QLatin1Char('\n'))));
+        QCOMPARE(BarcodeCardsIssued, 1);
+        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.count(QStringLiteral("S t a r t k a r t e")) == 2, qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Abel, Kurt")));
+        QVERIFY(text.contains(QStringLiteral("Einschießen:")));
+        QCOMPARE(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), true);
+        // Read at 150 dpi, about what a hand scanner resolves: the pen of 4.9 units on the
+        // 5-unit module pitch leaves hairline gaps of a device pixel or two between adjacent
+        // dark modules, which paper fills and a reader does not see, but which a sharper
+        // rendering of the PDF shows as white lines inside the wide bars.
+        const QString png = dir + QStringLiteral("/startkarten");
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+        QVERIFY(QFile::exists(png + QStringLiteral(".png")));
+        QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                            png + QStringLiteral(".png")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        codes.sort();
+        // 2a of group 2: 2002021 and check digit 7; 1b of group 1: 2001012 and 6.
+        QCOMPARE(codes, (QStringList{QStringLiteral("20010126"), QStringLiteral("20020217")}));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TStartkartenTest)
+#include "TStartkarten_test.moc"
