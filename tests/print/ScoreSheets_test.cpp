@@ -307,6 +307,8 @@ TEST_F(ScoreSheetsTest, PagesPerTargetRangeAndEmptyTargets)
         }
         EXPECT_EQ(targets, c.targets);
         EXPECT_EQ(pages.size(), std::max<qsizetype>(1, c.targets.size()));
+        // Without a target the sheet in hand is wiped, so no blank paper comes out.
+        EXPECT_EQ(pages[0].contains(QStringLiteral("wipe")), c.targets.isEmpty());
         EXPECT_EQ(Rec().jobsEnded, 1);
     }
 }
@@ -440,7 +442,7 @@ TEST_F(ScoreSheetsTest, TargetZeroHoldsOnlyTheForm)
     CurrentGroupArcherCount = 4;
     // Without "Leere Scheiben" target 0 is empty and gets no page.
     QList<QStringList> pages = Print("0", "0", SheetTargetBlank);
-    EXPECT_TRUE(pages[0].isEmpty());
+    EXPECT_EQ(pages[0], QStringList{QStringLiteral("wipe")});
     pages = Print("0", "0", SheetTargetBlank, 0, false, true);
     EXPECT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0], Draw(DrawTargetSheetForm));
