@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -29,7 +30,10 @@ void Write(const QString& path, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    // The files are written anew for every input: in memory where the system offers it.
+    static QTemporaryDir dir((QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                                  : QDir::tempPath())
+                             + QStringLiteral("/zormek-old-XXXXXX"));
     static const bool prepared = [] {
         platform::SetMessages(&platform::RecordingDouble());
         platform::SetExitProcessHook([] {});
