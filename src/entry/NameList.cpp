@@ -5,6 +5,8 @@
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 
 bool NamePicked = false;
@@ -49,11 +51,17 @@ std::vector<std::vector<QString>> SheetFromNameRows(const NameRows& rows)
 
 namespace {
 
-// Case-insensitive first, so that "de Vries" sorts beside "De Vries"; texts that differ only
-// in case are then ordered exactly, which keeps equal rows next to each other.
+// In German alphabetical order without regard to case, so that "Müller" sorts among the M
+// and "de Vries" beside "De Vries"; texts that are equal there are then ordered exactly,
+// which keeps equal rows next to each other.
 int CompareTexts(const QString& a, const QString& b)
 {
-    if (const int c = QString::compare(a, b, Qt::CaseInsensitive); c != 0)
+    static const QCollator german = [] {
+        QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    if (const int c = german.compare(a, b); c != 0)
         return c;
     return QString::compare(a, b, Qt::CaseSensitive);
 }

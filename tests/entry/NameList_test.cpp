@@ -54,6 +54,15 @@ TEST_F(NameListTest, SurnameSortUsesFirstNameThenClubAndKeepsTitleRow)
     EXPECT_EQ(rows[2], R("SV A", "Abel", "Tom"));
 }
 
+TEST_F(NameListTest, UmlautsSortWithTheirBaseLetters)
+{
+    NameRows rows = {R("Verein", "Name", "Vorname"), R("", "Zander", ""), R("", "Mz", ""),
+                     R("", "Müller", ""), R("", "Meier", ""), R("", "Öhler", "")};
+    SortNameRows(rows, NameColSurname, false);
+    EXPECT_EQ(rows, (NameRows{R("Verein", "Name", "Vorname"), R("", "Meier", ""), R("", "Müller", ""),
+                              R("", "Mz", ""), R("", "Öhler", ""), R("", "Zander", "")}));
+}
+
 TEST_F(NameListTest, DuplicateRemovalComparesNeighboursIncludingTitleRow)
 {
     NameRows rows = {R("Verein", "Name", ""), R("Verein", "Name", ""), R("SV", "Abel", "Tom"),
