@@ -72,3 +72,48 @@ s = os.path.join(out, "settings")
 write(s, "default", b"RINGOPTION 1 1 1 1 1\r\nURKUNDE 3 3 0 1\r\nAUSGABE 0\r\nLAND 0\r\nMVOLL 99\r\n"
       b"AUSSERK 0\r\nFONT 1\r\nSTIL 0\r\nZULETZT  \r\nDATADIR /tmp/turniere")
 write(s, "net", b"NETZ \\\\server\\x \r\nZULETZT Kreis.gr2\r\nAUSGABE 7\r\nFONT 3\r\nURKUNDE 1 2 1 0")
+
+
+# Old-format tournaments: two bytes with the main file's length, the main file, then the
+# group file (written as every group file).
+def field(s, size):
+    b = s.encode("latin-1")
+    return b + b"\0" * (size - len(b))
+
+
+def old_list_header(title):
+    return field(title, 31) + field("", 31) * 3 + field("", 54) + field("Halle", 50) + field("", 45) * 3
+
+
+def old_counted(s):
+    b = s.encode("latin-1")
+    return i16(len(b)) + b
+
+
+def old_archer(p, name):
+    rec = field("%2d%c" % ((p + 3) // 4, "abcd"[(p + 3) % 4]), 4) + field(name, 41) + field("Verein", 36)
+    rec += field("D", 3) + field("1", 4) + field(" ", 2) + i16(*range(16)) + i16(120)
+    assert len(rec) == 124
+    return rec
+
+
+def old_tournament(groups=1, places=4, extra=b""):
+    main = i16(1, 75) + b"DSB\0" + i16(groups) + i16(*([places] * 6)) + i16(0, 0)
+    main += b"@@" + i16(2) + old_list_header("Turnier") + b"@@" + i16(4) + extra
+    main += b"@@" + i16(5) + i16(2, 36, 2, 1, 3, 3, 10, 0, 2) + b"D" + i16(1, 1, 0, 1, 1)
+    main += b"@@" + i16(11) + old_counted(" 70") + old_counted(" 60") + old_counted("Herren")
+    main += old_counted("Damen") + old_counted("Team")
+    main += b"@@" + i16(12) + i16(1, 2, 10, 11, 1) + b"@@" + i16(13) + struct.pack("<2f", 12.5, 8.0)
+    team = field("Nord", 36) + field("1", 4) + i16(1, 2, 0, 0, 0) + i16(0, 0, 0, 0, 0)
+    main += b"@@" + i16(22) + i16(0) + team + i16(999) + b"@@" + i16(99)
+    group = i16(0, places, 36) + b"@@" + i16(2) + old_list_header("Gruppe") + b"@@" + i16(3) + old_counted("Zusatz")
+    group += b"@@" + i16(20) + b"".join(old_archer(p, "Meier, Hans") for p in range(1, places + 1))
+    group += b"###@@" + i16(99)
+    return i16(len(main)) + main + group
+
+
+o = os.path.join(out, "old_format")
+write(o, "one_group", old_tournament())
+write(o, "two_groups", old_tournament(groups=2, places=8))
+write(o, "tag4", old_tournament(extra=b"xy@z"))
+write(o, "cut", old_tournament()[:700])

@@ -290,8 +290,12 @@ bool MoveArcherToStartNumber(int p, const std::function<bool()>& showDialog, Cha
 
         SourceSlot = rememberedSlot;
         SourceGroup = rememberedGroup;
-        if (rememberedSlot == p && rememberedGroup == CurrentGroup)
-            SourceSlot = g == CurrentGroup ? s : 0;  // the remembered archer has moved
+        if (rememberedGroup == CurrentGroup) {
+            if (rememberedSlot == p)
+                SourceSlot = g == CurrentGroup ? s : 0;  // the remembered archer has moved
+            else if (rememberedSlot == s && g == CurrentGroup)
+                SourceSlot = p;  // its emptied place now holds this archer, who must stay
+        }
         ClickedRow = p;
         return true;
     }

@@ -140,7 +140,7 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
             const auto& row = allRows[r];
             stringIndex[r].assign(std::min(row.size(), MaxColumns), 0);
             for (size_t c = 0; c < stringIndex[r].size(); ++c) {
-                if (row[c].isNumber && IsFinite(row[c].number))
+                if ((row[c].isNumber && IsFinite(row[c].number)) || (!row[c].isNumber && row[c].latin1.empty()))
                     continue;
                 const std::string text = row[c].latin1.substr(0, std::min<size_t>(row[c].latin1.size(), 32767));
                 auto it = std::lower_bound(seen.begin(), seen.end(), text,
@@ -226,6 +226,10 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
                 std::memcpy(bytes, &row[c].number, 8);  // IEEE 754, little-endian on our hosts
                 b.append(reinterpret_cast<const char*>(bytes), 8);
                 Record(sheet, 0x0203, b);  // NUMBER
+            } else if (row[c].latin1.empty()) {
+                // An empty text is a blank cell: FreeXL refuses a workbook with an empty
+                // shared string.
+                Record(sheet, 0x0201, b);  // BLANK
             } else {
                 Put32(b, stringIndex[r][c]);
                 Record(sheet, 0x00FD, b);  // LABELSST

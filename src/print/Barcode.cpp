@@ -4,6 +4,8 @@
 #include "output/ListOutput.h"
 #include "platform/Printer.h"
 
+#include <cmath>
+
 namespace {
 
 // Number set A (odd parity) by digit; number set C is its complement.
@@ -70,7 +72,11 @@ void DrawEan8Barcode(platform::PrintCanvas& canvas, const QString& sevenDigits, 
     const QString code = Ean8Text(sevenDigits);
     const float xs = static_cast<float>(canvas.PageWidth()) / static_cast<float>(BarcodeSpaceWidth);
     const float ys = static_cast<float>(canvas.PageHeight()) / static_cast<float>(BarcodeSpaceHeight);
-    canvas.SetPenWidth(static_cast<int>(4.9 * xs));
+    // Each dark module is one line, so a wide bar is a row of lines one module apart. A pen
+    // narrower than that step (4.9 units) leaves a hairline between them, and a printer that
+    // rasterises the page at its own resolution turns it into white lines inside the bars
+    // that make the code unreadable. The pen therefore spans a whole step in device pixels.
+    canvas.SetPenWidth(static_cast<int>(std::ceil(5.0f * xs)));
     const int x0 = 1700;
     const int y0 = lowerCard ? 2200 : 750;
     for (int i = 1; i <= 67; ++i) {

@@ -7,7 +7,10 @@
 
 int ScoreSheetPixel(int units, float scale)
 {
-    return static_cast<int>(static_cast<float>(units) * scale);
+    // The product of the unit and the 32-bit scale is exact in double; rounded to float it
+    // can reach the next whole pixel (3348 units on a 6600-pixel page would give 6600, one
+    // past the page's last pixel).
+    return static_cast<int>(static_cast<double>(units) * static_cast<double>(scale));
 }
 
 namespace {

@@ -152,6 +152,9 @@ bool PrintScoreSheets(const ScoreSheetRequest& request)
             PrintScoreSheetData(*canvas, xScale, yScale, t, request.round, request.design, request.carry);
     }
 
+    // A job without a target to print ends without a sheet: the printer puts out no blank paper.
+    if (!anyPage)
+        canvas->WipePage();
     const bool ok = printer.EndJob();
     printer.SetLandscape(false);
     if (!ok) {

@@ -196,12 +196,24 @@ void AppendLine(QByteArray& out, const QString& line)
     }
 }
 
+// A grid cell read as a whole number: a text that is no number (also one with a number at
+// its start and something else after it) reads as 0. Blanks around the number are invisible
+// in the grid and do not count.
+int CellNumber(const QString& cell)
+{
+    QString text = cell;
+    while (text.endsWith(u' '))
+        text.chop(1);
+    int value = 0;
+    return ParseWholeNumber(text, value) ? value : 0;
+}
+
 // "%4d", 20 to a line, a line end after every line; nothing for an empty list.
 void AppendNumbers(QByteArray& out, const QStringList& cells)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "%4d", LeadingInt(cells[i]));
+        std::snprintf(buf, sizeof buf, "%4d", CellNumber(cells[i]));
         out += buf;
         if ((i + 1) % 20 == 0 || i + 1 == cells.size())
             out += "\r\n";
@@ -348,7 +360,7 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
 {
     EditClassCount = static_cast<int32_t>(lists.classNumbers.size());
     for (int i = 0; i < EditClassCount; ++i) {
-        if (!IsBaseDistanceCode(LeadingInt(lists.classDistances.value(i))))
+        if (!IsBaseDistanceCode(CellNumber(lists.classDistances.value(i))))
             return WrongDistanceNo;
     }
     QStringList teamNumbers = lists.teamClassNumbers;

@@ -443,6 +443,153 @@ TEST_F(OldFormatImportTest, TextsThatFillTheirFieldsAreTaken)
     EXPECT_EQ(ToQString(GroupHeaders[0].ExtraText), QString(240, u'e'));
 }
 
+// The old layout written out by offsets into zeroed records, without the builders above:
+// it pins the field order and widths of the old files on their own.
+TEST_F(OldFormatImportTest, HandBuiltFilesAtTheirOffsets)
+{
+    const auto put = [](QByteArray& b, int offset, const QByteArray& bytes) {
+        b.replace(offset, bytes.size(), bytes);
+    };
+    const auto le16 = [](int v) {
+        QByteArray b(2, '\0');
+        b[0] = static_cast<char>(v & 0xFF);
+        b[1] = static_cast<char>((v >> 8) & 0xFF);
+        return b;
+    };
+    const QByteArray at = "@@";
+
+    // Main file: 26-byte header.
+    QByteArray header(26, '\0');
+    put(header, 0, le16(12));       // type number
+    put(header, 2, le16(80));       // version
+    put(header, 4, "ABCD");         // table-set code, all four bytes used
+    put(header, 8, le16(1));        // one group
+    put(header, 10, le16(8));       // its places
+    put(header, 22, le16(2));       // out-of-competition scoring
+    put(header, 24, le16(9));       // not taken
+    QByteArray list(363, '\0');
+    put(list, 0, "Titel \xC4");     // Latin-1 'Ä'
+    put(list, 31, "Untertitel");
+    put(list, 62, "1.2.1998");
+    put(list, 93, "Ort");
+    put(list, 124, QByteArray(54, 'U'));
+    put(list, 178, "Disziplin");
+    put(list, 228, "Einschie\xDF" "en");
+    put(list, 273, "Kontrolle");
+    put(list, 318, "Beginn");
+    QByteArray type;  // 9 numbers, one byte, 5 numbers: 29 bytes
+    for (int v : {3, 20, 1, 1, 3, 2, 9, 0, 3})
+        type += le16(v);
+    type += 'E';
+    for (int v : {0, 1, 0, 0, -2})
+        type += le16(v);
+    QByteArray team(60, '\0');
+    put(team, 0, "Schützen");  // UTF-8 here on purpose: two bytes become two characters
+    put(team, 36, "1");
+    put(team, 40, le16(3));
+    put(team, 42, le16(8));
+    put(team, 50, le16(0));
+    put(team, 52, le16(0));
+    const QByteArray mainFile = header + at + le16(2) + list + at + le16(4) + at + le16(5) + type
+        + at + le16(11) + le16(3) + "30m" + le16(7) + QByteArray("Herren\0", 7) + le16(6) + QByteArray("Mixed\0", 6)
+        + at + le16(12) + le16(4) + le16(17) + le16(21)
+        + at + le16(13) + QByteArray("\x00\x00\xF0\x40", 4)  // 7.5f
+        + at + le16(22) + le16(3) + team + le16(999) + at + le16(99);
+
+    // Group file: 6-byte header, list header, extra text, 8 places of 124 bytes, "###".
+    QByteArray group = le16(0) + le16(8) + le16(18);
+    QByteArray groupList(363, '\0');
+    put(groupList, 0, "Gruppe A");
+    put(groupList, 178, "Halle");
+    group += at + le16(2) + groupList + at + le16(3) + le16(5) + "Zusatz";
+    QByteArray places(8 * 124, '\0');
+    QByteArray r(124, '\0');
+    put(r, 0, " 1c");
+    put(r, 4, "M\xFCller, Hans");
+    put(r, 45, "BSV");
+    put(r, 81, "D");
+    put(r, 84, "1");
+    put(r, 88, "*");
+    put(r, 90, le16(280));   // RoundScore[0]
+    put(r, 92, le16(-1));    // RoundScore[1], with its sign
+    put(r, 98, le16(30));    // RoundHits[0]
+    put(r, 106, le16(5));    // RoundCountA[0]
+    put(r, 120, le16(2));    // RoundCountB[3]
+    put(r, 122, le16(550));  // EnteredTotal
+    put(places, 2 * 124, r);
+    QByteArray last(124, '\0');
+    put(last, 4, "Letzte, Lea");
+    put(places, 7 * 124, last);
+    group += at + le16(20) + places + "###" + at + le16(99);
+
+    WriteBytes(Path(QStringLiteral("alt/hand.tdt")), mainFile);
+    WriteBytes(Path(QStringLiteral("alt/hand.gr1")), group);
+    dialogs().answers = {Path(QStringLiteral("alt/hand.tdt")), Path(QStringLiteral("turniere/hand.td8"))};
+    ConvertOldTournamentCommand(window);
+    ASSERT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+
+    EXPECT_EQ(TournamentTypeNo, 12);
+    EXPECT_EQ(FileVersion, 80);
+    EXPECT_EQ(ToQString(TableSetCode), QStringLiteral("ABCD"));
+    EXPECT_EQ(OutOfCompetitionScoring, 2);
+    EXPECT_EQ(BarcodeCardsIssued, 0);
+    EXPECT_EQ(ToQString(TournamentHeader.Title), QStringLiteral("Titel Ä"));
+    EXPECT_EQ(ToQString(TournamentHeader.Subtitle), QStringLiteral("Untertitel"));
+    EXPECT_EQ(ToQString(TournamentHeader.Date), QStringLiteral("1.2.1998"));
+    EXPECT_EQ(ToQString(TournamentHeader.Place), QStringLiteral("Ort"));
+    EXPECT_EQ(ToQString(TournamentHeader.Discipline), QStringLiteral("Disziplin"));
+    EXPECT_EQ(ToQString(TournamentHeader.Practice), QStringLiteral("Einschießen"));
+    EXPECT_EQ(ToQString(TournamentHeader.BowCheck), QStringLiteral("Kontrolle"));
+    EXPECT_EQ(ToQString(TournamentHeader.StartTime), QStringLiteral("Beginn"));
+    EXPECT_EQ(RoundCount, 3);
+    EXPECT_EQ(ArrowsPerRound, 20);
+    EXPECT_EQ(ClassCount, 1);
+    EXPECT_EQ(TeamClassCount, 1);
+    EXPECT_EQ(TeamSize, 3);
+    EXPECT_EQ(TeamScoredCount, 2);
+    EXPECT_EQ(MaxArrowValue, 9);
+    EXPECT_EQ(CountryScoring, 0);
+    EXPECT_EQ(TeamDetailCount, 3);
+    EXPECT_EQ(ExtraScoringChar, u'E');
+    EXPECT_EQ(Dbsv3dScoring, 0);
+    EXPECT_EQ(std::vector<int>(EntryOptions, EntryOptions + 5), (std::vector<int>{0, 1, 0, 0, -2}));
+    EXPECT_EQ(ToQString(ClassDistanceText[0]), QStringLiteral("30m"));
+    EXPECT_EQ(ToQString(ClassName[0]), QStringLiteral("Herren"));
+    EXPECT_EQ(ToQString(TeamClassName[0]), QStringLiteral("Mixed"));
+    EXPECT_EQ(ClassDistanceCode[0], 4);
+    EXPECT_EQ(ClassCode[0], 17);
+    EXPECT_EQ(TeamClassCode[0], 21);
+    EXPECT_FLOAT_EQ(ClassStartFee[0], 7.5f);
+    EXPECT_EQ(ToQString(Teams[3].Name), QStringLiteral("SchÃ¼tzen"));
+    EXPECT_EQ(ToQString(Teams[3].ClassText), QStringLiteral("1"));
+    EXPECT_EQ(Teams[3].MemberSlot[0], 3);
+    EXPECT_EQ(Teams[3].MemberSlot[1], 8);
+
+    EXPECT_EQ(ToQString(GroupHeaders[0].Title), QStringLiteral("Gruppe A"));
+    EXPECT_EQ(ToQString(GroupHeaders[0].Discipline), QStringLiteral("Halle"));
+    EXPECT_EQ(ToQString(GroupHeaders[0].ExtraText), QStringLiteral("Zusat"));
+    EXPECT_EQ(IntermediateArrowCount, 18);
+    EXPECT_EQ(GroupArcherCount[0], 8);
+    const ArcherRecord& a = Archers[ArcherIndex(1, 3)];
+    EXPECT_EQ(ToQString(a.TargetLabel), QStringLiteral(" 1c"));
+    EXPECT_EQ(ToQString(a.Name), QStringLiteral("Müller, Hans"));
+    EXPECT_EQ(ToQString(a.Club), QStringLiteral("BSV"));
+    EXPECT_EQ(ToQString(a.Country), QStringLiteral("D"));
+    EXPECT_EQ(ToQString(a.ClassText), QStringLiteral("1"));
+    EXPECT_EQ(ToQString(a.Marker), QStringLiteral("*"));
+    EXPECT_EQ(a.RoundScore[0], 280);
+    EXPECT_EQ(a.RoundScore[1], -1);
+    EXPECT_EQ(a.RoundHits[0], 30);
+    EXPECT_EQ(a.RoundCountA[0], 5);
+    EXPECT_EQ(a.RoundCountB[3], 2);
+    EXPECT_EQ(a.EnteredTotal, 550);
+    EXPECT_EQ(a.Status, StatusPresent);
+    EXPECT_EQ(ToQString(Archers[ArcherIndex(1, 8)].Name), QStringLiteral("Letzte, Lea"));
+    EXPECT_EQ(Archers[ArcherIndex(1, 8)].Status, StatusRegistered);
+    EXPECT_EQ(Archers[ArcherIndex(1, 1)].Status, StatusEmpty);
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("turniere/hand.td8"))));
+}
+
 // ------------------------------------------------------------------ ends and refusals
 
 TEST_F(OldFormatImportTest, MissingGroupFileEndsTheProcessWithoutSaving)

@@ -469,4 +469,20 @@ TEST_F(NewStartNumberTest, CancelledMoveLeavesTheRememberedArcherAlone)
     ExpectEmpty(3);
 }
 
+TEST_F(NewStartNumberTest, MoveOntoTheEmptiedRememberedPlaceIsNotClearedByInsert)
+{
+    Put(3);
+    Put(8);
+    RememberArcher(3);
+    testsupport::Boxes().QueueAnswer(Answer::Ok);
+    DeleteArcher(3, rows);  // the remembered place is emptied in between
+    entries = {{QStringLiteral(" 1c"), 0}};
+    EXPECT_TRUE(Move(8));
+    EXPECT_EQ(NameAt(3), QStringLiteral("A1-8"));
+    // "Einfuegen" puts the remembered copy elsewhere and leaves the archer moved onto place 3.
+    EXPECT_TRUE(InsertRememberedArcher(30, rows));
+    EXPECT_EQ(NameAt(30), QStringLiteral("A1-3"));
+    EXPECT_EQ(NameAt(3), QStringLiteral("A1-8"));
+}
+
 }  // namespace

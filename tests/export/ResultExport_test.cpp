@@ -219,11 +219,12 @@ TEST(XlsWorkbookTest, SheetRecordsComeInExcelsOrder)
         types.push_back(type);
         at += 4 + size;
     }
-    // The sheet: BOF, DIMENSIONS, the cells (labels and numbers), WINDOW2, EOF.
+    // The sheet: BOF, DIMENSIONS, the cells (labels, blanks for empty texts, numbers), WINDOW2,
+    // EOF. An empty text is no shared string: FreeXL refuses a workbook that holds one.
     const auto sheet = std::find(types.begin() + 1, types.end(), 0x0809u);
     ASSERT_NE(sheet, types.end());
     EXPECT_EQ(std::vector<unsigned>(sheet, types.end()),
-              (std::vector<unsigned>{0x0809, 0x0200, 0x00FD, 0x00FD, 0x00FD, 0x0203, 0x023E, 0x000A}));
+              (std::vector<unsigned>{0x0809, 0x0200, 0x00FD, 0x0201, 0x0201, 0x0203, 0x023E, 0x000A}));
 }
 
 TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)

@@ -307,6 +307,8 @@ TEST_F(ScoreSheetsTest, PagesPerTargetRangeAndEmptyTargets)
         }
         EXPECT_EQ(targets, c.targets);
         EXPECT_EQ(pages.size(), std::max<qsizetype>(1, c.targets.size()));
+        // Without a target the sheet in hand is wiped, so no blank paper comes out.
+        EXPECT_EQ(pages[0].contains(QStringLiteral("wipe")), c.targets.isEmpty());
         EXPECT_EQ(Rec().jobsEnded, 1);
     }
 }
@@ -433,6 +435,15 @@ TEST_F(ScoreSheetsTest, ScalesOfA6600By4800Page)
     EXPECT_EQ(page[1], Line(177, 100, 1695, 100));
     // Header line 1 of position a at (110, 70).
     EXPECT_TRUE(page.contains(Text(10, 216, 140, QStringLiteral("Kreismeisterschaft"))));
+    // The products are truncated exactly: the 32-bit scales lie just below 6600 / 3348 and
+    // 4800 / 2398, so the page's far edges land on its last pixels.
+    const float xs = 6600.0f / 3348.0f;
+    const float ys = 4800.0f / 2398.0f;
+    EXPECT_EQ(ScoreSheetPixel(3348, xs), 6599);
+    EXPECT_EQ(ScoreSheetPixel(279, xs), 549);
+    EXPECT_EQ(ScoreSheetPixel(2398, ys), 4799);
+    EXPECT_EQ(ScoreSheetPixel(90, xs), 177);
+    EXPECT_EQ(ScoreSheetPixel(50, ys), 100);
 }
 
 TEST_F(ScoreSheetsTest, TargetZeroHoldsOnlyTheForm)
@@ -440,7 +451,7 @@ TEST_F(ScoreSheetsTest, TargetZeroHoldsOnlyTheForm)
     CurrentGroupArcherCount = 4;
     // Without "Leere Scheiben" target 0 is empty and gets no page.
     QList<QStringList> pages = Print("0", "0", SheetTargetBlank);
-    EXPECT_TRUE(pages[0].isEmpty());
+    EXPECT_EQ(pages[0], QStringList{QStringLiteral("wipe")});
     pages = Print("0", "0", SheetTargetBlank, 0, false, true);
     EXPECT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0], Draw(DrawTargetSheetForm));

@@ -44,7 +44,7 @@ TEST(StartNoticeBarcode, BarsAndDigitsAtTheirUnitPositions)
     for (const int lower : {0, 1}) {
         SCOPED_TRACE(lower);
         const int y0 = lower ? 2200 : 750;
-        QStringList expected{QStringLiteral("pen 4")};
+        QStringList expected{QStringLiteral("pen 5")};
         for (int i = 1; i <= 67; ++i) {
             if (Modules.at(i - 1) != u'1')
                 continue;
@@ -76,16 +76,54 @@ TEST(StartNoticeBarcode, BarWidthsReadBackToTheCode)
               QStringLiteral("1 1 " "1 2 2 1 2 1 1 2 " "1 1 " "3 1 2 2 2 2 1 1 " "1 1"));
 }
 
-// On a real page each product with the float scale is truncated; the pen is trunc(4.9 * xs).
+// On a real page each product with the float scale is truncated; the pen is one module step
+// (5 * xs = 6.26 pixels) rounded up.
 TEST(StartNoticeBarcode, ScaledToThePageWithTruncation)
 {
     const QStringList ops = Draw(3000, 4000, Code, 1);
     ASSERT_GE(ops.size(), 3);
-    EXPECT_EQ(ops.first(), QStringLiteral("pen 6"));
+    EXPECT_EQ(ops.first(), QStringLiteral("pen 7"));
     EXPECT_EQ(ops.at(1), QStringLiteral("line 2133 2640 2133 3034"));  // module 1 of the lower code
     EXPECT_EQ(ops.at(2), QStringLiteral("line 2145 2640 2145 3034"));  // module 3
     EXPECT_EQ(ops.at(ops.size() - 2), QStringLiteral("text ARIAL 9 2176 3010 |2 0 0 2|"));
     EXPECT_EQ(ops.last(), QStringLiteral("text ARIAL 9 2376 3010 |0 2 1 7|"));
+}
+
+// The lines of a wide bar must join: a pen narrower than the distance between two adjacent
+// dark modules leaves a white line inside the bar on a printer that rasterises at its own
+// resolution, and the code no longer scans. Page widths of A4 at 200, 300, 600 and 1200 dpi
+// and a printable area between.
+TEST(StartNoticeBarcode, LinesOfAWideBarLeaveNoGap)
+{
+    const QRegularExpression pen(QStringLiteral("^pen (\\d+)$"));
+    const QRegularExpression line(QStringLiteral("^line (\\d+) "));
+    for (const int width : {1654, 2480, 3000, 4960, 9486, 9921}) {
+        SCOPED_TRACE(width);
+        const QStringList ops = Draw(width, width * 3348 / 2398, Code, 0);
+        ASSERT_FALSE(ops.isEmpty());
+        const auto p = pen.match(ops.first());
+        ASSERT_TRUE(p.hasMatch()) << ops.first().toStdString();
+        const int penWidth = p.captured(1).toInt();
+        // Adjacent dark modules are lines whose unit positions lie 5 apart.
+        const float xs = static_cast<float>(width) / 2398.0f;
+        int previous = -1;
+        int previousModule = -10;
+        for (const QString& op : ops) {
+            const auto m = line.match(op);
+            if (!m.hasMatch())
+                continue;
+            const int x = m.captured(1).toInt();
+            int module = 1;
+            while (module < 67 && static_cast<int>(static_cast<float>(1700 + 5 * module) * xs) != x)
+                ++module;
+            if (module == previousModule + 1)
+                EXPECT_LE(x - previous, penWidth) << "gap after module " << previousModule;
+            previous = x;
+            previousModule = module;
+        }
+        // And no wider than a step and a pixel: the spaces keep their width.
+        EXPECT_LE(penWidth, 5.0f * xs + 1.0f);
+    }
 }
 
 TEST(StartNoticeBarcode, AnythingButSevenDigitsDrawsNothing)

@@ -91,7 +91,7 @@ TEST_F(TableEditorTest, LoadedTypeIsWrittenInPlaceAndReadBackByTheReaders)
     SetText(EditTypeName, QString::fromUtf8("Halle ä \u20ac"));  // the euro sign has no 8-bit code
     EditMaxArrowValue = 5;
     EditExtraScoringChar = u'D';
-    ASSERT_EQ(WriteTournamentType(3, Lists({"12", "10", "11"}, {"1", " 2", "2x"}, {"2", "1"})), TypeWritten);
+    ASSERT_EQ(WriteTournamentType(3, Lists({"12", "10", "11"}, {"1", " 2", "2 "}, {"2", "1"})), TypeWritten);
     EXPECT_TRUE(Boxes().shown.empty());
 
     // The record stands where the old one stood; the other lines keep their bytes.
@@ -208,7 +208,7 @@ TEST_F(TableEditorTest, WrongDistanceNumberWritesNothing)
     Write(QStringLiteral("zormturn.TST"), FiveTypes());
     const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
     ASSERT_TRUE(LoadTypeForEditing(3));
-    for (const QString& dist : {QStringLiteral("3"), QString(), QStringLiteral("x1")}) {
+    for (const QString& dist : {QStringLiteral("3"), QString(), QStringLiteral("x1"), QStringLiteral("2x")}) {
         EXPECT_EQ(WriteTournamentType(3, Lists({"10", "11"}, {"1", dist}, {})), WrongDistanceNo);
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("zormturn.bak"))));

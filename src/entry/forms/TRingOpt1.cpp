@@ -131,6 +131,13 @@ TRingOpt1::TRingOpt1(QWidget* parent) : QDialog(parent)
     connect(qApp, &QApplication::focusChanged, this, &TRingOpt1::FocusChanged);
 }
 
+TRingOpt1::~TRingOpt1()
+{
+    // The focus moves while the widgets are torn down; the application must not call back
+    // into a dialog that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 int TRingOpt1::RadioItemCount(QButtonGroup* group) const
 {
     return int(group->buttons().size());

@@ -19,6 +19,7 @@ public:
     static constexpr int HelpContext = 910;
 
     explicit TRingOpt1(QWidget* parent = nullptr);
+    ~TRingOpt1() override;
 
     void FormShow();
     void GroupBox1Exit();

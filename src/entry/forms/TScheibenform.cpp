@@ -3,7 +3,11 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "entry/NameList.h"
 #include "entry/TargetGrid.h"
+#include "entry/forms/TExcelScheibenTab.h"
+#include "entry/forms/TNamenform.h"
+#include "entry/forms/TTabBereichForm.h"
 #include "entry/forms/TUmsetzform.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
@@ -67,15 +71,14 @@ TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    // The name list and the Excel target table are windows of their own that this one
-    // does not carry (yet): their buttons stay inactive.
-    Button2->setEnabled(false);
-    ZeigeTab->setEnabled(false);
 
     AGrid1->SetValidator([this](int col, int row, QString& text, bool& valid) {
         AGrid1CellValidate(col, row, text, valid);
     });
     connect(Button1, &QPushButton::clicked, this, &TScheibenform::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TScheibenform::Button2Click);
+    connect(ZeigeTab, &QPushButton::clicked, this, &TScheibenform::ZeigeTabClick);
+    connect(LadExcel, &QPushButton::clicked, this, &TScheibenform::LadExcelClick);
 
     PopupMenu1 = new QMenu(AGrid1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -97,6 +100,10 @@ TScheibenform::TScheibenform(QWidget* parent) : QDialog(parent)
     connect(AGrid1, &platform::Grid::RightClickCell, this, &TScheibenform::AGrid1RightClickCell);
 
     Umsetzform = new TUmsetzform(this);
+    // Children of this window, so that its modality does not block them.
+    Namenform = new TNamenform(this);
+    ExcelScheibenTab = new TExcelScheibenTab(this);
+    TabBereichForm = new TTabBereichForm(ExcelScheibenTab, AGrid1, this);
 
     FormCreate();
 }
@@ -201,7 +208,10 @@ void TScheibenform::Button1Click()
     }
     for (int row = 1; row <= n; ++row)
         AGrid1->SetCellColor(ColClass, row, AGrid1->CellColor(ColClub, row));
+    if (NameListShown > 0)
+        Namenform->close();
     NameListShown = 0;
+    ExcelScheibenTab->close();
     DataModified = 1;
     LadExcel->setEnabled(false);
     AGrid1->CancelEditor();
@@ -280,6 +290,9 @@ void TScheibenform::AGrid1RightClickCell(int /*col*/, int row)
     // The title row is no place: no command may act on a place 0.
     if (!IsPlaceNumber(row))
         return;
+    // A name picked in the name list is pasted instead of opening the menu.
+    if (NamePicked && PastePickedNameInto(row))
+        return;
     ClickedRow = row;
     PopupMenu1->popup(QCursor::pos());
 }
@@ -351,4 +364,55 @@ void TScheibenform::NeueNummer1Click()
         Tauschpartner1->setEnabled(false);
     }
     ShowRows(rows);
+}
+
+// ------------------------------------------------------------------ name list, Excel table
+
+void TScheibenform::Button2Click()
+{
+    Namenform->show();
+    Namenform->raise();
+    Namenform->activateWindow();
+    NameListShown = 1;
+}
+
+void TScheibenform::ZeigeTabClick()
+{
+    ExcelScheibenTab->show();
+    if (ExcelTableLoaded == 1) {
+        ExcelScheibenTab->raise();
+        ExcelScheibenTab->activateWindow();
+        LadExcel->setEnabled(true);
+    } else {
+        ExcelScheibenTab->close();
+    }
+}
+
+void TScheibenform::LadExcelClick()
+{
+    // The import rewrites cells: the cell being edited counts as left before it.
+    AGrid1->CommitEditor();
+    AGrid1->CancelEditor();
+    TabBereichForm->exec();
+}
+
+bool TScheibenform::PastePickedNameInto(int row)
+{
+    NameRow picked;
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return false;
+    if (!Namenform->RowAt(ClickedRow, picked)) {
+        // The picked row has gone with a list loaded since: nothing left to paste.
+        NamePicked = false;
+        return false;
+    }
+    AGrid1->CancelEditor();
+    PastedCells cells = PickedNameCells(picked);
+    AGrid1->SetCell(ColName, row, cells.name);
+    AGrid1->SetCell(ColClub, row, cells.club);
+    AGrid1->SetCell(ColClass, row, QString());
+    AGrid1->SetCurrentCell(ColClass, row);
+    AGrid1->setFocus(Qt::OtherFocusReason);
+    PastePickedName(row, picked, cells);
+    return true;
 }

@@ -9,6 +9,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TExcelScheibenTab;
+class TNamenform;
+class TTabBereichForm;
 class TUmsetzform;
 namespace platform {
 class Grid;
@@ -44,6 +47,11 @@ public:
     QAction* NeueNummer1 = nullptr;
     // Asks where "Neue Nr,Gruppe" moves the archer.
     TUmsetzform* Umsetzform = nullptr;
+    // The windows beside this one: the name list and the Excel target table, and the
+    // dialog that imports rows of that table.
+    TNamenform* Namenform = nullptr;
+    TExcelScheibenTab* ExcelScheibenTab = nullptr;
+    TTabBereichForm* TabBereichForm = nullptr;
 
     // 1 while the name list has been shown from this window.
     int NameListShown = 0;
@@ -57,6 +65,9 @@ public:
     void AGrid1CellValidate(int col, int row, QString& text, bool& valid);
     void Button1Click();
     void FormResize();
+    void Button2Click();
+    void ZeigeTabClick();
+    void LadExcelClick();
 
     void AGrid1RightClickCell(int col, int row);
     void PopupMenu1Popup();
@@ -79,4 +90,6 @@ private:
     int OuterHeight() const;
     // Shows the places of the current group that a command changed in their rows again.
     void ShowRows(const ChangedRows& rows);
+    // Pastes the name picked in the name list into `row`; false when there is none to paste.
+    bool PastePickedNameInto(int row);
 };

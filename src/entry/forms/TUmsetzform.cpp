@@ -132,6 +132,8 @@ bool TUmsetzform::eventFilter(QObject* object, QEvent* event)
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             break;  // they act on the dialog, not in the field
+        case Qt::Key_Delete:
+            break;  // an editing key without a character, unlike Backspace
         case Qt::Key_Backspace:
             Edit3KeyPress(u'\b');
             break;

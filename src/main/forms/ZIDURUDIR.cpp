@@ -5,6 +5,7 @@
 #include "data/OldFormatImport.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "entry/forms/TNamlistedForm.h"
 #include "entry/forms/TSichernForm3.h"
 #include "entry/forms/TTartaendern.h"
 #include "entry/forms/TTurnierneu.h"
@@ -567,7 +568,10 @@ void ZIDURUDIR::Turniereditor1Click()
     Form<TTurnEditForm>().exec();
 }
 
-void ZIDURUDIR::Namensliste1Click() {}
+void ZIDURUDIR::Namensliste1Click()
+{
+    Form<TNamlistedForm>().exec();
+}
 
 // ------------------------------------------------------------------ "Hilfe"
 

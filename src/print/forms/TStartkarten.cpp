@@ -102,6 +102,13 @@ TStartkarten::TStartkarten(QWidget* parent) : QDialog(parent)
     Edit2->installEventFilter(this);
 }
 
+TStartkarten::~TStartkarten()
+{
+    // The focus moves while the widgets are torn down; the application must not call back
+    // into a dialog that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TStartkarten::showEvent(QShowEvent* event)
 {
     FormShow();

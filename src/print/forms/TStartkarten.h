@@ -17,6 +17,7 @@ class TStartkarten : public QDialog {
     Q_OBJECT
 public:
     explicit TStartkarten(QWidget* parent = nullptr);
+    ~TStartkarten() override;
 
     static constexpr int HelpContext = 820;
 

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "main/TournamentCommands.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtHelp.h"
@@ -726,9 +727,7 @@ void TTurnEditForm::SpeichernClick()
     int arrows = 0;
     for (const auto& [edit, value] : {std::pair<QLineEdit*, int*>{Edit2, &typeNo}, {Edit4, &arrows}}) {
         if (!ParseWholeNumber(edit->text(), *value)) {
-            platform::Messages().Ask(ProgramTitle,
-                                     QString::fromUtf8("'%1' ist kein gültiger ganzzahliger Wert.").arg(edit->text()),
-                                     platform::Buttons::Ok, platform::Icon::Critical);
+            ShowConversionError(edit->text());
             edit->setFocus();
             return;
         }

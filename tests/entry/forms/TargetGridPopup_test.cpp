@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -254,6 +255,12 @@ private Q_SLOTS:
 
         InDialog([d] {
             QTest::keyClicks(d->Edit3, QStringLiteral("3c"));
+            // Delete types no character (the X server still gives it the text DEL): the keys
+            // kept stay "3c" while the field shows "3".
+            QTest::keyClick(d->Edit3, Qt::Key_Left);
+            QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+            QApplication::sendEvent(d->Edit3, &del);
+            QCOMPARE(d->Edit3->text(), QStringLiteral("3"));
             QTest::keyClick(d->Edit3, Qt::Key_Return);
         });
         Choose(5, form->NeueNummer1);

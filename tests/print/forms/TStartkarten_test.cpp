@@ -246,20 +246,30 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("Abel, Kurt")));
         QVERIFY(text.contains(QStringLiteral("Einschießen:")));
         QCOMPARE(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), true);
-        // Read at 150 dpi, about what a hand scanner resolves: the pen of 4.9 units on the
-        // 5-unit module pitch leaves hairline gaps of a device pixel or two between adjacent
-        // dark modules, which paper fills and a reader does not see, but which a sharper
-        // rendering of the PDF shows as white lines inside the wide bars.
+        // Read as a hand scanner sees it (150 dpi, smoothed) and as a printer rasterises the
+        // page at its own resolution, sharp: the lines of a wide bar must join without white
+        // hairlines between them, or the code does not scan.
         const QString png = dir + QStringLiteral("/startkarten");
-        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
-                                         QStringLiteral("-singlefile"), pdf, png});
-        QVERIFY(QFile::exists(png + QStringLiteral(".png")));
-        QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                            png + QStringLiteral(".png")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        codes.sort();
-        // 2a of group 2: 2002021 and check digit 7; 1b of group 1: 2001012 and 6.
-        QCOMPARE(codes, (QStringList{QStringLiteral("20010126"), QStringLiteral("20020217")}));
+        const QList<QStringList> renderings = {
+            {QStringLiteral("-r"), QStringLiteral("150")},
+            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-aa"), QStringLiteral("no"),
+             QStringLiteral("-aaVector"), QStringLiteral("no")},
+            {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-aa"), QStringLiteral("no"),
+             QStringLiteral("-aaVector"), QStringLiteral("no")},
+        };
+        for (const QStringList& options : renderings) {
+            QFile::remove(png + QStringLiteral(".png"));
+            Run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png")} + options
+                                                 + QStringList{QStringLiteral("-singlefile"), pdf, png});
+            QVERIFY(QFile::exists(png + QStringLiteral(".png")));
+            QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                                png + QStringLiteral(".png")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            codes.sort();
+            // 2a of group 2: 2002021 and check digit 7; 1b of group 1: 2001012 and 6.
+            QVERIFY2(codes == (QStringList{QStringLiteral("20010126"), QStringLiteral("20020217")}),
+                     qPrintable(options.join(QLatin1Char(' ')) + QStringLiteral(": ") + codes.join(QLatin1Char(' '))));
+        }
     }
 
 private:

@@ -220,6 +220,37 @@ private Q_SLOTS:
                                          dir + QLatin1Char('/') + name});
         QVERIFY(QFile::exists(dir + QLatin1Char('/') + name + QStringLiteral("-1.png")));
     }
+
+    // A range without a target in use (or with the last target below the first) begins and
+    // ends the job but puts out no sheet: no blank paper from the printer.
+    void rangeWithoutPagesPrintsNoSheet_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("last below first") << QStringLiteral("3") << QStringLiteral("1");
+        QTest::newRow("only the empty target") << QStringLiteral("2") << QStringLiteral("2");
+    }
+
+    void rangeWithoutPagesPrintsNoSheet()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        platform::SetPrinter(&printer);
+        ScoreSheetRequest request;
+        request.firstTarget = first;
+        request.lastTarget = last;
+        request.design = SheetTargetBlank;
+        const bool printed = PrintScoreSheets(request);
+        platform::SetPrinter(nullptr);
+        QVERIFY(printed);
+        QVERIFY(testsupport::Boxes().shown.empty());
+        QVERIFY2(!QFile::exists(pdf), qPrintable(PdfInfo(pdf, QStringLiteral("Pages"))));
+        QCOMPARE(printer.Device().pageLayout().orientation(), QPageLayout::Portrait);
+    }
 };
 
 QTEST_MAIN(TSzettelformTest)

@@ -208,7 +208,7 @@ private Q_SLOTS:
         f.Edit2->setText(QStringLiteral("4a"));
         QTest::mouseClick(f.Speichern, Qt::LeftButton);
         QCOMPARE(Boxes().shown.size(), size_t(1));
-        QCOMPARE(Boxes().shown[0].text, QString::fromUtf8("'4a' ist kein gültiger ganzzahliger Wert."));
+        QCOMPARE(Boxes().shown[0].text, QString::fromUtf8("'4a' ist kein gültiger Integerwert"));
         QVERIFY(f.isVisible());
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
 

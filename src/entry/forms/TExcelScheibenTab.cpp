@@ -1,0 +1,82 @@
+#include "entry/forms/TExcelScheibenTab.h"
+
+#include "data/Helpers.h"
+#include "entry/NameList.h"
+#include "platform/ExcelWorkbook.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/qt/Grid.h"
+
+#include <QVBoxLayout>
+
+namespace {
+constexpr int TableCols = 6;  // the row number, then sheet columns A..E
+}
+
+TExcelScheibenTab::TExcelScheibenTab(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("ExcelScheibenTab"));
+    setObjectName(QStringLiteral("TExcelScheibenTab"));
+    setModal(false);
+    resize(640, 400);
+
+    scheibenexcel = new platform::Grid(this);
+    scheibenexcel->setObjectName(QStringLiteral("scheibenexcel"));
+    scheibenexcel->setAccessibleName(QStringLiteral("ExcelScheibenTab"));
+    scheibenexcel->SetTitleRow(false);
+    scheibenexcel->SetColCount(TableCols);
+    scheibenexcel->SetFixedCols(1);
+    scheibenexcel->SetEditable(false);
+    scheibenexcel->SetColWidth(0, 30);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scheibenexcel);
+}
+
+void TExcelScheibenTab::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TExcelScheibenTab::FormShow()
+{
+    platform::FileDialogRequest request;
+    request.directory = TableFolder();
+    request.fileName = TargetTableFileName;
+    request.filter = TargetTableFilter;
+    request.defaultSuffix = QStringLiteral("xls");
+    const QString path = platform::Dialogs().Open(request);
+    if (path.isEmpty()) {
+        ExcelTableLoaded = 0;
+        return;
+    }
+    platform::SheetTexts sheet;
+    QString error;
+    if (!platform::Excel().ReadFirstSheet(path, sheet, error)) {
+        // Nothing was loaded: the window closes again, and the range dialog keeps the
+        // table it had.
+        platform::Messages().Warning(error);
+        ExcelTableLoaded = 0;
+        return;
+    }
+    table_ = sheet;
+    int cols = TableCols;
+    for (const auto& row : table_)
+        cols = std::max(cols, static_cast<int>(row.size()) + 1);
+    scheibenexcel->clearContents();
+    scheibenexcel->SetColCount(cols);
+    scheibenexcel->SetRowCount(static_cast<int>(table_.size()));
+    for (size_t r = 0; r < table_.size(); ++r) {
+        const int row = static_cast<int>(r);
+        scheibenexcel->SetCell(0, row, IntToText(row + 1));
+        for (size_t c = 0; c < table_[r].size(); ++c)
+            scheibenexcel->SetCell(static_cast<int>(c) + 1, row, table_[r][c]);
+    }
+    scheibenexcel->SetDefaultRowHeight(15);
+    scheibenexcel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ExcelTableLoaded = 1;
+    const int widths[TableCols] = {30, 180, 140, 120, 70, 70};
+    for (int c = 0; c < TableCols; ++c)
+        scheibenexcel->SetColWidth(c, widths[c]);
+}
