@@ -31,6 +31,13 @@ GroupListDialog::GroupListDialog(QWidget* parent, const QStringList& lists, int 
     connect(qApp, &QApplication::focusChanged, this, &GroupListDialog::FocusChanged);
 }
 
+GroupListDialog::~GroupListDialog()
+{
+    // The focus moves while the widgets are torn down; the application must not call back
+    // into a dialog that is half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void GroupListDialog::RadioGroup2Click()
 {
     TakeGroupChoice(GroupChoiceButtons);

@@ -12,6 +12,8 @@ class QWidget;
 class GroupListDialog : public QDialog {
     Q_OBJECT
 public:
+    ~GroupListDialog() override;
+
     void RadioGroup2Click();  // when the focus leaves the group choice
     void RadioGroup3Click();  // when the focus leaves the medium choice
 
