@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/InfoTexts.h"
+#include "entry/forms/FieldFocus.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -122,9 +123,7 @@ void TStartZusatz::Edit1Exit(QWidget* field)
 bool TStartZusatz::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus does not leave the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (fieldfocus::IsLeaving(event))
             Edit1Exit(qobject_cast<QWidget*>(object));
     }
     return QDialog::eventFilter(object, event);
