@@ -116,8 +116,9 @@ TEST(StartNoticeBarcode, LinesOfAWideBarLeaveNoGap)
             int module = 1;
             while (module < 67 && static_cast<int>(static_cast<float>(1700 + 5 * module) * xs) != x)
                 ++module;
-            if (module == previousModule + 1)
+            if (module == previousModule + 1) {
                 EXPECT_LE(x - previous, penWidth) << "gap after module " << previousModule;
+            }
             previous = x;
             previousModule = module;
         }
