@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "platform/Files.h"
 #include "tables/TableSets.h"
+#include "tables/TableText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,89 +52,10 @@ namespace {
 const QString TempTypeFile = QStringLiteral("zormturn.tmp");
 const QString BackupTypeFile = QStringLiteral("zormturn.bak");
 
-bool IsSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
-
-// scanf's "%d" (width 0 = unlimited), saturating instead of wrapping.
-bool ScanNumber(const QString& s, qsizetype& pos, int& value, int width = 0)
-{
-    qsizetype i = pos;
-    while (i < s.size() && IsSpace(s.at(i)))
-        ++i;
-    const qsizetype start = i;
-    const qsizetype limit = width > 0 ? std::min<qsizetype>(s.size(), start + width) : s.size();
-    bool negative = false;
-    if (i < limit && (s.at(i) == u'+' || s.at(i) == u'-')) {
-        negative = s.at(i) == u'-';
-        ++i;
-    }
-    const qsizetype digits = i;
-    long long v = 0;
-    while (i < limit && s.at(i) >= u'0' && s.at(i) <= u'9') {
-        v = std::min<long long>(v * 10 + (s.at(i).unicode() - u'0'), static_cast<long long>(INT_MAX) + 1);
-        ++i;
-    }
-    if (i == digits) {
-        pos = start;
-        return false;
-    }
-    value = static_cast<int>(std::clamp<long long>(negative ? -v : v, INT_MIN, INT_MAX));
-    pos = i;
-    return true;
-}
-
-// An 8-bit table file as text mode reads it: CR LF is one line end, Ctrl-Z ends the file,
-// each byte the character of the same value.
-class TableText {
-public:
-    bool Open(const QString& path)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray raw = f.readAll();
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            const auto b = static_cast<unsigned char>(raw.at(i));
-            if (b == 0x1A)
-                break;
-            if (b == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n')
-                continue;
-            text_.append(QChar(b));
-        }
-        return true;
-    }
-
-    // fgets: at most maxChars characters, the line end included.
-    bool ReadLine(int maxChars, QString& line)
-    {
-        if (pos_ >= text_.size())
-            return false;
-        qsizetype end = pos_;
-        while (end < text_.size() && end - pos_ < maxChars) {
-            if (text_.at(end++) == u'\n')
-                break;
-        }
-        line = text_.mid(pos_, end - pos_);
-        pos_ = end;
-        return true;
-    }
-
-    bool ReadNumber(int& value) { return ScanNumber(text_, pos_, value); }
-
-private:
-    QString text_;
-    qsizetype pos_ = 0;
-};
-
-QString CutAtLineEnd(const QString& line)
-{
-    qsizetype n = 0;
-    while (n < line.size() && line.at(n) != u'\r' && line.at(n) != u'\n')
-        ++n;
-    return line.left(n);
-}
+using tabletext::CutAtLineEnd;
+using tabletext::IsSpace;
+using tabletext::ScanNumber;
+using tabletext::TableText;
 
 // Opens a file of the set; a missing file or a set code that would lead out of "TABEL"
 // ends the program.
@@ -281,7 +203,7 @@ bool LoadTypeForEditing(int typeNo)
                 break;
         }
         if (complete) {
-            while (pos < values.size() && IsSpace(values.at(pos)))
+            while (pos < values.size() && IsSpace(values.at(pos).unicode()))
                 ++pos;
             if (pos < values.size())
                 EditExtraScoringChar = values.at(pos).unicode();

@@ -1,4 +1,5 @@
 #include "tables/TableSets.h"
+#include "tables/TableText.h"
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
@@ -26,101 +27,11 @@ const QString TeamClassTableFile = QStringLiteral("zormklam.");
 
 namespace {
 
+using tabletext::CutAtLineEnd;
+using tabletext::IsSpace;
+using tabletext::ScanNumber;
+using TextFile = tabletext::TableText;
 
-bool IsSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Reads a number as scanf's "%d" does (width 0 = unlimited): white space skipped, an
-// optional sign, digits. Saturates instead of wrapping. On failure `pos` stays where the
-// number should have begun.
-bool ScanNumber(const QString& s, qsizetype& pos, int& value, int width = 0)
-{
-    qsizetype i = pos;
-    while (i < s.size() && IsSpace(s.at(i).unicode()))
-        ++i;
-    const qsizetype start = i;
-    const qsizetype limit = width > 0 ? std::min<qsizetype>(s.size(), start + width) : s.size();
-    bool negative = false;
-    if (i < limit && (s.at(i) == u'+' || s.at(i) == u'-')) {
-        negative = s.at(i) == u'-';
-        ++i;
-    }
-    const qsizetype digitsStart = i;
-    long long v = 0;
-    while (i < limit && IsDigit(s.at(i).unicode())) {
-        v = std::min<long long>(v * 10 + (s.at(i).unicode() - u'0'), static_cast<long long>(INT_MAX) + 1);
-        ++i;
-    }
-    if (i == digitsStart) {
-        pos = start;
-        return false;
-    }
-    v = negative ? -v : v;
-    value = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-    pos = i;
-    return true;
-}
-
-// An 8-bit text file read as the C library reads one in text mode on Windows: CR LF is one
-// line end, Ctrl-Z ends the file, each byte is the character of the same value.
-class TextFile {
-public:
-    bool Open(const QString& path)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray raw = f.readAll();
-        text_.reserve(raw.size());
-        for (qsizetype i = 0; i < raw.size(); ++i) {
-            const auto b = static_cast<unsigned char>(raw.at(i));
-            if (b == 0x1A)
-                break;
-            if (b == '\r' && i + 1 < raw.size() && raw.at(i + 1) == '\n')
-                continue;
-            text_.append(QChar(b));
-        }
-        return true;
-    }
-
-    // fgets with a buffer of maxChars+1: at most maxChars characters, the line end
-    // included; the rest of a longer line is the next line. False at the end of the file.
-    bool ReadLine(int maxChars, QString& line)
-    {
-        if (pos_ >= text_.size())
-            return false;
-        qsizetype end = pos_;
-        while (end < text_.size() && end - pos_ < maxChars) {
-            if (text_.at(end++) == u'\n')
-                break;
-        }
-        line = text_.mid(pos_, end - pos_);
-        pos_ = end;
-        return true;
-    }
-
-    // fscanf "%d" on the rest of the file.
-    bool ReadNumber(int& value) { return ScanNumber(text_, pos_, value); }
-
-private:
-    QString text_;
-    qsizetype pos_ = 0;
-};
-
-QString CutAtLineEnd(const QString& line, int maxChars)
-{
-    qsizetype n = 0;
-    while (n < line.size() && line.at(n) != u'\r' && line.at(n) != u'\n')
-        ++n;
-    return line.left(std::min<qsizetype>(n, maxChars));
-}
 
 bool OpenTableFile(TextFile& file, const QString& fileName, const QString& code)
 {
