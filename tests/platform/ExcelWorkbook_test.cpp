@@ -118,3 +118,73 @@ TEST(ExcelWorkbook, WriteReplacesWholeFileOrFailsWithoutTrace)
     EXPECT_FALSE(platform::WriteSheetTexts(dir.filePath(QStringLiteral("no/such/folder/namen.xls")), {{}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("namen.xls")});
 }
+
+TEST(ExcelWorkbook, DirectoryEntryWithOverlongNameIsRefused)
+{
+    // A directory entry's name field holds 64 bytes. FreeXL converts as many bytes as the
+    // entry states: a longer length made it read past the name (66) and far past the
+    // directory sector (0xE020). Such a file is refused like any other damaged one.
+    std::string file;
+    ASSERT_TRUE(WrapWorkbookStream(BuildBiff8Workbook({{Text("Verein")}}, ""), file));
+    const QByteArray written(file.data(), static_cast<qsizetype>(file.size()));
+    const auto at = [&](qsizetype i) { return static_cast<unsigned char>(written[i]); };
+    const qsizetype sectorSize = qsizetype{1} << (at(0x1E) | at(0x1F) << 8);
+    const qsizetype rootEntry = ((at(0x30) | at(0x31) << 8 | at(0x32) << 16) + 1) * sectorSize;
+    ASSERT_LE(rootEntry + 128, written.size());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("namen.xls"));
+    for (const unsigned nameLength : {0u, 66u, 0xE020u}) {
+        SCOPED_TRACE(nameLength);
+        QByteArray bytes = written;
+        if (nameLength) {
+            bytes[rootEntry + 0x40] = static_cast<char>(nameLength & 0xFF);
+            bytes[rootEntry + 0x41] = static_cast<char>(nameLength >> 8);
+        }
+        testsupport::WriteBytes(path, bytes);
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        const bool damaged = nameLength != 0;
+        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), !damaged);
+        EXPECT_EQ(read, damaged ? SheetTexts{} : SheetTexts{{QStringLiteral("Verein")}});
+        EXPECT_EQ(error, damaged ? QStringLiteral("Die Datei ") + path
+                                       + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)")
+                                 : QString());
+    }
+}
+
+TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
+{
+    // The sheet's size as its DIMENSIONS record states it: a damaged record made FreeXL and
+    // the reader make room for that many cells, up to billions of rows (memory exhausted, or
+    // many seconds). A sheet holds 65536 rows and 256 columns.
+    const std::string stream = BuildBiff8Workbook({{Text("Verein")}}, "");
+    const size_t dimensions = stream.find(std::string("\x00\x02\x0e\x00", 4));
+    ASSERT_NE(dimensions, std::string::npos);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
+    struct Case {
+        uint32_t rows;
+        uint16_t columns;
+        bool read;
+    };
+    for (const Case& c : {Case{65536, 1, true}, Case{1, 256, true}, Case{65537, 1, false}, Case{1, 257, false},
+                          Case{0xC0000000u, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        std::string patched = stream;
+        for (int i = 0; i < 4; ++i)
+            patched[dimensions + 8 + i] = static_cast<char>(c.rows >> (8 * i));
+        patched[dimensions + 14] = static_cast<char>(c.columns & 0xFF);
+        patched[dimensions + 15] = static_cast<char>(c.columns >> 8);
+        std::string file;
+        ASSERT_TRUE(WrapWorkbookStream(patched, file));
+        testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), c.read);
+        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(error.isEmpty(), c.read);
+        EXPECT_TRUE(c.read || error.startsWith(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen")))
+            << error.toStdString();
+    }
+}
