@@ -89,5 +89,20 @@ int main(int argc, char** argv)
         return 1;
     damaged[rootEntry + 0x40] = '\x20';
     damaged[rootEntry + 0x41] = '\xE0';
-    return WriteBytes(folder + QStringLiteral("/verzeichnisname.xls"), damaged) ? 0 : 1;
+    if (!WriteBytes(folder + QStringLiteral("/verzeichnisname.xls"), damaged))
+        return 1;
+
+    // A sheet whose DIMENSIONS record states 0x0A00FD00 rows of 768 columns: FreeXL's count
+    // of cells ran past 32 bits and it wrote past the room it made.
+    std::string stream = BuildBiff8Workbook({{Label("Verein")}}, "");
+    const size_t dimensions = stream.find(std::string("\x00\x02\x0e\x00", 4));
+    if (dimensions == std::string::npos)
+        return 1;
+    const unsigned char size[] = {0x00, 0xFD, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x03};
+    for (size_t i = 0; i < sizeof size; ++i)
+        stream[dimensions + 8 + i] = static_cast<char>(size[i]);
+    std::string oversized;
+    return WrapWorkbookStream(stream, oversized) && WriteBytes(folder + QStringLiteral("/blattgroesse.xls"), oversized)
+               ? 0
+               : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "export/XlsWorkbook.h"
+#include "platform/XlsStream.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -22,6 +23,7 @@ FreeXlReader& DefaultReader()
 
 ExcelReader* current = nullptr;
 
+// A sheet has at most 65536 rows and 256 columns.
 constexpr unsigned int MaxSheetRows = 65536;
 constexpr unsigned short MaxSheetColumns = 256;
 
@@ -34,9 +36,10 @@ QString NumberText(double value)
 
 // FreeXL converts the name of every entry in the first sector of the compound file's
 // directory with the length the entry states, without holding it to the 64 bytes the name
-// field has: a damaged length makes it read far beyond the sector. A valid file never
-// states more; any other file is refused before FreeXL sees it.
-bool DirectoryNamesFit(QFile& file)
+// field has: a damaged length makes it read far beyond the sector. It also makes room for
+// a stream as large as its entry states. A valid file never states a longer name, nor a
+// stream larger than the file; any other file is refused before FreeXL sees it.
+bool DirectoryFits(QFile& file)
 {
     const QByteArray header = file.read(512);
     if (header.size() < 0x34)
@@ -60,9 +63,63 @@ bool DirectoryNamesFit(QFile& file)
     constexpr qsizetype EntrySize = 128;
     constexpr qsizetype NameLengthAt = 0x40;
     constexpr unsigned NameFieldSize = 64;
+    constexpr qsizetype StreamSizeAt = 0x78;
     for (qsizetype entry = 0; entry < sector.size(); entry += EntrySize) {
-        if (u16(sector, entry + NameLengthAt) > NameFieldSize)
+        if (u16(sector, entry + NameLengthAt) > NameFieldSize
+            || u32(sector, entry + StreamSizeAt) > static_cast<uint64_t>(file.size()))
             return false;
+    }
+    return true;
+}
+
+// FreeXL makes room for the cells of a sheet as its DIMENSIONS record states them, with a
+// 32-bit count of cells: a damaged size makes it write past the room it made; a second
+// DIMENSIONS record makes room once more and loses the first. A second table of shared
+// texts (SST) makes it copy past the record. A sheet holds at most 65536 rows and 256
+// columns and has one such record, and a workbook one SST; a workbook stream stating more,
+// or whose DIMENSIONS record is cut off, is refused before FreeXL sees it, and so is a
+// compound file whose workbook stream cannot be read. (Files of Excel 2 to 4 are no
+// compound files; they are left to FreeXL.)
+bool SheetSizesFit(const QByteArray& file)
+{
+    static const QByteArray compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    std::string stream;
+    if (!ReadWorkbookStream(file.toStdString(), stream))
+        return !file.startsWith(compoundFile);
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(stream[at])); };
+    const auto u16 = [&](size_t at) { return byte(at) | byte(at + 1) << 8; };
+    constexpr uint32_t Bof = 0x0809;
+    constexpr uint32_t Dimensions = 0x0200;
+    constexpr uint32_t SharedTexts = 0x00FC;
+    bool biff8 = false;
+    bool first = true;
+    int dimensionsInSheet = 0;
+    int sharedTextTables = 0;
+    for (size_t at = 0; at + 4 <= stream.size();) {
+        const uint32_t type = u16(at);
+        const size_t length = u16(at + 2);
+        const size_t data = at + 4;
+        if (data + length > stream.size())
+            return type != Dimensions;
+        if (first && type == Bof && length >= 2)
+            biff8 = u16(data) == 0x0600;
+        first = false;
+        if (type == Bof)
+            dimensionsInSheet = 0;
+        if (type == SharedTexts && ++sharedTextTables > 1)
+            return false;
+        if (type == Dimensions) {
+            if (++dimensionsInSheet > 1)
+                return false;
+            // BIFF8: rows as 32 bits at 4, columns at 10; BIFF5: rows at 2, columns at 6.
+            if (length < (biff8 ? 12u : 8u))
+                return false;
+            const uint32_t rows = biff8 ? u16(data + 4) | u16(data + 6) << 16 : u16(data + 2);
+            const uint32_t columns = biff8 ? u16(data + 10) : u16(data + 6);
+            if (rows > MaxSheetRows || columns > MaxSheetColumns)
+                return false;
+        }
+        at = data + length;
     }
     return true;
 }
@@ -76,30 +133,6 @@ struct Handle {
             freexl_close(h);
     }
 };
-
-enum class SheetOpen { Ok, NoWorkbook, TooLarge };
-
-// Opens the workbook (for its cells, or only for what it holds) with its first sheet active.
-SheetOpen OpenFirstSheet(const QByteArray& name, bool cells, Handle& handle, unsigned int& rows,
-                         unsigned short& columns)
-{
-    if (handle.h)
-        freexl_close(handle.h);
-    handle.h = nullptr;
-    unsigned int sheets = 0;
-    // FreeXL can report success without a handle for a file it could not parse.
-    if ((cells ? freexl_open(name.constData(), &handle.h) : freexl_open_info(name.constData(), &handle.h))
-            != FREEXL_OK
-        || !handle.h || freexl_get_info(handle.h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0
-        || freexl_select_active_worksheet(handle.h, 0) != FREEXL_OK)
-        return SheetOpen::NoWorkbook;
-    // A sheet has at most 65536 rows and 256 columns; FreeXL takes larger sizes from a
-    // damaged file as they stand, and neither its table of cells nor ours would fit.
-    if (freexl_worksheet_dimensions(handle.h, &rows, &columns) != FREEXL_OK || rows > MaxSheetRows
-        || columns > MaxSheetColumns)
-        return SheetOpen::TooLarge;
-    return SheetOpen::Ok;
-}
 
 }  // namespace
 
@@ -126,20 +159,25 @@ bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QStrin
     }
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !DirectoryNamesFit(file)) {
+        if (!file.open(QIODevice::ReadOnly) || !DirectoryFits(file) || !file.seek(0)
+            || !SheetSizesFit(file.readAll())) {
             error = cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
             return false;
         }
     }
-    // The size is checked on a parse without the cells first: FreeXL makes room for every
-    // cell of the size a file states when it reads the cells.
-    const QByteArray name = QFile::encodeName(path);
-    for (const bool cellsToo : {false, true}) {
-        const SheetOpen opened = OpenFirstSheet(name, cellsToo, handle, rows, columns);
-        if (opened != SheetOpen::Ok) {
-            error = opened == SheetOpen::TooLarge ? cannotRead : cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
-            return false;
-        }
+    unsigned int sheets = 0;
+    // FreeXL can report success without a handle for a file it could not parse.
+    if (freexl_open(QFile::encodeName(path).constData(), &handle.h) != FREEXL_OK || !handle.h
+        || freexl_get_info(handle.h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0
+        || freexl_select_active_worksheet(handle.h, 0) != FREEXL_OK) {
+        error = cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
+        return false;
+    }
+    // Checked again on what FreeXL took, before the table is made for it.
+    if (freexl_worksheet_dimensions(handle.h, &rows, &columns) != FREEXL_OK || rows > MaxSheetRows
+        || columns > MaxSheetColumns) {
+        error = cannotRead;
+        return false;
     }
     SheetTexts read(rows);
     for (unsigned int r = 0; r < rows; ++r) {
