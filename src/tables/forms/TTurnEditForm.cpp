@@ -533,9 +533,12 @@ void TTurnEditForm::FillTypeControls()
     Edit2->setText(QString::number(EditTypeNo));
     Edit3->setText(ToQString(EditTypeName));
     Edit4->setText(QString::number(EditArrowsPerRound));
-    RadioGroup1->SetItemIndex(EditRoundCount - 1);
-    RadioGroup3->SetItemIndex(EditTeamSize - 3);
-    RadioGroup4->SetItemIndex(EditTeamScoredCount - 3);
+    // The values come from the type file as written there: one below the first choice (even
+    // the smallest number) chooses none.
+    const auto item = [](int32_t value, int32_t first) { return value < first ? -1 : value - first; };
+    RadioGroup1->SetItemIndex(item(EditRoundCount, 1));
+    RadioGroup3->SetItemIndex(item(EditTeamSize, 3));
+    RadioGroup4->SetItemIndex(item(EditTeamScoredCount, 3));
     for (int i = 0; i < 7; ++i) {
         if (ExtraScoringChoices[i] == EditExtraScoringChar)
             RadioGroup2->SetItemIndex(i);

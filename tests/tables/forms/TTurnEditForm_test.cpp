@@ -311,6 +311,21 @@ private Q_SLOTS:
         QCOMPARE(BaseTablesAllocated, 0);
     }
 
+    void HeaderValuesBelowTheChoicesChooseNone()
+    {
+        // The smallest numbers a type file can hold: subtracting the first choice from them
+        // overflowed and chose the last item.
+        Write(QStringLiteral("zormturn.TST"),
+              Header(1, QStringLiteral("Klein"),
+                     QStringLiteral("-2147483648 30  0  0 -2147483648 -2147483647 10 9")));
+        TTurnEditForm f;
+        OpenType(f, 0);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
+        QCOMPARE(f.RadioGroup3->ItemIndex(), -1);
+        QCOMPARE(f.RadioGroup4->ItemIndex(), -1);
+        QTest::mouseClick(f.Abbrechen4, Qt::LeftButton);
+    }
+
     void BaseTablesAreEditedAndOnlyChangedOnesWritten()
     {
         const QByteArray teamsBefore = ReadBytes(Path(QStringLiteral("zormklam.TST")));
