@@ -5,6 +5,7 @@
 #include "data/Text.h"
 #include "entry/forms/TLkTurnier.h"
 #include "main/forms/ZIDURUDIR.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 
 class TLkTurnierTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 

@@ -12,6 +12,7 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtPrinter.h"
 #include "results/forms/TErgebnForm1.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@
 
 class EndToEndTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 

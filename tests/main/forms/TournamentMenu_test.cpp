@@ -5,6 +5,7 @@
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 
 class TournamentMenuTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 

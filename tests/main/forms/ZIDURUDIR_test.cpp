@@ -7,6 +7,7 @@
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ using testsupport::WriteBytes;
 
 class ZIDURUDIRTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
     QString programDir;

@@ -10,6 +10,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/StartNotices.h"
 #include "print/forms/TStartkarten.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,9 @@ QStringList BoxTexts()
 
 class TStartkartenTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private Q_SLOTS:
     void init()

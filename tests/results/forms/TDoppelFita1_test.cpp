@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "results/DoubleRound.h"
 #include "results/forms/TDoppelFita1.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 
 class TDoppelFita1Test : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private:
     QTemporaryDir dir;
