@@ -311,7 +311,11 @@ TEST_F(PrepLists, EachListTakesItsHeaderAndItsGroups)
         EditedListHeader = nullptr;
         const QByteArray bytes = RunToListFile([&] { PrintPreparationList(c.list, {}); });
         EXPECT_EQ(EditedListHeader, c.header);
-        EXPECT_FALSE(bytes.isEmpty());
+        // The header printed is the one chosen: the group's title or the tournament's.
+        const QByteArray title = c.header == &TournamentHeader
+            ? QByteArray("                           K r e i s m e i s t e r s c h a f t \r\n")
+            : QByteArray("                             G r u p p e   V o r m i t t a g \r\n");
+        EXPECT_TRUE(bytes.startsWith(title)) << bytes.left(80).toStdString();
     }
     ListAllGroups = 0;
     const QString names = QString::fromLatin1(RunToListFile([] { PrintPreparationList(PrepNames, {}); }));

@@ -222,6 +222,9 @@ TEST_F(DoubleRound, BadSecondFilesLeaveNoTotals)
         EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 1)], 0);
         ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
         EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+        EXPECT_EQ(testsupport::Boxes().shown[0].text,
+                  QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig und wurde nicht gelesen.")
+                      .arg(QDir::toNativeSeparators(second)));
         testsupport::WriteBytes(second, good);
     }
     EXPECT_FALSE(platform::ProgramEndRequested());

@@ -193,7 +193,7 @@ private Q_SLOTS:
         PrintGesamtliste(w, MediumPrinter);
         platform::SetPrinter(nullptr);
         QVERIFY(QFile::exists(pdfPath));
-        QVERIFY(QFileInfo(pdfPath).size() > 0);
+        QVERIFY(testsupport::ReadBytes(pdfPath).startsWith("%PDF-"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed: the PDF's text is not checked");
         QProcess text;

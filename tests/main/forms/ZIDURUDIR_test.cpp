@@ -396,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(opened, QStringLiteral("Scheibeneinteilung"));
         QCOMPARE(GroupArcherCount[0], 8);
         QCOMPARE(DataModified, 0);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
 
         // Check-in starts unmodified: nothing to save.
         QFile::remove(TournamentFilePath);
@@ -417,7 +417,7 @@ private Q_SLOTS:
         w.AfterTournamentHeaderDialog(true);
         QCOMPARE(ToQString(GroupHeaders[0].Title), QStringLiteral("Kreismeisterschaft"));
         QCOMPARE(DataModified, 0);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
         // Cancelled: nothing, the flag stays.
         DataModified = 1;
         w.AfterTournamentHeaderDialog(false);
@@ -451,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(platform::ProgramEndRequested());
         QCOMPARE(Boxes().shown.size(), size_t(1));
         QCOMPARE(Boxes().shown[0].text, QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
-        QVERIFY(QFile::exists(programDir + "/zormek.ini"));
+        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
         // Asking again while ending does not try the failed save again.
         DataModified = 1;
         w.SaveIfModified();

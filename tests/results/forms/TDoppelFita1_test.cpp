@@ -128,6 +128,8 @@ private Q_SLOTS:
         QCOMPARE(OtherRoundTotal[ArcherIndex(1, 1)], 0);
         QCOMPARE(testsupport::Boxes().shown.size(), size_t(1));
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
+        QCOMPARE(testsupport::Boxes().shown[0].text, QStringLiteral("Die Turnierdatei \"%1\" ist nicht vorhanden.")
+                                                         .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt.td8")))));
         form.reject();
     }
 
