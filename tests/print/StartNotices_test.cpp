@@ -280,7 +280,8 @@ TEST_F(StartNoticesTest, BarcodeChoiceIsSavedOnEveryMediumAlsoWhenCancelled)
         }
         EXPECT_TRUE(PrintStartCardList(c.mode, QStringLiteral("1"), QStringLiteral("2"), c.barcode));
         EXPECT_EQ(BarcodeCardsIssued, c.saved ? 1 : 0);
-        EXPECT_EQ(QFile::exists(TournamentFilePath), c.saved);
+        // When saved, the file's header carries the flag in its last field.
+        EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), c.saved ? QByteArray("\x01\x00", 2) : QByteArray());
         EXPECT_EQ(DataModified, 0);
     }
 
@@ -330,7 +331,7 @@ TEST_F(StartNoticesTest, PrinterPairsNoticesWithTheirBarcodes)
     EXPECT_TRUE(first[0].contains(QStringLiteral(" %1 |").arg(int(1070 * ys))));
     EXPECT_TRUE(first[2].contains(QStringLiteral(" %1 |").arg(int(2520 * ys))));
     EXPECT_EQ(BarcodeCardsIssued, 1);
-    EXPECT_TRUE(QFile::exists(TournamentFilePath));
+    EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), QByteArray("\x01\x00", 2));
 }
 
 // A notice's lines are printed whole, however long: the column takes each line's length.

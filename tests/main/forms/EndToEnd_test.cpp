@@ -1,6 +1,7 @@
 // One request from start to end through the real dialogs: a new tournament from the
 // shipped table set, archers placed on target 1, the scores of round 1 typed in, and the
 // class results printed from "Ergebnisse" into a list file, onto the screen and into a PDF.
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/forms/TRingform.h"
@@ -106,7 +107,7 @@ private Q_SLOTS:
             indoor.first()->setSelected(true);
             QTest::mouseClick(form.Button1, Qt::LeftButton);
         });
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("turniere/Kreis.td8"))));
+        QCOMPARE(testsupport::ReadBytes(dir.filePath(QStringLiteral("turniere/Kreis.td8"))), TournamentFileBytes());
         QVERIFY(ClassCount >= 2);
         const QString firstClass = QString::number(ClassCode[0]);
         const QString secondClass = QString::number(ClassCode[1]);

@@ -473,7 +473,9 @@ private Q_SLOTS:
         QCOMPARE(SaveTournamentFile(programDir + "/fehlt/Kopie.td8"), 1);
         QTRY_VERIFY(!w.isVisible());
         QVERIFY(platform::ProgramEndRequested());
-        QVERIFY(QFile::exists(TournamentFilePath));
+        // The tournament as it stood: one round, nothing else.
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
+        QCOMPARE(ReadBytes(TournamentFilePath).mid(26 + 4 + 1100 + 4, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(DataModified, 0);
     }
 
