@@ -6,8 +6,8 @@
 #include "entry/Teams.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/MessageBoxes.h"
-#include "platform/qt/QtHelp.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/QtHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
