@@ -20,6 +20,8 @@ class TAnwesenform1 : public QDialog {
 public:
     explicit TAnwesenform1(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 510;
+
     platform::Grid* AWGrid1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
     QButtonGroup* GroupChoice = nullptr;
