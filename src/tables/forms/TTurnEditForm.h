@@ -12,9 +12,10 @@ class QListWidget;
 class QPushButton;
 class QShowEvent;
 class QTabWidget;
-class RadioGroup;
+struct TypeListKind;
 namespace platform {
 class Grid;
+class RadioGroup;
 }
 
 class TTurnEditForm : public QDialog {
@@ -66,7 +67,7 @@ public:
 
     QLabel* TabSet;
     QListWidget* TurnTab1;
-    RadioGroup* RadioGroup6;
+    platform::RadioGroup* RadioGroup6;
     QPushButton* Weiter5;
     QPushButton* Abbrechen2;
 
@@ -78,11 +79,11 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;
-    RadioGroup* RadioGroup1;
-    RadioGroup* RadioGroup2;
-    RadioGroup* RadioGroup3;
-    RadioGroup* RadioGroup4;
-    RadioGroup* RadioGroup5;
+    platform::RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup2;
+    platform::RadioGroup* RadioGroup3;
+    platform::RadioGroup* RadioGroup4;
+    platform::RadioGroup* RadioGroup5;
 
     platform::Grid* TurnGrid1;
     platform::Grid* EklBox;
@@ -122,8 +123,8 @@ protected:
 private:
     void ShowPage(QWidget* page, bool shown);
     void FillTypeControls();
-    void IncludeOne(platform::Grid* from, platform::Grid* to, int limit, const QString& warning);
-    void IncludeAll(platform::Grid* from, platform::Grid* to, int limit, const QString& warning);
+    void IncludeOne(platform::Grid* from, platform::Grid* to, const TypeListKind& kind);
+    void IncludeAll(platform::Grid* from, platform::Grid* to, const TypeListKind& kind);
     void ExcludeOne(platform::Grid* from, platform::Grid* to);
     void ExcludeAll(platform::Grid* from, platform::Grid* to);
     void MoveRow(platform::Grid* grid, int step);

@@ -3,10 +3,10 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/RadioGroup.h"
 #include "support/TestSupport.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
-#include "tables/forms/RadioGroup.h"
 #include "tables/forms/TTurnEditForm.h"
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
