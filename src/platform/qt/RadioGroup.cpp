@@ -13,7 +13,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)),
       filler_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)), columns_(std::max(columns, 1))
 {
-    layout_->addItem(filler_, 0, 0);
+    if (columns_ == 1)
+        layout_->addItem(filler_, 0, 0);
     connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
     SetItems(items);
 }
@@ -55,8 +56,12 @@ void RadioGroup::SetItems(const QStringList& items)
         buttons_->removeButton(button);
         delete button;
     }
-    for (int i = 0; i < items.size(); ++i)
-        buttons_->addButton(new QRadioButton(items[i], this), i);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        buttons_->addButton(button, i);
+        // Shown with the box, also when the box is already on screen.
+        button->show();
+    }
     Arrange();
 }
 
@@ -74,9 +79,11 @@ void RadioGroup::Arrange()
     const int rows = std::max((count + columns_ - 1) / columns_, 1);
     for (int i = 0; i < count; ++i)
         layout_->addWidget(buttons_->button(i), i % rows, i / rows);
-    // The buttons keep to the top of a box that is taller than they need.
-    layout_->removeItem(filler_);
-    layout_->addItem(filler_, rows, 0);
+    // One column of buttons keeps to the top of a box that is taller than they need.
+    if (columns_ == 1) {
+        layout_->removeItem(filler_);
+        layout_->addItem(filler_, rows, 0);
+    }
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    // The items fill `columns` columns from top to bottom, then left to right.
+    // The items fill `columns` columns from top to bottom, then left to right; the layout()
+    // is a QGridLayout with the items in those cells.
     RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr, int columns = 1);
 
     QButtonGroup* Buttons() const { return buttons_; }
@@ -41,7 +42,7 @@ private:
 
     QButtonGroup* buttons_;
     QGridLayout* layout_;
-    QSpacerItem* filler_;
+    QSpacerItem* filler_;  // below a single column
     int columns_;
 };
 

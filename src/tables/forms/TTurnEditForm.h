@@ -4,6 +4,8 @@
 // one type (saved with "Speichern" on "Mannschaften"), "Änderung der Basistabellen" to the
 // grids of the set's classes, team classes and distance sets (written with "OK").
 // The editor changes only files, never the open tournament.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,7 +17,6 @@ class QTabWidget;
 struct TypeListKind;
 namespace platform {
 class Grid;
-class RadioGroup;
 }
 
 class TTurnEditForm : public QDialog {
