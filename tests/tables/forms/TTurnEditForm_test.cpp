@@ -270,6 +270,23 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.bak"))), before);
     }
 
+    // "#100" would be read back as type 10: the editor refuses it and stays on the number.
+    void NumberBeyondTwoDigitsIsRefused()
+    {
+        const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
+        TTurnEditForm f;
+        OpenType(f, 0);
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.Edit2->setText(QStringLiteral("100"));
+        QTest::mouseClick(f.Speichern, Qt::LeftButton);
+        QCOMPARE(Boxes().shown.size(), size_t(1));
+        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Die Nr. der Turnierart muss zwischen 1 und 99 liegen"));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Edit2->text(), QStringLiteral("100"));
+        QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
+        f.reject();
+    }
+
     void AllClassesStopAtTheLimit()
     {
         // 150 classes in the type (30 of them not in the class table), 80 available.
