@@ -5,6 +5,7 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/RadioGroup.h"
 #include "support/TestSupport.h"
+#include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
 #include "tables/forms/TTurnEditForm.h"
@@ -24,17 +25,6 @@ using testsupport::Boxes;
 using testsupport::ReadBytes;
 
 namespace {
-
-QByteArray Crlf(QString text)
-{
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toLatin1();
-}
-
-QString Header(int no, const QString& name, const QString& values)
-{
-    return QStringLiteral("#%1 %2 %3\n").arg(no, 2).arg(name, -34).arg(values);
-}
 
 QStringList Column(const Grid* g, int col)
 {
