@@ -4,6 +4,8 @@
 #include "data/Helpers.h"
 #include "entry/CheckIn.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
+#include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 
 #include <QButtonGroup>
@@ -73,7 +75,9 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     };
     for (const auto& l : labels) {
         *l.label = new QLabel(this);
-        (*l.label)->setAccessibleName(QString::fromUtf8(l.name));
+        // A screen reader reads the label's text, the archer shown; what the field is
+        // (the group number "2" says nothing on its own) goes with it as its description.
+        (*l.label)->setAccessibleDescription(QString::fromUtf8(l.name));
         (*l.label)->setGeometry(l.x, 232, l.width, 20);
     }
 
@@ -93,11 +97,13 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TAnwesenform1::Button1Click);
+    platform::InstallHelpKey(this, HelpContext);
 }
 
 void TAnwesenform1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

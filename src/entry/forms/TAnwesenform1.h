@@ -21,6 +21,8 @@ class TAnwesenform1 : public QDialog {
 public:
     explicit TAnwesenform1(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 510;
+
     platform::Grid* AWGrid1 = nullptr;
     platform::RadioGroup* RadioGroup1 = nullptr;
     QButtonGroup* GroupChoice = nullptr;  // the buttons of RadioGroup1

@@ -6,6 +6,7 @@
 #include "entry/ScoreEntry.h"
 #include "entry/forms/FieldFocus.h"
 #include "data/TournamentFile.h"
+#include "platform/qt/QtHelp.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -101,6 +102,7 @@ TRingform::TRingform(QWidget* parent) : FieldEntryWindow(parent)
         r->installEventFilter(this);
     for (int i = 0; i < 33; ++i)
         ScoreEdits[i] = Edits[i];
+    platform::InstallHelpKey(this, HelpContext);
 }
 
 void TRingform::FormShow()
@@ -253,8 +255,14 @@ void TRingform::FieldExit(int slot, int p, bool quiet)
             EditOf(p, SumSlot)->setText(IntToText(RoundSum[p]));
         return;
     }
-    if (!quiet)
-        ReturnTo(field == ScoreField::Sum ? EditOf(p, ScoreSlot) : self);
+    if (quiet)
+        return;
+    // A wrong total sends the cursor into the score field, which enters it: the place's
+    // status is brought in line with the score just written.
+    if (field == ScoreField::Sum)
+        MoveInto(EditOf(p, ScoreSlot));
+    else
+        ReturnTo(self);
 }
 
 void TRingform::Edit1KeyPress(QLineEdit* edit)
@@ -373,12 +381,6 @@ bool TRingform::eventFilter(QObject* object, QEvent* event)
     default:
         return false;
     }
-}
-
-void TRingform::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TRingform::keyPressEvent(QKeyEvent* event)

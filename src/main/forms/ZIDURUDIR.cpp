@@ -62,11 +62,11 @@ ZIDURUDIR::ZIDURUDIR(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("ZORMEK 8.xx"));
     BuildMenu();
 
-    const char16_t* panelNames[3] = {u"Ausgabe", u"Länderwertung", u"Außer Konkurrenz"};
+    // No fixed accessible names: a panel's text ("Ausgabe: Bildschirm") says what it is and
+    // what it shows, and a screen reader reads and follows it.
     for (int i = 0; i < 3; ++i) {
         StatusPanel[i] = new QLabel(this);
         StatusPanel[i]->setFixedWidth(150);
-        StatusPanel[i]->setAccessibleName(QString::fromUtf16(panelNames[i]));
         statusBar()->addWidget(StatusPanel[i]);
     }
     statusBar()->setSizeGripEnabled(false);
