@@ -160,6 +160,9 @@ write(tb, "type7_update", b"\x87" + tables)
 write(tb, "update", b"\x81" + tables)
 write(tb, "no_quote", b"\x01" + SEP.join([set_list, types, b"001 kein Text\r\n", classes, team_classes]))
 write(tb, "missing_tables", b"\x01" + SEP.join([set_list, types]))
+# The smallest numbers in a header: the editor's radio positions once overflowed on them.
+smallest = b"# 1 Klein                               -2147483648 30  0  0 -2147483648 -2147483647 10 9\r\n"
+write(tb, "smallest_numbers", b"\x01" + SEP.join([set_list, smallest, distances, classes, team_classes]))
 
 
 # Check-in journals: 8-byte records of place index and status, little-endian.

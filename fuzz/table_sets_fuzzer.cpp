@@ -18,6 +18,7 @@
 #include "main/TournamentCommands.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
+#include "tables/TournamentTypeEdit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -211,6 +212,18 @@ void TableEditor(int typeNo)
                       && fuzz::Terminated(BaseTeamClassName[i]),
                   "a base-table text runs past its field");
         }
+        // What the type pages show of it.
+        const TypeChoices choices = LoadedTypeChoices();
+        const auto fits = [](int position, int count) {
+            return position == NoChoice || position == KeepChoice || (position >= 0 && position < count);
+        };
+        Check(fits(choices.rounds, 4) && fits(choices.teamSize, 3) && fits(choices.teamScored, 3)
+                  && fits(choices.extraScoring, 7) && fits(choices.maxArrowValue, 7),
+              "a type value shown outside its radio group");
+        const TypePageRows rows = LoadedTypeRows();
+        Check(static_cast<int>(rows.classes.size()) == EditClassCount
+                  && static_cast<int>(rows.teamClasses.size()) == EditTeamClassCount,
+              "the type pages show another number of classes");
     }
     const BaseTable tables[] = {BaseTable::Classes, BaseTable::TeamClasses, BaseTable::Distances};
     for (BaseTable table : tables) {
