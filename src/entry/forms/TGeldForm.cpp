@@ -5,6 +5,7 @@
 #include "entry/InfoTexts.h"
 #include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
 
 void TGeldForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

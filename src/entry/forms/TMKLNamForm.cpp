@@ -5,6 +5,7 @@
 #include "entry/InfoTexts.h"
 #include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,7 +58,7 @@ TMKLNamForm::TMKLNamForm(QWidget* parent) : QDialog(parent)
 
 void TMKLNamForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

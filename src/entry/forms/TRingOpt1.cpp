@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "entry/Options.h"
 #include "platform/Help.h"
+#include "platform/qt/Opening.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -145,7 +146,7 @@ int TRingOpt1::RadioItemCount(QButtonGroup* group) const
 
 void TRingOpt1::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

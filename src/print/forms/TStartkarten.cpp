@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "main/StatusPanels.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "print/StartNotices.h"
 
@@ -111,7 +112,8 @@ TStartkarten::~TStartkarten()
 
 void TStartkarten::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
+#include "platform/qt/Opening.h"
 #include "results/DoubleRound.h"
 #include "results/forms/ChoiceGroups.h"
 
@@ -55,7 +56,8 @@ void TDoppelFita1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The file is asked for once the dialog is up and running its own loop, so that a
     // cancelled choice can close it like "Abbrechen".
-    QMetaObject::invokeMethod(this, &TDoppelFita1::FormShow, Qt::QueuedConnection);
+    if (platform::IsNewOpening(event))
+        QMetaObject::invokeMethod(this, &TDoppelFita1::FormShow, Qt::QueuedConnection);
 }
 
 void TDoppelFita1::FormShow()

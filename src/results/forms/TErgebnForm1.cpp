@@ -1,6 +1,7 @@
 #include "results/forms/TErgebnForm1.h"
 
 #include "data/Globals.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
 #include "results/forms/ChoiceGroups.h"
@@ -42,7 +43,8 @@ void TErgebnForm1::FormCreate()
 
 void TErgebnForm1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

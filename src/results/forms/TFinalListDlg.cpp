@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "output/ListOutput.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/FinalBracket.h"
 #include "results/forms/ChoiceGroups.h"
@@ -50,7 +51,8 @@ void TFinalListDlg::FormCreate()
 
 void TFinalListDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

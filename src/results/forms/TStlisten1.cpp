@@ -1,6 +1,7 @@
 #include "results/forms/TStlisten1.h"
 
 #include "data/Globals.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/PreparationLists.h"
 #include "results/forms/ChoiceGroups.h"
@@ -37,7 +38,8 @@ void TStlisten1::FormCreate()
 
 void TStlisten1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "main/TournamentCommands.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
@@ -407,7 +408,7 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
 
 void TTurnEditForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }
