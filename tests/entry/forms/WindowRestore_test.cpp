@@ -11,6 +11,7 @@
 #include "entry/forms/TNamenform.h"
 #include "entry/forms/TNamlistedForm.h"
 #include "entry/forms/TScheibenform.h"
+#include "entry/forms/TUmsetzform.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
@@ -177,6 +178,28 @@ private Q_SLOTS:
         form->show();
         QCOMPARE(form->NameListShown, 0);
         QCOMPARE(grid->Cell(ColClub, 6), QStringLiteral("BSC"));
+    }
+
+    // The renumbering dialog restored: the numbers typed so far and the place the user moved
+    // it to stay.
+    void renumberingKeepsWhatWasTyped()
+    {
+        GroupCount = 2;
+        ClickedRow = 5;
+        TUmsetzform dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.Edit1->text(), SlotLabel(5));
+        dialog.Edit2->setText(QStringLiteral("2"));
+        dialog.Edit3->setText(QStringLiteral("3a"));
+        dialog.move(dialog.pos() + QPoint(40, 30));
+        const QPoint placed = dialog.pos();
+
+        testsupport::RestoreFromMinimised(&dialog);
+        QCOMPARE(dialog.Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("3a"));
+        QCOMPARE(dialog.pos(), placed);
+        dialog.reject();
     }
 };
 
