@@ -6,10 +6,10 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
+#include "platform/qt/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,19 +29,20 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Anwesenform1"));
     setFixedSize(640, 330);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Gruppenwahl"), this);
+    QStringList groupItems;
+    for (int i = 0; i < MaxGroups; ++i)
+        groupItems << QStringLiteral("Gruppe %1").arg(i + 1);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Gruppenwahl"), groupItems, this, MaxGroups);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 8, 624, 56);
-    auto* groupLayout = new QGridLayout(RadioGroup1);
+    auto* groupLayout = static_cast<QGridLayout*>(RadioGroup1->layout());
     groupLayout->setContentsMargins(8, 4, 8, 4);
-    GroupChoice = new QButtonGroup(RadioGroup1);
+    GroupChoice = RadioGroup1->Buttons();
     for (int i = 0; i < MaxGroups; ++i) {
-        GroupItems[i] = new QRadioButton(QStringLiteral("Gruppe %1").arg(i + 1), RadioGroup1);
-        groupLayout->addWidget(GroupItems[i], 0, i);
+        GroupItems[i] = RadioGroup1->Item(i);
         groupLayout->setColumnStretch(i, 1);  // six columns whether or not their group exists
-        GroupChoice->addButton(GroupItems[i], i);
     }
-    connect(GroupChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TAnwesenform1::RadioGroup1Click);
 
     AWGrid1 = new platform::Grid(this);
     AWGrid1->setObjectName(QStringLiteral("AWGrid1"));
@@ -124,12 +125,9 @@ void TAnwesenform1::FormShow()
         AWGrid1->SetCell(0, p, QString(QChar(u'A' + p - 1)));
 
     const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    GroupChoice->setExclusive(false);
-    for (int i = 0; i < MaxGroups; ++i) {
-        GroupItems[i]->setChecked(false);
+    RadioGroup1->ClearChoice();
+    for (int i = 0; i < MaxGroups; ++i)
         GroupItems[i]->setVisible(i < groups);
-    }
-    GroupChoice->setExclusive(true);
 
     for (int t = 1; t <= AttendanceTargetCount && t < AWGrid1->ColCount(); ++t)
         AWGrid1->SetCell(t, 0, QString::asprintf("%i", t));
@@ -148,14 +146,14 @@ void TAnwesenform1::FormShow()
 
     // The items were just refilled: choosing one always runs the click handler.
     if (AttendanceGroup >= 1 && AttendanceGroup <= groups) {
-        GroupItems[AttendanceGroup - 1]->setChecked(true);
+        RadioGroup1->SetItemIndex(AttendanceGroup - 1);
         RadioGroup1Click();
     }
 }
 
 int TAnwesenform1::GroupItemIndex() const
 {
-    return GroupChoice->checkedId();
+    return RadioGroup1->ItemIndex();
 }
 
 void TAnwesenform1::RadioGroup1Click()
@@ -254,7 +252,7 @@ void TAnwesenform1::Edit1KeyPress(QKeyEvent* key)
     if (at.group == AttendanceGroup)
         AWGrid1->SetCellColor(at.target, at.position, AttendanceGreen);
     if (GroupItemIndex() != at.group - 1) {
-        GroupItems[at.group - 1]->setChecked(true);
+        RadioGroup1->SetItemIndex(at.group - 1);
         RadioGroup1Click();
     }
     ShowArcher(scan.index);

@@ -9,7 +9,6 @@
 #include "platform/qt/QtHelp.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,14 +31,14 @@ TRingform::TRingform(QWidget* parent) : FieldEntryWindow(parent)
 
     auto* layout = new QGridLayout(this);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Durchgang"), this);
+    QStringList roundItems;
+    for (const char* text : RoundTexts)
+        roundItems << QString::fromUtf8(text);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Durchgang"), roundItems, this, 4);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* roundLayout = new QGridLayout(RadioGroup1);
-    for (int i = 0; i < 4; ++i) {
-        RoundItems[i] = new QRadioButton(QString::fromUtf8(RoundTexts[i]), RadioGroup1);
-        roundLayout->addWidget(RoundItems[i], 0, i);
-        connect(RoundItems[i], &QRadioButton::clicked, this, [this, i] { RadioGroup1Click(i); });
-    }
+    for (int i = 0; i < 4; ++i)
+        RoundItems[i] = RadioGroup1->Item(i);
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TRingform::RadioGroup1Click);
     layout->addWidget(RadioGroup1, 0, 0, 1, 5);
 
     auto* targetLabel = new QLabel(QStringLiteral("Scheibe"), this);

@@ -3,8 +3,8 @@
 // value is checked when its field is left and written at once into the archer's record;
 // the tournament is saved whenever the cursor comes back to the target field.
 #include "entry/forms/FieldEntryWindow.h"
+#include "platform/qt/RadioGroup.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,7 @@ public:
 
     // Controls, named as the window knows them. Edits[1..32] are Edit1..Edit32 (per position
     // score, sum, hits, count A, count B, carry, name, club); Edit0 is the target field.
-    QGroupBox* RadioGroup1 = nullptr;
+    platform::RadioGroup* RadioGroup1 = nullptr;
     QRadioButton* RoundItems[4] = {};
     QLineEdit* Edit0 = nullptr;
     QLineEdit* Edits[33] = {};
