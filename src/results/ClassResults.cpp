@@ -162,15 +162,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const std::wstring title = IntermediateArrowCount != 0
         ? ListLine(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
         : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
-    if (printer) {
-        ActiveListLayout = ClassResultTitleLayout;
-        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
-        Line(title, ListOpLineAlt);
-        ActiveListLayout = resultLayout;
-        ListOutput(L"", 1, ListOpLineAlt);
-    } else {
-        Line(title, ListOpLine);
-    }
+    PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
     const std::wstring counts = ClassCountsHeading();
     if (screen) {

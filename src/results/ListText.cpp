@@ -67,3 +67,16 @@ bool PrinterRoomFor(int lines)
     const double reserve = 3.0 * PrintLineHeight * 1.3;
     return ListPageControl(-3) >= lines * advance + reserve;
 }
+
+void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayout, const ListLayout& listLayout)
+{
+    if (OutputIsPrinter()) {
+        ActiveListLayout = titleLayout;
+        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
+        ListOutput(title.c_str(), 1, ListOpLineAlt);
+        ActiveListLayout = listLayout;
+        ListOutput(L"", 1, ListOpLineAlt);
+    } else {
+        ListOutput(title.c_str(), 1, ListOpLine);
+    }
+}

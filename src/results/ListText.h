@@ -3,6 +3,7 @@
 // bounded look-ups of class names and archers, the country column.
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "output/ListOutput.h"
 
 #include <cstdint>
 #include <string>
@@ -42,3 +43,8 @@ int ClampedSlotCount(int count);
 // Printer only: whether `lines` more lines of the active layout still fit on the page
 // before the output layer would change it (it keeps three line heights free at the foot).
 bool PrinterRoomFor(int lines);
+
+// The title line of a ranked list. On the printer it stands alone in `titleLayout` with the
+// title's own length as its one column, an empty line follows, and `listLayout` becomes the
+// active layout again; elsewhere it is a plain line.
+void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayout, const ListLayout& listLayout);

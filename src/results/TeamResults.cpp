@@ -49,7 +49,7 @@ int TeamCount()
 struct Member {
     int archer = 0;  // Archers index, 0 = none
     int group = 0;   // MemberGroup of the position
-    int64_t total = 0, hits = 0, countA = 0, countB = 0;
+    ResultKey key;   // the member's own key; a team counts the sums of its best members
 };
 
 Member ReadMember(const TeamRecord& team, int j)
@@ -58,17 +58,8 @@ Member ReadMember(const TeamRecord& team, int j)
     m.archer = TeamMemberArcher(team, j);
     if (m.archer == 0)
         return m;
-    const ArcherRecord& a = Archers[m.archer];
     m.group = team.MemberGroup[j];
-    m.total = ExactSumOverRounds(a.RoundScore);
-    m.hits = ExactSumOverRounds(a.RoundHits);
-    if (Dbsv3dScoring == 1 && RoundCount == 2) {
-        m.countA = a.RoundScore[1];
-        m.countB = a.RoundCountA[0];
-    } else {
-        m.countA = ExactSumOverRounds(a.RoundCountA);
-        m.countB = ExactSumOverRounds(a.RoundCountB);
-    }
+    m.key = MakeResultKey(Archers[m.archer]);
     return m;
 }
 
@@ -114,7 +105,7 @@ ResultKey MakeTeamKey(const TeamRecord& team)
     int unused[MaxMembers];
     for (int j = 0; j < n; ++j) {
         members[j] = ReadMember(team, j);
-        totals[j] = Saturated(members[j].total);
+        totals[j] = Saturated(members[j].key.total);
         position[j] = j;
         unused[j] = 0;
     }
@@ -122,10 +113,10 @@ ResultKey MakeTeamKey(const TeamRecord& team)
     ResultKey key;
     for (int j = 0; j < ScoredCount(); ++j) {
         const Member& m = members[position[j]];
-        key.total += m.total;
-        key.hits += m.hits;
-        key.countA += m.countA;
-        key.countB += m.countB;
+        key.total += m.key.total;
+        key.hits += m.key.hits;
+        key.countA += m.key.countA;
+        key.countB += m.key.countB;
     }
     return key;
 }
@@ -167,16 +158,9 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
         ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName,
                    IntermediateArrowCount)
         : ListLine(L"Mannschaft %ls", teamClassName);
-    if (printer) {
-        ActiveListLayout = TeamResultTitleLayout;
-        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
-        Line(title, ListOpLineAlt);
-        ActiveListLayout = TeamResultLayout;
-        ListOutput(L"", 1, ListOpLineAlt);
-    } else {
-        Line(title, ListOpLine);
+    PrintRankedListTitle(title, TeamResultTitleLayout, TeamResultLayout);
+    if (!printer)
         ListOutput(L"", 1, ListOpLine);
-    }
     std::wstring heading = std::wstring(L" PL MANNSCHAFT                          G STN TEILNEHM") +
                            L"ER                               SUMME";
     heading[40] = groupHeading;
@@ -198,7 +182,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
         int group[MaxMembers];
         for (int j = 0; j < n; ++j) {
             const Member m = ReadMember(team, j);
-            totals[j] = Saturated(m.total);
+            totals[j] = Saturated(m.key.total);
             archer[j] = m.archer;
             group[j] = m.group;
         }
