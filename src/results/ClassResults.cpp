@@ -114,16 +114,10 @@ std::wstring ClassCountsHeading()
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker)
 {
     // 1. Layout by the list font.
-    if (ListFont == 0) {
+    if (ListFont == 0)
         ActiveListLayout = ClassResultCourierLayout;
-    } else {
-        ActiveListLayout = ClassResultLayout;
-        switch (ListFont) {
-        case 2: ActiveListLayout.FontIndex = 4; ActiveListLayout.FontSize = 9; break;
-        case 3: ActiveListLayout.FontIndex = 2; ActiveListLayout.FontSize = 10; break;
-        default: ActiveListLayout.FontIndex = 1; ActiveListLayout.FontSize = 8; break;
-        }
-    }
+    else
+        UseResultListFont(ClassResultLayout);
     const ListLayout resultLayout = ActiveListLayout;
 
     // 2.-4. The archers of the class who have scored, in group and place order.

@@ -80,3 +80,22 @@ void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayo
         ListOutput(title.c_str(), 1, ListOpLine);
     }
 }
+
+void UseResultListFont(const ListLayout& layout)
+{
+    ActiveListLayout = layout;
+    switch (ListFont) {
+    case 2:
+        ActiveListLayout.FontIndex = 4;
+        ActiveListLayout.FontSize = 9;
+        break;
+    case 3:
+        ActiveListLayout.FontIndex = 2;
+        ActiveListLayout.FontSize = 10;
+        break;
+    default:
+        ActiveListLayout.FontIndex = 1;
+        ActiveListLayout.FontSize = 8;
+        break;
+    }
+}

@@ -48,3 +48,7 @@ bool PrinterRoomFor(int lines);
 // title's own length as its one column, an empty line follows, and `listLayout` becomes the
 // active layout again; elsewhere it is a plain line.
 void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayout, const ListLayout& listLayout);
+
+// Makes `layout` the active layout in the result-list font that ListFont chooses: 2 "TIMES"
+// 9 pt, 3 "ARIAL NARROW" 10 pt, any other value "ARIAL" 8 pt.
+void UseResultListFont(const ListLayout& layout);
