@@ -31,16 +31,6 @@ int Saturated(int64_t v)
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
 }
 
-int MemberCount()
-{
-    return std::clamp<int>(TeamSize, 0, MaxMembers);
-}
-
-int ScoredCount()
-{
-    return std::clamp<int>(TeamScoredCount, 0, MemberCount());
-}
-
 int TeamCount()
 {
     return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1);
@@ -70,6 +60,16 @@ void Line(const std::wstring& text, int op)
 
 }  // namespace
 
+int TeamMemberPositions()
+{
+    return std::clamp<int>(TeamSize, 0, MaxMembers);
+}
+
+int TeamCountedMembers()
+{
+    return std::clamp<int>(TeamScoredCount, 0, TeamMemberPositions());
+}
+
 void SortMembersByScore(int totals[], int a[], int b[], int n)
 {
     for (int i = 0; i < n - 1; ++i) {
@@ -87,7 +87,7 @@ void SortMembersByScore(int totals[], int a[], int b[], int n)
 
 int TeamMemberArcher(const TeamRecord& team, int j)
 {
-    if (j < 0 || j >= MemberCount())
+    if (j < 0 || j >= TeamMemberPositions())
         return 0;
     const int slot = team.MemberSlot[j];
     const int group = team.MemberGroup[j];
@@ -98,7 +98,7 @@ int TeamMemberArcher(const TeamRecord& team, int j)
 
 ResultKey MakeTeamKey(const TeamRecord& team)
 {
-    const int n = MemberCount();
+    const int n = TeamMemberPositions();
     Member members[MaxMembers];
     int totals[MaxMembers];
     int position[MaxMembers];
@@ -111,7 +111,7 @@ ResultKey MakeTeamKey(const TeamRecord& team)
     }
     SortMembersByScore(totals, position, unused, n);
     ResultKey key;
-    for (int j = 0; j < ScoredCount(); ++j) {
+    for (int j = 0; j < TeamCountedMembers(); ++j) {
         const Member& m = members[position[j]];
         key.total += m.key.total;
         key.hits += m.key.hits;
@@ -119,6 +119,32 @@ ResultKey MakeTeamKey(const TeamRecord& team)
         key.countB += m.key.countB;
     }
     return key;
+}
+
+int SortedTeamMembers(const TeamRecord& team, int archer[], int total[], int group[])
+{
+    const int n = TeamMemberPositions();
+    for (int j = 0; j < n; ++j) {
+        const Member m = ReadMember(team, j);
+        total[j] = Saturated(m.key.total);
+        archer[j] = m.archer;
+        group[j] = m.group;
+    }
+    SortMembersByScore(total, archer, group, n);
+    return n;
+}
+
+std::vector<int> RankTeamClass(int teamClassCode, std::vector<int>& index)
+{
+    std::vector<ResultKey> keys;
+    index.clear();
+    for (int t = 0; t < TeamCount(); ++t) {
+        if (LeadingInt(Teams[t].ClassText, 4) != teamClassCode)
+            continue;
+        keys.push_back(MakeTeamKey(Teams[t]));
+        index.push_back(t);
+    }
+    return RankKeys(keys, index);
 }
 
 bool TeamClassInUse(int k)
@@ -136,23 +162,16 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     ActiveListLayout = TeamResultLayout;
     const wchar_t groupHeading = GroupCount == 1 ? L' ' : L'G';
 
-    std::vector<ResultKey> keys;
     std::vector<int> index;
-    for (int t = 0; t < TeamCount(); ++t) {
-        if (LeadingInt(Teams[t].ClassText, 4) != teamClassCode)
-            continue;
-        keys.push_back(MakeTeamKey(Teams[t]));
-        index.push_back(t);
-    }
-    const int teams = static_cast<int>(keys.size());
+    const std::vector<int> places = RankTeamClass(teamClassCode, index);
+    const int teams = static_cast<int>(index.size());
     if (teams == 0)
         return 0;
-    const std::vector<int> places = RankKeys(keys, index);
 
     const bool printer = OutputMedium == MediumPrinter;
     const int textOp = printer ? ListOpLineAlt : ListOpLine;
 
-    ListOutput(nullptr, ScoredCount() + 4, ListOpKeepTogether);
+    ListOutput(nullptr, TeamCountedMembers() + 4, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
     const std::wstring title = IntermediateArrowCount != 0
         ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName,
@@ -176,23 +195,16 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
         const TeamRecord& team = Teams[index[static_cast<size_t>(p)]];
         const int place = places[static_cast<size_t>(p)];
         const bool last = p == teams - 1;
-        const int n = MemberCount();
         int totals[MaxMembers];
         int archer[MaxMembers];
         int group[MaxMembers];
-        for (int j = 0; j < n; ++j) {
-            const Member m = ReadMember(team, j);
-            totals[j] = Saturated(m.key.total);
-            archer[j] = m.archer;
-            group[j] = m.group;
-        }
-        SortMembersByScore(totals, archer, group, n);
+        const int n = SortedTeamMembers(team, archer, totals, group);
         if (p + 1 <= detailCount) {
             int m = 0;
             for (int j = 0; j < n; ++j)
                 if (totals[j] > 0)
                     ++m;
-            const int s = std::min(m, ScoredCount());
+            const int s = std::min(m, TeamCountedMembers());
             long long teamTotal = 0;
             for (int j = 0; j < s; ++j)
                 teamTotal += totals[j];
@@ -222,7 +234,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                 ListOutput(L"", 1, textOp);
         } else {
             long long teamTotal = 0;
-            for (int j = 0; j < ScoredCount(); ++j)
+            for (int j = 0; j < TeamCountedMembers(); ++j)
                 teamTotal += totals[j];
             Line(ListLine(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ", teamTotal),
                  ListOpLineAlt);
