@@ -30,16 +30,10 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
                                  &ClassChoice, QRect(8, 216, 281, 81));
     RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(296, 216, 241, 112));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(ClassChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
     connect(OKBtn, &QPushButton::clicked, this, &TDoppelFita1::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }

@@ -23,8 +23,6 @@ public:
     QGroupBox* RadioGroup3;
     QButtonGroup* ClassChoice;
     QButtonGroup* MediumChoice;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
 
 protected:
     void showEvent(QShowEvent* event) override;

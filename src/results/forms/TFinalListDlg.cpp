@@ -29,15 +29,9 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
                                  &FieldSizeChoice, QRect(8, 216, 281, 112));
     RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(296, 216, 241, 112));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(OKBtn, &QPushButton::clicked, this, &TFinalListDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }

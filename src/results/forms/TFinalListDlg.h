@@ -26,8 +26,6 @@ public:
     QGroupBox* RadioGroup3;
     QButtonGroup* FieldSizeChoice;
     QButtonGroup* MediumChoice;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
 
 protected:
     void showEvent(QShowEvent* event) override;
