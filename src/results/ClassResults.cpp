@@ -147,7 +147,6 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const std::vector<int> places = RankKeys(keys, index);
 
     // 6. Output.
-    const bool printer = OutputMedium == MediumPrinter;
     const bool screen = OutputMedium == MediumScreen;
     ListOutput(nullptr, n + 7, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
@@ -170,12 +169,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         Line(ListLine(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
                       L" ", distanceText, counts.c_str()),
              ListOpLineAlt);
-        if (printer)
-            ListOutput(nullptr, 1, ListOpRule);
-        else
-            Line(std::wstring(L"--- --- ----------------------------------- ------------") +
-                     L"--------------------- ------------------------------",
-                 ListOpLine);
+        RuleOrDashes(std::wstring(L"--- --- ----------------------------------- ------------") +
+                     L"--------------------- ------------------------------");
     }
 
     const wchar_t* rowFormat = screen

@@ -99,3 +99,11 @@ void UseResultListFont(const ListLayout& layout)
         break;
     }
 }
+
+void RuleOrDashes(const std::wstring& dashes)
+{
+    if (OutputIsPrinter())
+        ListOutput(nullptr, 1, ListOpRule);
+    else
+        ListOutput(dashes.c_str(), 1, ListOpLine);
+}

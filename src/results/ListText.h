@@ -52,3 +52,7 @@ void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayo
 // Makes `layout` the active layout in the result-list font that ListFont chooses: 2 "TIMES"
 // 9 pt, 3 "ARIAL NARROW" 10 pt, any other value "ARIAL" 8 pt.
 void UseResultListFont(const ListLayout& layout);
+
+// Under a list's column headings: on the printer a rule under the columns, on the screen and
+// in a file the line of dashes `dashes`.
+void RuleOrDashes(const std::wstring& dashes);

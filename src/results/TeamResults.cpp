@@ -184,12 +184,8 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                            L"ER                               SUMME";
     heading[40] = groupHeading;
     Line(heading, textOp);
-    if (printer)
-        ListOutput(nullptr, 1, ListOpRule);
-    else
-        Line(std::wstring(L"--- ----------------------------------- --------------") +
-                 L"--------------------------- ----------",
-             ListOpLine);
+    RuleOrDashes(std::wstring(L"--- ----------------------------------- --------------") +
+                 L"--------------------------- ----------");
 
     for (int p = 0; p < teams; ++p) {
         const TeamRecord& team = Teams[index[static_cast<size_t>(p)]];
