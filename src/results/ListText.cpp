@@ -107,3 +107,26 @@ void RuleOrDashes(const std::wstring& dashes)
     else
         ListOutput(dashes.c_str(), 1, ListOpLine);
 }
+
+ListHeader* CurrentGroupListHeader()
+{
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return &TournamentHeader;
+    return &GroupHeaders[CurrentGroup - 1];
+}
+
+ListHeader* ListHeaderByGroupChoice()
+{
+    return ListAllGroups == 1 ? &TournamentHeader : CurrentGroupListHeader();
+}
+
+bool OpenListWithHeader(ListHeader* header)
+{
+    EditedListHeader = header;
+    ListOutput(L"", 0, ListOpOpen);
+    if (OutputCancelled)
+        return false;
+    if (header)
+        PrintListHeader(1, EditedListHeader);
+    return true;
+}

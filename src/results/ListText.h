@@ -56,3 +56,12 @@ void UseResultListFont(const ListLayout& layout);
 // Under a list's column headings: on the printer a rule under the columns, on the screen and
 // in a file the line of dashes `dashes`.
 void RuleOrDashes(const std::wstring& dashes);
+
+// The list header of the current group; the tournament's when no group is current.
+ListHeader* CurrentGroupListHeader();
+// The list header by the group choice: the tournament's for all groups, else the current
+// group's.
+ListHeader* ListHeaderByGroupChoice();
+// Makes `header` the list header to print, opens the output and prints the header at the head
+// of the list (nothing for a null header). False when the user cancelled the open.
+bool OpenListWithHeader(ListHeader* header);
