@@ -33,7 +33,6 @@ using tabletext::ScanNumber;
 using tabletext::ShortLines;
 using TextFile = tabletext::TableText;
 
-
 // Opens a file in "TABEL"; a missing file ends the program.
 bool OpenInTableFolder(TextFile& file, const QString& path)
 {
