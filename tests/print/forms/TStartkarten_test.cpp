@@ -2,8 +2,8 @@
 // and their barcodes printed through QPrinter: poppler reads the text, zbarimg the codes.
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/StatusPanels.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"
 #include "platform/Printer.h"
