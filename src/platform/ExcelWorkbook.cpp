@@ -69,40 +69,47 @@ bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QStrin
         error = cannotRead;
         return false;
     }
-    SheetTexts read(rows);
+    // A sheet's used range may reach row 65536 and column 256 with only a few cells filled:
+    // only the filled cells, and the rows up to the last filled one, are made into texts.
+    SheetTexts read;
     for (unsigned int r = 0; r < rows; ++r) {
-        std::vector<QString>& row = read[r];
-        row.resize(columns);
+        std::vector<QString> row;
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue v;
             if (freexl_get_cell_value(handle.h, r, c, &v) != FREEXL_OK) {
                 error = cannotRead;
                 return false;
             }
+            QString text;
             switch (v.type) {
             case FREEXL_CELL_INT:
-                row[c] = QString::number(v.value.int_value);
+                text = QString::number(v.value.int_value);
                 break;
             case FREEXL_CELL_DOUBLE:
-                row[c] = NumberText(v.value.double_value);
+                text = NumberText(v.value.double_value);
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
-                row[c] = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+                if (v.value.text_value)
+                    text = QString::fromUtf8(v.value.text_value);
                 break;
             default:
                 break;
             }
+            // Empty cells carry nothing: a row ends with its last filled cell.
+            if (text.isEmpty())
+                continue;
+            row.resize(c + 1u);
+            row[c] = std::move(text);
         }
-        // Trailing empty cells carry nothing.
-        while (!row.empty() && row.back().isEmpty())
-            row.pop_back();
+        if (!row.empty()) {
+            read.resize(r + 1u);
+            read[r] = std::move(row);
+        }
     }
-    while (!read.empty() && read.back().empty())
-        read.pop_back();
     cells = std::move(read);
     return true;
 }
