@@ -149,6 +149,33 @@ void BM_TargetGridShow(benchmark::State& state)
 }
 BENCHMARK(BM_TargetGridShow)->Unit(benchmark::kMillisecond);
 
+// The filling alone, on a window already on the screen.
+void BM_TargetGridFormShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    TScheibenform form;
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        form.FormShow();
+}
+BENCHMARK(BM_TargetGridFormShow)->Unit(benchmark::kMillisecond);
+
+// The window as the program creates it at start and opens it the first time.
+void BM_TargetGridCreateAndShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (auto _ : state) {
+        TScheibenform form;
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_TargetGridCreateAndShow)->Unit(benchmark::kMillisecond);
+
 void BM_ScoreEntryShow(benchmark::State& state)
 {
     NeedApplication();
@@ -161,6 +188,19 @@ void BM_ScoreEntryShow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScoreEntryShow)->Unit(benchmark::kMillisecond);
+
+void BM_ScoreEntryCreateAndShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (auto _ : state) {
+        TRingform form;
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_ScoreEntryCreateAndShow)->Unit(benchmark::kMillisecond);
 
 // The output window filled and shown as the screen medium does, without waiting for a click.
 class ShownListWindow : public ListWindow {
@@ -192,5 +232,37 @@ void BM_ResultsDialogGesamtliste(benchmark::State& state)
     SetListWindow(nullptr);
 }
 BENCHMARK(BM_ResultsDialogGesamtliste)->Unit(benchmark::kMillisecond);
+
+// Each of the dialog's six lists (all team classes chosen) into the output window.
+void BM_ResultsDialogList(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (int k = 0; k < 6; ++k) {
+        TeamClassCode[k] = k + 1;
+        TeamClassSelected[k] = 1;
+    }
+    TeamClassCount = 6;
+    TeamSize = 4;
+    TeamScoredCount = 3;
+    for (int t = 0; t < 99; ++t) {
+        SetText(Teams[t].Name, QStringLiteral("Verein %1").arg(t + 1));
+        SetText(Teams[t].ClassText, QString::number(1 + t % 6));
+        for (int j = 0; j < 4; ++j) {
+            Teams[t].MemberGroup[j] = (t + j) % 6;
+            Teams[t].MemberSlot[j] = 1 + (t * 4 + j) % SlotsPerGroup;
+        }
+    }
+    CountryScoring = 1;
+    OutputMedium = MediumScreen;
+    ListAllGroups = 1;
+    InstallAusgabe(nullptr);
+    ShownListWindow window;
+    SetListWindow(&window);
+    for (auto _ : state)
+        PrintResultList(static_cast<int>(state.range(0)));
+    SetListWindow(nullptr);
+}
+BENCHMARK(BM_ResultsDialogList)->DenseRange(ResultListAll, ResultListCountries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
