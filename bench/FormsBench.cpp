@@ -125,7 +125,9 @@ void BM_ExcelTableShow(benchmark::State& state)
     for (auto _ : state) {
         dialogs.Clear();
         dialogs.answers.push_back(path);
-        window.FormShow();
+        window.show();  // asks for the file and loads it
+        QApplication::processEvents();
+        window.hide();
         if (ExcelTableLoaded != 1) {
             state.SkipWithError("the table was not loaded");
             break;
