@@ -15,6 +15,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/SheetView.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QHeaderView>
@@ -27,6 +28,9 @@
 
 class TNamenformTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     TScheibenform* form = nullptr;
     platform::Grid* grid = nullptr;
