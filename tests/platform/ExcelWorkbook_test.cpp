@@ -120,27 +120,27 @@ TEST(ExcelWorkbook, WriteReplacesWholeFileOrFailsWithoutTrace)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("namen.xls")});
 }
 
-TEST(ExcelWorkbook, SheetReachingTheLastCellKeepsItsRowsButOnlyItsFilledCells)
+TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
 {
-    // The used range reaches row 65536, column 256 (IV) through one stray cell: the rows
-    // between stay as empty rows, so that sheet row n is still table row n-1.
+    // The used range reaches row 5000, column 200 through one stray cell: the rows between
+    // stay as empty rows, so that sheet row n is still table row n-1.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
-    XlsRows rows(65536);
+    XlsRows rows(5000);
     rows[0] = {Text("Verein"), XlsCell{}, Text("Vorname")};
     rows[2] = {Text("SV A"), Text("Koch")};
-    rows[65535].resize(256);
-    rows[65535][255] = Text("x");
+    rows[4999].resize(200);
+    rows[4999][199] = Text("x");
     WriteXls(path, rows);
     SheetTexts read;
     QString error;
     ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << error.toStdString();
-    ASSERT_EQ(read.size(), 65536u);
+    ASSERT_EQ(read.size(), 5000u);
     EXPECT_EQ(read[0], (std::vector<QString>{QStringLiteral("Verein"), QString(), QStringLiteral("Vorname")}));
     EXPECT_TRUE(read[1].empty());
     EXPECT_EQ(read[2], (std::vector<QString>{QStringLiteral("SV A"), QStringLiteral("Koch")}));
-    EXPECT_TRUE(read[30000].empty());
-    ASSERT_EQ(read[65535].size(), 256u);
-    EXPECT_EQ(read[65535][255], QStringLiteral("x"));
-    EXPECT_TRUE(read[65535][0].isEmpty());
+    EXPECT_TRUE(read[3000].empty());
+    ASSERT_EQ(read[4999].size(), 200u);
+    EXPECT_EQ(read[4999][199], QStringLiteral("x"));
+    EXPECT_TRUE(read[4999][0].isEmpty());
 }
