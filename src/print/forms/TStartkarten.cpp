@@ -157,11 +157,7 @@ bool TStartkarten::Edit1Exit()
     const int g = LeadingInt(Edit1->text());
     if (g >= 1 && g <= GroupCount)
         return true;
-    checking = true;
-    ShowWarning(QStringLiteral("Ungültige Gruppennummer"));
-    checking = false;
-    Edit1->setFocus(Qt::OtherFocusReason);
-    return false;
+    return RefuseField(Edit1, QStringLiteral("Ungültige Gruppennummer"));
 }
 
 bool TStartkarten::Edit2Exit()
@@ -169,10 +165,16 @@ bool TStartkarten::Edit2Exit()
     // An empty text or one of one character passes; "OK" then prints nothing.
     if (TargetLabelToSlot(Edit2->text()) != 0)
         return true;
+    return RefuseField(Edit2, QStringLiteral("Ungültige Startnummer"));
+}
+
+bool TStartkarten::RefuseField(QLineEdit* edit, const QString& warning)
+{
+    // The warning takes the focus away: that is no leaving of the field.
     checking = true;
-    ShowWarning(QStringLiteral("Ungültige Startnummer"));
+    ShowWarning(warning);
     checking = false;
-    Edit2->setFocus(Qt::OtherFocusReason);
+    edit->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -32,16 +32,10 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
     ClassChoice = RadioGroup1->Buttons();
     MediumChoice = RadioGroup3->Buttons();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TDoppelFita1::RadioGroup1Click);
     connect(OKBtn, &QPushButton::clicked, this, &TDoppelFita1::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }

@@ -31,15 +31,9 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
     FieldSizeChoice = RadioGroup1->Buttons();
     MediumChoice = RadioGroup3->Buttons();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(OKBtn, &QPushButton::clicked, this, &TFinalListDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }
