@@ -16,14 +16,6 @@
 
 namespace {
 
-// The path up to the extension of its file name (a dot in a folder name is no extension).
-QString BasePathOf(const QString& path)
-{
-    const qsizetype nameStart = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot >= nameStart ? path.left(dot) : path;
-}
-
 QString NameOf(const QString& basePath)
 {
     return basePath.mid(std::max(basePath.lastIndexOf(u'/'), basePath.lastIndexOf(u'\\')) + 1);

@@ -29,14 +29,6 @@ qsizetype LastSeparator(const QString& path)
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
 
-// The path without the extension of its file name (a dot in a folder name is no extension).
-QString BasePathOf(const QString& path)
-{
-    const qsizetype nameStart = LastSeparator(path) + 1;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot >= nameStart ? path.left(dot) : path;
-}
-
 QString FolderOf(const QString& path)
 {
     const qsizetype separator = LastSeparator(path);
@@ -138,6 +130,13 @@ void UpdateTypeFromTables()
 }
 
 }  // namespace
+
+QString BasePathOf(const QString& path)
+{
+    const qsizetype nameStart = LastSeparator(path) + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= nameStart ? path.left(dot) : path;
+}
 
 QString TournamentCaption(const QString& name, int group)
 {
