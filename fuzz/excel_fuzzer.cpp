@@ -12,6 +12,7 @@
 #include "data/Text.h"
 #include "entry/ExcelTargetImport.h"
 #include "entry/NameList.h"
+#include "export/SheetWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 
 using fuzz::Check;
@@ -70,7 +71,7 @@ void CheckNameList(const platform::SheetTexts& sheet)
 
     // The name-list editor saves the rows it shows; opening the file again shows them.
     const QString path = fuzz::ScratchDir() + QStringLiteral("/gespeichert.xls");
-    Check(platform::WriteSheetTexts(path, SheetFromNameRows(rows)), "the name list cannot be saved");
+    Check(WriteSheetTexts(path, SheetFromNameRows(rows)), "the name list cannot be saved");
     platform::SheetTexts back;
     QString error;
     Check(platform::FreeXlReader().ReadFirstSheet(path, back, error), "a saved name list cannot be read");

@@ -1,6 +1,7 @@
 // Writes the seed workbooks of the Excel fuzz target with the program's own writers: a name
 // list and a target table as the name-list editor writes them (labels), a sheet of numbers
 // and labels as the results export writes it, and damaged workbooks that once went wrong.
+#include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 
@@ -69,9 +70,9 @@ int main(int argc, char** argv)
         {Number(2), Label("Meier, Anna"), Label("SV S\xfc" "d"), Number(-3.25)},
     };
     std::string workbook;
-    const bool ok = platform::WriteSheetTexts(folder + QStringLiteral("/namen.xls"), names)
-                    && platform::WriteSheetTexts(folder + QStringLiteral("/exceltab.xls"), targets)
-                    && platform::WriteSheetTexts(folder + QStringLiteral("/leer.xls"), {})
+    const bool ok = WriteSheetTexts(folder + QStringLiteral("/namen.xls"), names)
+                    && WriteSheetTexts(folder + QStringLiteral("/exceltab.xls"), targets)
+                    && WriteSheetTexts(folder + QStringLiteral("/leer.xls"), {})
                     && WrapWorkbookStream(BuildBiff8Workbook(results, "Ergebnisse"), workbook)
                     && WriteBytes(folder + QStringLiteral("/ergebnisse.xls"), workbook);
     if (!ok)
