@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "main/StatusPanels.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 
@@ -229,5 +230,5 @@ void WriteSettingsFile()
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(SettingsFileBytes());
-    file.commit();
+    platform::CommitDurably(file);
 }
