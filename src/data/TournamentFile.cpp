@@ -2,8 +2,8 @@
 
 #include "data/BinaryReader.h"
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/StatusPanels.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 

@@ -1,11 +1,13 @@
 #include "entry/forms/TNamlistedForm.h"
 
 #include "entry/TargetGridCommands.h"
+#include "export/SheetWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QAction>
 #include <QCursor>
@@ -157,9 +159,11 @@ void TNamlistedForm::Fill(platform::Grid* grid, const NameRows& rows)
 void TNamlistedForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    FormShow();
+    if (platform::IsNewOpening(event)) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        FormShow();
+    }
 }
 
 void TNamlistedForm::FormShow()
@@ -254,7 +258,7 @@ void TNamlistedForm::Button1Click()
     if (path.isEmpty())
         return;
     NameListPath = path;
-    if (!platform::WriteSheetTexts(path, SheetFromNameRows(names_)))
+    if (!WriteSheetTexts(path, SheetFromNameRows(names_)))
         platform::Messages().Warning(
                                      QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht geschrieben werden"));
 }
