@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "output/ListWindow.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
 
@@ -187,7 +188,7 @@ void FileClose()
     const QString path = listFile->fileName();
     bool ok = !listFileFailed;
     if (ok)
-        ok = listFile->commit();
+        ok = platform::CommitDurably(*listFile);
     else
         listFile->cancelWriting();
     listFile.reset();
