@@ -96,16 +96,10 @@ void SortNameRows(NameRows& rows, int column, bool descending)
 
 int RemoveDuplicateNames(NameRows& rows)
 {
-    int removed = 0;
-    size_t r = 1;
-    while (r < rows.size()) {
-        if (rows[r] == rows[r - 1]) {
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(r));
-            ++removed;
-        } else {
-            ++r;
-        }
-    }
+    // In one pass: a sheet may hold 65536 rows, nearly all of them equal (empty).
+    const auto kept = std::unique(rows.begin(), rows.end());
+    const int removed = static_cast<int>(rows.end() - kept);
+    rows.erase(kept, rows.end());
     return removed;
 }
 

@@ -72,6 +72,11 @@ TEST_F(NameListTest, DuplicateRemovalComparesNeighboursIncludingTitleRow)
                               R("SV", "Abel", "Tom")}));
     NameRows title = {R("Verein", "Name", "")};
     EXPECT_EQ(RemoveDuplicateNames(title), 0);
+    // A full sheet of empty rows (a stray cell far down) shrinks to one row in one pass;
+    // removing row by row took minutes.
+    NameRows empty(65536);
+    EXPECT_EQ(RemoveDuplicateNames(empty), 65535);
+    EXPECT_EQ(empty.size(), 1u);
 }
 
 TEST_F(NameListTest, ParticipantsAreThePlacesWithStatusOfAllGroupsInOrder)
