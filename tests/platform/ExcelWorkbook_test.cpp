@@ -249,3 +249,68 @@ TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
     EXPECT_EQ(read[4999][199], QStringLiteral("x"));
     EXPECT_TRUE(read[4999][0].isEmpty());
 }
+
+TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
+{
+    // FreeXL copies a string with the count its record states: a shared text (SST) stating
+    // 65535 two-byte characters at the end of its record made it copy 128 KB past the
+    // record. Every string must fit its record (a shared text may go on in CONTINUE records
+    // after a byte of flags), a cell may only name a shared text that exists, and no record
+    // is longer than 8224 bytes. Texts spread over CONTINUE records read as written.
+    std::vector<XlsCell> titles;
+    for (int i = 0; i < 120; ++i)
+        titles.push_back(Text(std::string(90, static_cast<char>('A' + i % 26)) + std::to_string(i)));
+    const std::string stream = BuildBiff8Workbook({{Text("Verein")}, titles}, "");
+    const size_t sst = stream.find(std::string("\xfc\x00", 2));
+    ASSERT_NE(sst, std::string::npos);
+    const auto u16 = [&](const std::string& s, size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8);
+    };
+    const size_t sstEnd = sst + 4 + u16(stream, sst + 2);
+    ASSERT_EQ(u16(stream, sstEnd), 0x3Cu);  // the table goes on in a CONTINUE record
+    const size_t firstText = sst + 12;       // "Verein"
+    const size_t labelSst = stream.find(std::string("\xfd\x00\x0a\x00", 4));
+    const size_t sheetName = stream.find(std::string("\x85\x00", 2));
+    ASSERT_NE(labelSst, std::string::npos);
+    ASSERT_NE(sheetName, std::string::npos);
+
+    struct Case {
+        const char* what;
+        size_t at;
+        std::string bytes;
+    };
+    const std::string none;
+    for (const Case& c : {Case{"as written", 0, none},
+                          Case{"a shared text of 65535 wide characters", firstText, std::string("\xff\xff\x01", 3)},
+                          Case{"a shared text a character too long", firstText, std::string("\x07\x00", 2)},
+                          Case{"rich-text runs past the table", firstText + 2, std::string("\x08\xff\xff", 3)},
+                          Case{"an extension past the table", firstText + 2, std::string("\x04\xff\xff\xff\x00", 5)},
+                          Case{"more shared texts stated than written", sst + 8, std::string("\xff\x00", 2)},
+                          Case{"a cell naming a shared text beyond the table", labelSst + 10, std::string("\x79\x00", 2)},
+                          Case{"a sheet name past its record", sheetName + 10, std::string("\x40", 1)},
+                          Case{"a record longer than 8224 bytes", sstEnd + 2, std::string("\x21\x20", 2)}}) {
+        SCOPED_TRACE(c.what);
+        std::string patched = stream;
+        patched.replace(c.at, c.bytes.size(), c.bytes);
+        std::string file;
+        ASSERT_TRUE(WrapWorkbookStream(patched, file));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("namen.xls"));
+        testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        const bool damaged = !c.bytes.empty();
+        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), !damaged);
+        if (damaged) {
+            EXPECT_TRUE(read.empty());
+            EXPECT_EQ(error, QStringLiteral("Die Datei ") + path
+                                 + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
+        } else {
+            ASSERT_EQ(read.size(), 2u);
+            EXPECT_EQ(read[0], std::vector<QString>{QStringLiteral("Verein")});
+            ASSERT_EQ(read[1].size(), titles.size());
+            for (size_t i = 0; i < titles.size(); ++i)
+                EXPECT_EQ(read[1][i], QString::fromLatin1(titles[i].latin1));
+        }
+    }
+}
