@@ -3,6 +3,8 @@
 // the old files are refused or a dialog is cancelled.
 #include "main/OldFormatConversion.h"
 
+#include "CommandFixture.h"
+
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -37,19 +39,14 @@ struct RecordingWindow : TournamentWindow {
     QString lastFileItem;
 };
 
-class OldFormatConversionTest : public ::testing::Test {
+class OldFormatConversionTest : public MenuCommandTest {
 protected:
     void SetUp() override
     {
-        testsupport::ResetProgramState();
-        platform::SetFileDialogs(nullptr);
-        dialogs().Clear();
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("turniere"));
+        MenuCommandTest::SetUp();
+        if (HasFatalFailure())
+            return;
         QDir(dir.path()).mkpath(QStringLiteral("alt"));
-        ProgramDir = dir.path();
-        exits = 0;
-        platform::SetExitProcessHook([this] { ++exits; });
 
         // A tournament open before the conversion.
         TournamentFilePath = Path(QStringLiteral("turniere/offen.td8"));
@@ -62,13 +59,6 @@ protected:
         CurrentGroup = 1;
         BarcodeCardsIssued = 0;
     }
-    void TearDown() override
-    {
-        platform::SetExitProcessHook(nullptr);
-        platform::ClearProgramEndRequest();
-    }
-
-    static platform::RecordingFileDialogs& dialogs() { return platform::RecordingFileDialogsDouble(); }
     QString Path(const QString& name) const { return dir.path() + u'/' + name; }
 
     void WriteOld(const FileParts& main, const FileParts& g1, const FileParts& g2)
@@ -93,9 +83,7 @@ protected:
         EXPECT_EQ(window.caption, QStringLiteral("(unverändert)"));
     }
 
-    QTemporaryDir dir;
     RecordingWindow window;
-    int exits = 0;
 };
 
 // ------------------------------------------------------------------ the whole conversion
