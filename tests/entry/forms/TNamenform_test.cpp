@@ -103,11 +103,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        form->PopupMenu1->hide();
-        form->Namenform->close();
-        form->ExcelScheibenTab->close();
-        if (form->isVisible())
-            form->close();
+        testsupport::CloseTargetWindow(*form);
     }
 
     void pickedNameGoesIntoTheNextRightClickedPlace()

@@ -8,8 +8,13 @@
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
+#include "entry/forms/TExcelScheibenTab.h"
+#include "entry/forms/TNamenform.h"
+#include "entry/forms/TScheibenform.h"
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
+
+#include <QMenu>
 
 namespace testsupport {
 
@@ -33,6 +38,17 @@ inline void ResetTargetWindowState()
     IsSlotOccupied(5, 1);
     CurrentGroupArcherCount = 8;
     GroupArcherCount[0] = 8;
+}
+
+// Closes the target window with its menu and the two windows beside it, so that the next
+// test opens them anew.
+inline void CloseTargetWindow(TScheibenform& form)
+{
+    form.PopupMenu1->hide();
+    form.Namenform->close();
+    form.ExcelScheibenTab->close();
+    if (form.isVisible())
+        form.close();
 }
 
 }  // namespace testsupport

@@ -75,12 +75,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        form->PopupMenu1->hide();
-        form->Namenform->close();
-        form->ExcelScheibenTab->close();
         editor->close();
-        if (form->isVisible())
-            form->close();
+        testsupport::CloseTargetWindow(*form);
     }
 
     // Each window asks once, at its opening; restored, it keeps the list it loaded, also when
