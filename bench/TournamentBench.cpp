@@ -1,5 +1,5 @@
-// Load and save of a full tournament (6 groups of 396 archers, 99 teams) and its complete
-// result list ("Gesamtliste") written to a list file.
+// Load and save of a full tournament (6 groups of 396 archers, 99 teams).
+#include "BenchTournament.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -18,6 +18,8 @@ namespace {
 
 constexpr int Classes = 24;
 constexpr int TeamClasses = 6;
+
+}  // namespace
 
 void FullTournament()
 {
@@ -90,6 +92,8 @@ void FullTournament()
     }
 }
 
+namespace {
+
 void BM_SaveTournament(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -116,30 +120,6 @@ void BM_LoadTournament(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_LoadTournament)->Unit(benchmark::kMillisecond);
-
-void BM_GesamtlisteToListFile(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    FullTournament();
-    ProgramDir = dir.path();
-    TournamentName = QStringLiteral("bench");
-    OutputMedium = MediumFile;
-    ListAllGroups = 1;
-    const QString path = dir.filePath(QStringLiteral("gesamt.lst"));
-    auto& dialogs = platform::RecordingFileDialogsDouble();
-    for (auto _ : state) {
-        dialogs.Clear();
-        dialogs.answers.push_back(path);
-        PrintResultList(ResultListAll);
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(path).size());
-    state.counters["lines"] = static_cast<double>(QFile(path).size() > 0 ? [&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll().count('\n');
-    }() : 0);
-}
-BENCHMARK(BM_GesamtlisteToListFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

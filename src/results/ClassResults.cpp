@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <cwchar>
@@ -33,12 +34,6 @@ namespace {
 bool TwoRound3d()
 {
     return Dbsv3dScoring == 1 && RoundCount == 2;
-}
-
-// The round columns: "%3.0d" (0 as blanks), wider numbers with all their digits.
-std::wstring RoundText(int32_t value)
-{
-    return ListLine(L"%3.0d", value);
 }
 
 void Line(const std::wstring& text, int op)
@@ -193,8 +188,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     }
 
     const wchar_t* rowFormat = screen
-        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld"
-        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld";
+        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld"
+        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld";
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         const long long hits = ExactSumOverRounds(a.RoundHits);
@@ -205,12 +200,12 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
             countB = 0;
         }
         const std::wstring country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
-        Line(ListLine(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
-                      RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
-                      RoundText(a.RoundScore[0]).c_str(), RoundText(a.RoundScore[1]).c_str(),
-                      RoundText(a.RoundScore[2]).c_str(), RoundText(a.RoundScore[3]).c_str(), hits, countA,
-                      countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
-             screen ? ListOpLine : ListOpLineAlt);
+        // Round scores (0 as blanks) and sums wider than their columns keep all their digits.
+        ListOutputRow(FormatListRow(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
+                                    RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
+                                    a.RoundScore[0], a.RoundScore[1], a.RoundScore[2], a.RoundScore[3], hits,
+                                    countA, countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
+                      1, screen ? ListOpLine : ListOpLineAlt);
     }
     ListOutput(nullptr, 0, ListOpEndBlock);
     return 0;

@@ -3,6 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <algorithm>
@@ -121,8 +122,7 @@ void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
                 runningSum += total;
             ++rows;
         }
-        const std::wstring line = lineOf(Archers[slots[i]], total, first, summed, runningSum);
-        ListOutput(line.c_str(), 1, ListOpLine);
+        ListOutputRow(lineOf(Archers[slots[i]], total, first, summed, runningSum), 1, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }
@@ -150,10 +150,10 @@ int PrintClubResults()
         const std::wstring country = ToWide(a.Country);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
         if (summed)
-            return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", club.c_str(), label.c_str(),
-                            name.c_str(), country.c_str(), className.c_str(), total, runningSum);
-        return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", club.c_str(), label.c_str(),
-                        name.c_str(), country.c_str(), className.c_str(), total, L" ");
+            return FormatListRow(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", club.c_str(), label.c_str(),
+                                 name.c_str(), country.c_str(), className.c_str(), total, runningSum);
+        return FormatListRow(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", club.c_str(), label.c_str(),
+                             name.c_str(), country.c_str(), className.c_str(), total, L" ");
     });
     return 0;
 }
@@ -172,10 +172,10 @@ int PrintCountryResults()
         const std::wstring club = ToWide(a.Club);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
         if (summed)
-            return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", country.c_str(), label.c_str(),
-                            name.c_str(), club.c_str(), className.c_str(), total, runningSum);
-        return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", country.c_str(), label.c_str(),
-                        name.c_str(), club.c_str(), className.c_str(), total, L" ");
+            return FormatListRow(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", country.c_str(), label.c_str(),
+                                 name.c_str(), club.c_str(), className.c_str(), total, runningSum);
+        return FormatListRow(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", country.c_str(), label.c_str(),
+                             name.c_str(), club.c_str(), className.c_str(), total, L" ");
     });
     return 0;
 }
