@@ -1,7 +1,8 @@
 // The complete result list ("Gesamtliste") of a full tournament written to a list file,
 // beside a plain C write of the same bytes in the same run. The time reported is the
 // list's; the counters give the raw write (write + rename, and the same with the file and
-// its folder synced as a durable save does) and the list's time over each.
+// its folder synced as a durable save does), the list's time over each, and the processor
+// time of the list and of the raw write (steadier than wall time on a busy machine).
 #include "BenchTournament.h"
 #include "data/Globals.h"
 #include "output/ListOutput.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
@@ -24,6 +26,15 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// The processor time of this process so far, in seconds: unlike the wall time it leaves out
+// waiting for the disk and for other programs.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The plainest write of `bytes` to `path`: a file beside it, then renamed over it. With
@@ -80,15 +91,22 @@ void BM_GesamtlisteToListFile(benchmark::State& state)
     double list = 0;
     double raw = 0;
     double durable = 0;
+    double listCpu = 0;
+    double rawCpu = 0;
     for (auto _ : state) {
+        const double c0 = CpuSeconds();
         const Clock::time_point t0 = Clock::now();
         WriteGesamtliste(path);
         const Clock::time_point t1 = Clock::now();
+        const double c1 = CpuSeconds();
         if (!RawWrite(folder, rawPath, bytes, false)) {
             state.SkipWithError("the raw write failed");
             break;
         }
+        const double c2 = CpuSeconds();
         const Clock::time_point t2 = Clock::now();
+        listCpu += c1 - c0;
+        rawCpu += c2 - c1;
         RawWrite(folder, rawPath, bytes, true);
         const Clock::time_point t3 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
@@ -105,6 +123,10 @@ void BM_GesamtlisteToListFile(benchmark::State& state)
         state.counters["raw_synced_ms"] = durable / n * 1000;
         state.counters["list_over_raw"] = list / raw;
         state.counters["list_over_raw_synced"] = list / durable;
+    }
+    if (n > 0 && rawCpu > 0) {
+        state.counters["list_cpu_ms"] = listCpu / n * 1000;
+        state.counters["raw_cpu_ms"] = rawCpu / n * 1000;
     }
 }
 BENCHMARK(BM_GesamtlisteToListFile)->UseManualTime()->Unit(benchmark::kMillisecond);

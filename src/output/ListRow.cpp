@@ -60,7 +60,8 @@ struct Spec {
     int width = 0;
     bool precisionGiven = false;
     int precision = 0;
-    std::wstring length;
+    // The length modifier: 0 none, 'H' hh, 'h', 'l', 'q' ll, 'L', 'j', 'z', 't'.
+    wchar_t length = 0;
     wchar_t conversion = 0;
 
     std::wstring Text() const
@@ -73,7 +74,12 @@ struct Spec {
         if (zero) text.push_back(L'0');
         if (widthGiven) text += std::to_wstring(width);
         if (precisionGiven) text += L"." + std::to_wstring(precision);
-        text += length;
+        switch (length) {
+        case 0: break;
+        case L'H': text += L"hh"; break;
+        case L'q': text += L"ll"; break;
+        default: text.push_back(length); break;
+        }
         text.push_back(conversion);
         return text;
     }
@@ -135,40 +141,30 @@ void FormatWide(std::wstring& out, const Spec& spec, const wchar_t* text, size_t
 
 long long SignedArgument(const Spec& spec, va_list& args)
 {
-    const std::wstring& l = spec.length;
-    if (l == L"ll" || l == L"q")
-        return va_arg(args, long long);
-    if (l == L"l")
-        return va_arg(args, long);
-    if (l == L"j")
-        return va_arg(args, intmax_t);
-    if (l == L"z" || l == L"t")
-        return va_arg(args, ptrdiff_t);
-    const int value = va_arg(args, int);
-    if (l == L"hh")
-        return static_cast<signed char>(value);
-    if (l == L"h")
-        return static_cast<short>(value);
-    return value;
+    switch (spec.length) {
+    case L'q': return va_arg(args, long long);
+    case L'l': return va_arg(args, long);
+    case L'j': return va_arg(args, intmax_t);
+    case L'z':
+    case L't': return va_arg(args, ptrdiff_t);
+    case L'H': return static_cast<signed char>(va_arg(args, int));
+    case L'h': return static_cast<short>(va_arg(args, int));
+    default: return va_arg(args, int);
+    }
 }
 
 unsigned long long UnsignedArgument(const Spec& spec, va_list& args)
 {
-    const std::wstring& l = spec.length;
-    if (l == L"ll" || l == L"q")
-        return va_arg(args, unsigned long long);
-    if (l == L"l")
-        return va_arg(args, unsigned long);
-    if (l == L"j")
-        return va_arg(args, uintmax_t);
-    if (l == L"z" || l == L"t")
-        return va_arg(args, size_t);
-    const unsigned value = va_arg(args, unsigned);
-    if (l == L"hh")
-        return static_cast<unsigned char>(value);
-    if (l == L"h")
-        return static_cast<unsigned short>(value);
-    return value;
+    switch (spec.length) {
+    case L'q': return va_arg(args, unsigned long long);
+    case L'l': return va_arg(args, unsigned long);
+    case L'j': return va_arg(args, uintmax_t);
+    case L'z':
+    case L't': return va_arg(args, size_t);
+    case L'H': return static_cast<unsigned char>(va_arg(args, unsigned));
+    case L'h': return static_cast<unsigned short>(va_arg(args, unsigned));
+    default: return va_arg(args, unsigned);
+    }
 }
 
 // Appends one conversion. The integer, wide-text and wide-character conversions the lists
@@ -199,20 +195,20 @@ bool Convert(std::wstring& out, const Spec& spec, va_list& args)
     case L'G':
     case L'a':
     case L'A':
-        if (spec.length == L"L")
+        if (spec.length == L'L')
             return FormatOne(out, spec.Text(), va_arg(args, long double));
         return FormatOne(out, spec.Text(), va_arg(args, double));
     case L'c':
-        if (spec.length == L"l" && !spec.zero) {
+        if (spec.length == L'l' && !spec.zero) {
             const auto c = static_cast<wchar_t>(va_arg(args, wint_t));
             FormatWide(out, spec, &c, 1);
             return true;
         }
-        if (spec.length == L"l")
+        if (spec.length == L'l')
             return FormatOne(out, spec.Text(), va_arg(args, wint_t));
         return FormatOne(out, spec.Text(), va_arg(args, int));
     case L's':
-        if (spec.length == L"l" && !spec.zero) {
+        if (spec.length == L'l' && !spec.zero) {
             const wchar_t* text = va_arg(args, const wchar_t*);
             if (!text)
                 return FormatOne(out, spec.Text(), text);
@@ -223,7 +219,7 @@ bool Convert(std::wstring& out, const Spec& spec, va_list& args)
             FormatWide(out, spec, text, n);
             return true;
         }
-        if (spec.length == L"l")
+        if (spec.length == L'l')
             return FormatOne(out, spec.Text(), va_arg(args, const wchar_t*));
         return FormatOne(out, spec.Text(), va_arg(args, const char*));
     case L'p':
@@ -339,8 +335,15 @@ ListRow FormatListRow(const wchar_t* format, ...)
             spec.precision = ReadCount(p, args, given);
             spec.precisionGiven = spec.precision >= 0;  // a negative '*' precision counts as none
         }
-        while (*p == L'h' || *p == L'l' || *p == L'L' || *p == L'j' || *p == L'z' || *p == L't' || *p == L'q')
-            spec.length.push_back(*p++);
+        if (p[0] == L'h' && p[1] == L'h') {
+            spec.length = L'H';
+            p += 2;
+        } else if (p[0] == L'l' && p[1] == L'l') {
+            spec.length = L'q';
+            p += 2;
+        } else if (*p == L'h' || *p == L'l' || *p == L'L' || *p == L'j' || *p == L'z' || *p == L't' || *p == L'q') {
+            spec.length = *p++;
+        }
         spec.conversion = *p;
         if (spec.conversion == 0)
             break;

@@ -132,7 +132,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         for (int slot = 1; slot <= count; ++slot) {
             const int i = ArcherIndex(g, slot);
             const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText, 4) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
+            if (ClassNumberOf(a.ClassText) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
                 continue;
             if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
                 continue;
