@@ -205,9 +205,10 @@ bool QtPrinter::PrintDialog(PrintRange& range)
     printer.setFromTo(range.fromPage, range.toPage);
     QPrintDialog dialog(&printer, parent);
     // Qt's own choices stay: printing into a PDF file is the only way to print on a machine
-    // without a printer. Only the page range is switched as the caller asks.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, range.offerRange);
+    // without a printer. Only the page range is switched as the caller asks (after the
+    // bounds, which switch it on).
     dialog.setMinMax(range.minPage, range.maxPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, range.offerRange);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     HonourOutputFile(printer);
