@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "support/TestSupport.h"
+#include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
 
@@ -18,17 +19,6 @@ using testsupport::Boxes;
 using testsupport::ReadBytes;
 
 namespace {
-
-QByteArray Crlf(QString text)
-{
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toLatin1();
-}
-
-QString Header(int no, const QString& name, const QString& values)
-{
-    return QStringLiteral("#%1 %2 %3\n").arg(no, 2).arg(name, -34).arg(values);
-}
 
 class TableEditorTest : public ::testing::Test {
 protected:

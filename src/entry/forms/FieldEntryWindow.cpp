@@ -2,6 +2,7 @@
 
 #include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
+#include "platform/qt/Opening.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -38,6 +39,20 @@ void FieldEntryWindow::ReturnTo(QLineEdit* field)
     entered_ = field;
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+}
+
+void FieldEntryWindow::MoveInto(QLineEdit* field)
+{
+    entered_ = field;
+    field->setFocus(Qt::OtherFocusReason);
+    FieldEntered(field);
+}
+
+void FieldEntryWindow::showEvent(QShowEvent* event)
+{
+    if (platform::IsNewOpening(event))
+        FormShow();
+    QDialog::showEvent(event);
 }
 
 void FieldEntryWindow::Button1Click()

@@ -1,13 +1,15 @@
 #pragma once
 // The frame of the entry windows whose fields are checked and written when they are left: it
 // tracks which field the user is in, so that a field's "entered" and "left" handling runs once
-// per visit (a message box or menu in between does not count), and it makes "OK" and a close
-// request from the window manager leave the field being edited first.
+// per visit (a message box or menu in between does not count), it makes "OK" and a close
+// request from the window manager leave the field being edited first, and it initialises the
+// window at each opening but not when it is restored from minimised.
 #include <QDialog>
 
 class QCloseEvent;
 class QEvent;
 class QLineEdit;
+class QShowEvent;
 
 class FieldEntryWindow : public QDialog {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
 
 protected:
     explicit FieldEntryWindow(QWidget* parent);
+
+    // The window's opening: run before it is shown, at each opening by the program.
+    virtual void FormShow() = 0;
 
     // A field is entered (the window has set entered_ to it by then, or does so here) ...
     virtual void FieldEntered(QLineEdit* edit) = 0;
@@ -30,9 +35,13 @@ protected:
     void ResetFieldTracking();
     // Puts the focus back on a field after its value was refused.
     void ReturnTo(QLineEdit* field);
+    // Sends the cursor into a field after another field's value was refused: that enters
+    // the field, so its "entered" handling runs.
+    void MoveInto(QLineEdit* field);
     // A close request from the window manager counts as "OK"; once the program is ending
     // after a fatal error, the window just closes.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) final;
 
     QLineEdit* entered_ = nullptr;
     bool closing_ = false;

@@ -4,10 +4,12 @@
 #include "data/Helpers.h"
 #include "entry/CheckIn.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
+#include "platform/qt/QtHelp.h"
+#include "platform/qt/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,19 +29,20 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Anwesenform1"));
     setFixedSize(640, 330);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Gruppenwahl"), this);
+    QStringList groupItems;
+    for (int i = 0; i < MaxGroups; ++i)
+        groupItems << QStringLiteral("Gruppe %1").arg(i + 1);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Gruppenwahl"), groupItems, this, MaxGroups);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 8, 624, 56);
-    auto* groupLayout = new QGridLayout(RadioGroup1);
+    auto* groupLayout = static_cast<QGridLayout*>(RadioGroup1->layout());
     groupLayout->setContentsMargins(8, 4, 8, 4);
-    GroupChoice = new QButtonGroup(RadioGroup1);
+    GroupChoice = RadioGroup1->Buttons();
     for (int i = 0; i < MaxGroups; ++i) {
-        GroupItems[i] = new QRadioButton(QStringLiteral("Gruppe %1").arg(i + 1), RadioGroup1);
-        groupLayout->addWidget(GroupItems[i], 0, i);
+        GroupItems[i] = RadioGroup1->Item(i);
         groupLayout->setColumnStretch(i, 1);  // six columns whether or not their group exists
-        GroupChoice->addButton(GroupItems[i], i);
     }
-    connect(GroupChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TAnwesenform1::RadioGroup1Click);
 
     AWGrid1 = new platform::Grid(this);
     AWGrid1->setObjectName(QStringLiteral("AWGrid1"));
@@ -72,7 +75,9 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     };
     for (const auto& l : labels) {
         *l.label = new QLabel(this);
-        (*l.label)->setAccessibleName(QString::fromUtf8(l.name));
+        // A screen reader reads the label's text, the archer shown; what the field is
+        // (the group number "2" says nothing on its own) goes with it as its description.
+        (*l.label)->setAccessibleDescription(QString::fromUtf8(l.name));
         (*l.label)->setGeometry(l.x, 232, l.width, 20);
     }
 
@@ -92,11 +97,13 @@ TAnwesenform1::TAnwesenform1(QWidget* parent) : QDialog(parent)
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TAnwesenform1::Button1Click);
+    platform::InstallHelpKey(this, HelpContext);
 }
 
 void TAnwesenform1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 
@@ -118,12 +125,9 @@ void TAnwesenform1::FormShow()
         AWGrid1->SetCell(0, p, QString(QChar(u'A' + p - 1)));
 
     const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    GroupChoice->setExclusive(false);
-    for (int i = 0; i < MaxGroups; ++i) {
-        GroupItems[i]->setChecked(false);
+    RadioGroup1->ClearChoice();
+    for (int i = 0; i < MaxGroups; ++i)
         GroupItems[i]->setVisible(i < groups);
-    }
-    GroupChoice->setExclusive(true);
 
     for (int t = 1; t <= AttendanceTargetCount && t < AWGrid1->ColCount(); ++t)
         AWGrid1->SetCell(t, 0, QString::asprintf("%i", t));
@@ -142,14 +146,14 @@ void TAnwesenform1::FormShow()
 
     // The items were just refilled: choosing one always runs the click handler.
     if (AttendanceGroup >= 1 && AttendanceGroup <= groups) {
-        GroupItems[AttendanceGroup - 1]->setChecked(true);
+        RadioGroup1->SetItemIndex(AttendanceGroup - 1);
         RadioGroup1Click();
     }
 }
 
 int TAnwesenform1::GroupItemIndex() const
 {
-    return GroupChoice->checkedId();
+    return RadioGroup1->ItemIndex();
 }
 
 void TAnwesenform1::RadioGroup1Click()
@@ -248,7 +252,7 @@ void TAnwesenform1::Edit1KeyPress(QKeyEvent* key)
     if (at.group == AttendanceGroup)
         AWGrid1->SetCellColor(at.target, at.position, AttendanceGreen);
     if (GroupItemIndex() != at.group - 1) {
-        GroupItems[at.group - 1]->setChecked(true);
+        RadioGroup1->SetItemIndex(at.group - 1);
         RadioGroup1Click();
     }
     ShowArcher(scan.index);

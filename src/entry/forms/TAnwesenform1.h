@@ -2,10 +2,11 @@
 // "Anwesenheitskontrolle": one group as a grid of targets and positions a to d, coloured by
 // check-in status. A double click switches a registered archer to present and back; a
 // barcode reader types the code of a start notice into the barcode field.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
-class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -20,9 +21,11 @@ class TAnwesenform1 : public QDialog {
 public:
     explicit TAnwesenform1(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 510;
+
     platform::Grid* AWGrid1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* GroupChoice = nullptr;
+    platform::RadioGroup* RadioGroup1 = nullptr;
+    QButtonGroup* GroupChoice = nullptr;  // the buttons of RadioGroup1
     QRadioButton* GroupItems[6] = {};
     QLabel* Label7 = nullptr;  // group
     QLabel* Label1 = nullptr;  // start label

@@ -6,6 +6,7 @@
 #include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/QtHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +93,7 @@ TKorrForm1::TKorrForm1(QWidget* parent) : QDialog(parent)
     Button1->setDefault(false);
     Button1->setGeometry(269, 320, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TKorrForm1::Accept);
+    platform::InstallHelpKey(this, 620);
 
     // The start-label field comes last, so that Enter there leads into the grid.
     setTabOrder(KorrGrid1, Edit1);

@@ -7,6 +7,7 @@
 #include "entry/forms/FieldFocus.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/QtHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -141,6 +142,7 @@ TMannsch::TMannsch(QWidget* parent) : FieldEntryWindow(parent)
     layout->addLayout(right, 1);
 
     FormCreate();
+    platform::InstallHelpKey(this, HelpContext);
 
     connect(StringGrid1, &platform::Grid::CurrentCellChanged, this, [this](int col, int row) {
         if (!filling_)
@@ -509,12 +511,6 @@ bool TMannsch::eventFilter(QObject* object, QEvent* event)
     default:
         return false;
     }
-}
-
-void TMannsch::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TMannsch::keyPressEvent(QKeyEvent* event)

@@ -21,6 +21,8 @@ class TMannsch : public FieldEntryWindow {
 public:
     explicit TMannsch(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 420;
+
     // Controls, named as the window knows them.
     platform::Grid* StringGrid1 = nullptr;  // the teams: "Nr", "Mannschaft", "Kl"
     platform::Grid* StringGrid2 = nullptr;  // the tournament's team classes
@@ -47,7 +49,7 @@ public:
     QLineEdit* MemberClassFields[5] = {};
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void ClearTeamFields(int first);
     void ShowTeam(int team);
     void StringGrid1SelectCell(int col, int row);
@@ -64,7 +66,6 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

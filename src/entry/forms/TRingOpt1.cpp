@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "entry/Options.h"
 #include "platform/Help.h"
+#include "platform/qt/RadioGroup.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,29 +19,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox* RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup*& buttons)
-{
-    auto* box = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(box);
-    buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        buttons->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return box;
-}
-
-void Choose(QButtonGroup* group, int index)
-{
-    if (QAbstractButton* button = group->button(index))
-        button->setChecked(true);
-}
-
-}  // namespace
 
 TRingOpt1::TRingOpt1(QWidget* parent) : QDialog(parent)
 {
@@ -94,14 +72,17 @@ TRingOpt1::TRingOpt1(QWidget* parent) : QDialog(parent)
     teamLayout->addWidget(Label1, 1);
     teamLayout->addWidget(Edit1);
 
-    RadioGroup1 = RadioGroup(this, QStringLiteral("Länderwertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")},
-                             RadioGroup1Buttons);
-    RadioGroup2 = RadioGroup(this, QStringLiteral("Außer-Konkurrenz-Wertung"),
-                             {QStringLiteral("Aus"), QStringLiteral("Ein")}, RadioGroup2Buttons);
-    RadioGroup3 = RadioGroup(this, QStringLiteral("Druck Ergebnisliste"),
-                             {QStringLiteral("Courier (alt)  10 pt"), QStringLiteral("Arial normal    8 pt"),
-                              QStringLiteral("Times normal  9 pt"), QStringLiteral("Arial Narrow  10 pt")},
-                             RadioGroup3Buttons);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Länderwertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")},
+                                           this);
+    RadioGroup2 = new platform::RadioGroup(QStringLiteral("Außer-Konkurrenz-Wertung"),
+                                           {QStringLiteral("Aus"), QStringLiteral("Ein")}, this);
+    RadioGroup3 = new platform::RadioGroup(QStringLiteral("Druck Ergebnisliste"),
+                                           {QStringLiteral("Courier (alt)  10 pt"), QStringLiteral("Arial normal    8 pt"),
+                                            QStringLiteral("Times normal  9 pt"), QStringLiteral("Arial Narrow  10 pt")},
+                                           this);
+    RadioGroup1Buttons = RadioGroup1->Buttons();
+    RadioGroup2Buttons = RadioGroup2->Buttons();
+    RadioGroup3Buttons = RadioGroup3->Buttons();
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setAutoDefault(false);
@@ -124,9 +105,9 @@ TRingOpt1::TRingOpt1(QWidget* parent) : QDialog(parent)
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup1Click);
-    connect(RadioGroup2Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup2Click);
-    connect(RadioGroup3Buttons, &QButtonGroup::idClicked, this, &TRingOpt1::RadioGroup3Click);
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TRingOpt1::RadioGroup1Click);
+    connect(RadioGroup2, &platform::RadioGroup::ItemClicked, this, &TRingOpt1::RadioGroup2Click);
+    connect(RadioGroup3, &platform::RadioGroup::ItemClicked, this, &TRingOpt1::RadioGroup3Click);
     connect(Button1, &QPushButton::clicked, this, &TRingOpt1::Button1Click);
     connect(qApp, &QApplication::focusChanged, this, &TRingOpt1::FocusChanged);
 }
@@ -164,8 +145,8 @@ void TRingOpt1::FormShow()
     Drehcheck->setChecked(CertSwapNames != 0);
 
     Edit1->setText(IntToText(TeamDetailCount));
-    Choose(RadioGroup1Buttons, CountryScoring);
-    Choose(RadioGroup2Buttons, OutOfCompetitionScoring);
+    RadioGroup1->SetItemIndex(CountryScoring);
+    RadioGroup2->SetItemIndex(OutOfCompetitionScoring);
 
     QString tens, second;
     if (CountSwitchLabels(MaxArrowValue, ExtraScoringChar, tens, second)) {
@@ -175,15 +156,12 @@ void TRingOpt1::FormShow()
 
     // Without the narrow font its item goes, once in a run.
     if (ArialNarrowAvailable == 0) {
-        if (QAbstractButton* narrow = RadioGroup3Buttons->button(3)) {
-            RadioGroup3Buttons->removeButton(narrow);
-            delete narrow;
-        }
+        RadioGroup3->RemoveItem(3);
         ArialNarrowAvailable = -1;
     }
     if (ArialNarrowAvailable < 1 && ListFont == 3)
         ListFont = 1;
-    Choose(RadioGroup3Buttons, ListFont);
+    RadioGroup3->SetItemIndex(ListFont);
 }
 
 TRingOpt1::Area TRingOpt1::AreaOf(QWidget* widget) const
@@ -260,17 +238,17 @@ void TRingOpt1::Edit1Exit()
 
 void TRingOpt1::RadioGroup1Click()
 {
-    TakeCountryScoring(RadioGroup1Buttons->checkedId());
+    TakeCountryScoring(RadioGroup1->ItemIndex());
 }
 
 void TRingOpt1::RadioGroup2Click()
 {
-    TakeOutOfCompetitionScoring(RadioGroup2Buttons->checkedId());
+    TakeOutOfCompetitionScoring(RadioGroup2->ItemIndex());
 }
 
 void TRingOpt1::RadioGroup3Click()
 {
-    TakeListFont(RadioGroup3Buttons->checkedId());
+    TakeListFont(RadioGroup3->ItemIndex());
 }
 
 void TRingOpt1::Button1Click()

@@ -3,6 +3,8 @@
 // taken over when its group box or edit is left or its radio button clicked, and rewrites
 // the settings file at once. The only button, "OK", closes the dialog; Esc and the window's
 // close box do the same.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -48,11 +50,11 @@ public:
     QGroupBox* GroupBox3;
     QLabel* Label1;
     QLineEdit* Edit1;
-    QGroupBox* RadioGroup1;
-    QButtonGroup* RadioGroup1Buttons;
-    QGroupBox* RadioGroup2;
+    platform::RadioGroup* RadioGroup1;
+    QButtonGroup* RadioGroup1Buttons;  // the buttons of each group
+    platform::RadioGroup* RadioGroup2;
     QButtonGroup* RadioGroup2Buttons;
-    QGroupBox* RadioGroup3;
+    platform::RadioGroup* RadioGroup3;
     QButtonGroup* RadioGroup3Buttons;
     QPushButton* Button1;
 

@@ -6,9 +6,9 @@
 #include "entry/ScoreEntry.h"
 #include "entry/forms/FieldFocus.h"
 #include "data/TournamentFile.h"
+#include "platform/qt/QtHelp.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +31,14 @@ TRingform::TRingform(QWidget* parent) : FieldEntryWindow(parent)
 
     auto* layout = new QGridLayout(this);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Durchgang"), this);
+    QStringList roundItems;
+    for (const char* text : RoundTexts)
+        roundItems << QString::fromUtf8(text);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Durchgang"), roundItems, this, 4);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* roundLayout = new QGridLayout(RadioGroup1);
-    for (int i = 0; i < 4; ++i) {
-        RoundItems[i] = new QRadioButton(QString::fromUtf8(RoundTexts[i]), RadioGroup1);
-        roundLayout->addWidget(RoundItems[i], 0, i);
-        connect(RoundItems[i], &QRadioButton::clicked, this, [this, i] { RadioGroup1Click(i); });
-    }
+    for (int i = 0; i < 4; ++i)
+        RoundItems[i] = RadioGroup1->Item(i);
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TRingform::RadioGroup1Click);
     layout->addWidget(RadioGroup1, 0, 0, 1, 5);
 
     auto* targetLabel = new QLabel(QStringLiteral("Scheibe"), this);
@@ -102,6 +102,7 @@ TRingform::TRingform(QWidget* parent) : FieldEntryWindow(parent)
         r->installEventFilter(this);
     for (int i = 0; i < 33; ++i)
         ScoreEdits[i] = Edits[i];
+    platform::InstallHelpKey(this, HelpContext);
 }
 
 void TRingform::FormShow()
@@ -254,8 +255,14 @@ void TRingform::FieldExit(int slot, int p, bool quiet)
             EditOf(p, SumSlot)->setText(IntToText(RoundSum[p]));
         return;
     }
-    if (!quiet)
-        ReturnTo(field == ScoreField::Sum ? EditOf(p, ScoreSlot) : self);
+    if (quiet)
+        return;
+    // A wrong total sends the cursor into the score field, which enters it: the place's
+    // status is brought in line with the score just written.
+    if (field == ScoreField::Sum)
+        MoveInto(EditOf(p, ScoreSlot));
+    else
+        ReturnTo(self);
 }
 
 void TRingform::Edit1KeyPress(QLineEdit* edit)
@@ -374,12 +381,6 @@ bool TRingform::eventFilter(QObject* object, QEvent* event)
     default:
         return false;
     }
-}
-
-void TRingform::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TRingform::keyPressEvent(QKeyEvent* event)

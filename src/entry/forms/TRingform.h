@@ -3,8 +3,8 @@
 // value is checked when its field is left and written at once into the archer's record;
 // the tournament is saved whenever the cursor comes back to the target field.
 #include "entry/forms/FieldEntryWindow.h"
+#include "platform/qt/RadioGroup.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,9 +15,11 @@ class TRingform : public FieldEntryWindow {
 public:
     explicit TRingform(QWidget* parent = nullptr);
 
+    static constexpr int HelpContext = 610;
+
     // Controls, named as the window knows them. Edits[1..32] are Edit1..Edit32 (per position
     // score, sum, hits, count A, count B, carry, name, club); Edit0 is the target field.
-    QGroupBox* RadioGroup1 = nullptr;
+    platform::RadioGroup* RadioGroup1 = nullptr;
     QRadioButton* RoundItems[4] = {};
     QLineEdit* Edit0 = nullptr;
     QLineEdit* Edits[33] = {};
@@ -32,7 +34,7 @@ public:
     enum Slot { ScoreSlot = 1, SumSlot, HitsSlot, CountASlot, CountBSlot, CarrySlot, NameSlot, ClubSlot };
     QLineEdit* EditOf(int position, int slot) const { return ScoreEdits[slot + 8 * position]; }
 
-    void FormShow();
+    void FormShow() override;
     void RadioGroup1Click(int item);
     void Edit0Enter();
     void Edit0Exit();
@@ -49,7 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

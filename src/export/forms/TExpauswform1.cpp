@@ -2,13 +2,10 @@
 
 #include "export/ResultExport.h"
 #include "platform/qt/QtHelp.h"
+#include "platform/qt/RadioGroup.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 TExpauswform1::TExpauswform1(QWidget* parent) : QDialog(parent)
 {
@@ -25,18 +22,12 @@ TExpauswform1::TExpauswform1(QWidget* parent) : QDialog(parent)
     Panel1->setWordWrap(true);
     Panel1->setGeometry(8, 8, 297, 41);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Ausgabeformat"), this);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Ausgabeformat"),
+                                           {QStringLiteral("xls-Datei (sortiert)"), QStringLiteral("txt-Datei (unsortiert)")},
+                                           this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 57, 297, 97);
-    auto* layout = new QVBoxLayout(RadioGroup1);
-    FormatChoice = new QButtonGroup(RadioGroup1);
-    const QString items[] = {QStringLiteral("xls-Datei (sortiert)"), QStringLiteral("txt-Datei (unsortiert)")};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(items[i], RadioGroup1);
-        layout->addWidget(button);
-        FormatChoice->addButton(button, i);
-    }
-    layout->addStretch();
+    FormatChoice = RadioGroup1->Buttons();
 
     Buttok1 = new QPushButton(QStringLiteral("OK"), this);
     Buttok1->setObjectName(QStringLiteral("Buttok1"));
@@ -59,12 +50,12 @@ void TExpauswform1::showEvent(QShowEvent* event)
 
 void TExpauswform1::FormShow()
 {
-    FormatChoice->button(0)->setChecked(true);
+    RadioGroup1->SetItemIndex(0);
 }
 
 void TExpauswform1::Buttok1Click()
 {
     // The dialog closes first, so the save dialog and any message stand on their own.
     accept();
-    RunResultExport(FormatChoice->checkedId() != 1);
+    RunResultExport(RadioGroup1->ItemIndex() != 1);
 }

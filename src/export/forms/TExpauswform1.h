@@ -1,10 +1,11 @@
 #pragma once
 // "Exportieren": the registered archers as a sorted Excel workbook or an unsorted text
 // table for a spreadsheet program.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -19,8 +20,8 @@ public:
     void Buttok1Click();
 
     QLabel* Panel1;
-    QGroupBox* RadioGroup1;  // "Ausgabeformat": 0 "xls-Datei (sortiert)", 1 "txt-Datei (unsortiert)"
-    QButtonGroup* FormatChoice;
+    platform::RadioGroup* RadioGroup1;  // "Ausgabeformat": 0 "xls-Datei (sortiert)", 1 "txt-Datei (unsortiert)"
+    QButtonGroup* FormatChoice;  // its buttons
     QPushButton* Buttok1;
     QPushButton* Buttcancel1;
 

@@ -1,10 +1,8 @@
 #include "main/forms/ZIDURUDIR.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/OldFormatImport.h"
 #include "data/Text.h"
-#include "data/TournamentFile.h"
 #include "entry/forms/TNamlistedForm.h"
 #include "entry/forms/TSichernForm3.h"
 #include "entry/forms/TTartaendern.h"
@@ -24,6 +22,7 @@
 #include "entry/forms/TLkTurnier.h"
 #include "entry/forms/TMKLNamForm.h"
 #include "entry/forms/TStartZusatz.h"
+#include "main/SaveAfterDialog.h"
 #include "main/Settings.h"
 #include "main/StatusPanels.h"
 #include "main/forms/TAboutBox.h"
@@ -54,12 +53,6 @@ namespace {
 
 constexpr int MainWindowHelpContext = 110;
 
-bool AllBlank(const ListHeader& h)
-{
-    return TrimmedLength(h.Title) == 0 && TrimmedLength(h.Subtitle) == 0 && TrimmedLength(h.Date) == 0
-        && TrimmedLength(h.Place) == 0;
-}
-
 }  // namespace
 
 ZIDURUDIR::ZIDURUDIR(QWidget* parent) : QMainWindow(parent)
@@ -69,11 +62,11 @@ ZIDURUDIR::ZIDURUDIR(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("ZORMEK 8.xx"));
     BuildMenu();
 
-    const char16_t* panelNames[3] = {u"Ausgabe", u"Länderwertung", u"Außer Konkurrenz"};
+    // No fixed accessible names: a panel's text ("Ausgabe: Bildschirm") says what it is and
+    // what it shows, and a screen reader reads and follows it.
     for (int i = 0; i < 3; ++i) {
         StatusPanel[i] = new QLabel(this);
         StatusPanel[i]->setFixedWidth(150);
-        StatusPanel[i]->setAccessibleName(QString::fromUtf16(panelNames[i]));
         statusBar()->addWidget(StatusPanel[i]);
     }
     statusBar()->setSizeGripEnabled(false);
@@ -265,24 +258,13 @@ void ZIDURUDIR::FormActivate()
 
 void ZIDURUDIR::SaveIfModified()
 {
-    if (!DataModified)
-        return;
-    if (platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath))
-        return;
-    if (SaveTournamentFile(TournamentFilePath) == 0)
-        DataModified = 0;
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Exit()
 {
     exited = true;
-    if (DataModified && !TournamentFilePath.isEmpty()
-        && !(platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath)))
-        SaveTournamentFile(TournamentFilePath);
-    WriteSettingsFile();
-    DataModified = 0;
-    if (ClassNamesAllocated)
-        FreeClassNames();
+    SaveAtExit();
 }
 
 void ZIDURUDIR::closeEvent(QCloseEvent* e)
@@ -412,16 +394,7 @@ void ZIDURUDIR::ListenkopfTurnier1Click()
 
 void ZIDURUDIR::AfterTournamentHeaderDialog(bool accepted)
 {
-    if (!accepted || !DataModified)
-        return;
-    SaveIfModified();
-    // A group without header lines of its own takes the tournament's.
-    ListHeader& group = GroupHeaders[CurrentGroup - 1];
-    if (AllBlank(group)) {
-        CopyListHeader(&group, &TournamentHeader, -1);
-        DataModified = 1;
-        SaveIfModified();
-    }
+    SaveAfterTournamentHeaderDialog(accepted);
 }
 
 void ZIDURUDIR::ListenkopfGruppe1Click()
@@ -435,28 +408,26 @@ void ZIDURUDIR::ListenkopfGruppe1Click()
 
 void ZIDURUDIR::AfterGroupHeaderDialog(bool accepted)
 {
-    if (accepted && DataModified)
-        SaveIfModified();
-    DataModified = 0;
+    SaveAfterGroupHeaderDialog(accepted);
 }
 
 void ZIDURUDIR::ZusatzStartkarte1Click()
 {
     EditedListHeader = &GroupHeaders[CurrentGroup - 1];
     Form<TStartZusatz>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::SStartgeld1Click()
 {
     Form<TGeldForm>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::MKLNamen1Click()
 {
     Form<TMKLNamForm>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 // ------------------------------------------------------------ "Einteilung" ...
@@ -464,14 +435,13 @@ void ZIDURUDIR::MKLNamen1Click()
 void ZIDURUDIR::Scheiben1Click()
 {
     Form<TScheibenform>().exec();
-    CountGroupArchers(CurrentGroup);
-    SaveIfModified();
+    SaveAfterTargetDialog();
 }
 
 void ZIDURUDIR::Mannschaften1Click()
 {
     Form<TMannsch>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Startlisten1Click()
@@ -481,21 +451,21 @@ void ZIDURUDIR::Startlisten1Click()
 
 void ZIDURUDIR::Anwesenheit1Click()
 {
-    DataModified = 0;
+    BeforeCheckInDialog();
     Form<TAnwesenform1>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Ringein1Click()
 {
     Form<TRingform>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Korrektur1Click()
 {
     Form<TKorrForm1>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Exter1Click()
@@ -533,7 +503,7 @@ void ZIDURUDIR::N2Turnierladen1Click()
 void ZIDURUDIR::RingOption1Click()
 {
     Form<TRingOpt1>().exec();
-    SaveIfModified();
+    SaveWhenChanged();
 }
 
 void ZIDURUDIR::Export1Click()

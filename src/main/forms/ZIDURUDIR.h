@@ -14,7 +14,7 @@
 // The menu items are the members named below, each connected to the handler of the same
 // name with "Click" appended. A handler whose dialog is still to come holds only what the
 // main window does after that dialog; the dialog call goes in front of it, for example
-//   void ZIDURUDIR::Scheiben1Click() { Form<TScheibenform>().exec(); CountGroupArchers(...); ... }
+//   void ZIDURUDIR::Scheiben1Click() { Form<TScheibenform>().exec(); SaveAfterTargetDialog(); }
 #include <QMainWindow>
 #include <QPointer>
 
@@ -144,10 +144,10 @@ public:
     // At the first activation: the caption, the About box until its timer closes it.
     void FormActivate();
 
-    // "Save when changed": when DataModified is set, the tournament file is saved. After a
-    // save that failed while the program is ending it does not try again.
+    // The save steps around the dialogs (main/SaveAfterDialog.h), as the menu handlers take
+    // them: "save when changed", and what follows the list-header dialogs (`accepted`:
+    // closed with OK).
     void SaveIfModified();
-    // What follows the list-header dialogs; `accepted` is whether the dialog closed with OK.
     void AfterTournamentHeaderDialog(bool accepted);
     void AfterGroupHeaderDialog(bool accepted);
 

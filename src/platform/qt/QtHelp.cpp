@@ -7,32 +7,51 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
 
+namespace {
+
+// The CHM viewers looked for on the PATH, in this order. Only xchm opens a topic by its
+// context number ("-c <number>"); the others can only show the file from its start page.
+struct Viewer {
+    const char* program;
+    bool takesContext;
+};
+constexpr Viewer Viewers[] = {{"xchm", true}, {"kchmviewer", false}, {"chmsee", false}};
+
+QStringList ViewerArguments(const Viewer& viewer, const QString& helpFile, int context)
+{
+    // Context 0 is the main topic, which is where every viewer opens the file anyway.
+    if (viewer.takesContext && context != 0)
+        return {QStringLiteral("-c"), QString::number(context), helpFile};
+    return {helpFile};
+}
+
+void SayNoHelp(const QString& why)
+{
+    Messages().Ask(QStringLiteral("Hilfe"), QStringLiteral("Keine Hilfe verfügbar: ") + why, Buttons::Ok,
+                   Icon::Information);
+}
+
+}  // namespace
+
 void QtHelp::ShowContext(const QString& helpFile, int context)
 {
-    (void)context;  // the viewers found here open a file, not a topic number
-    QString viewer;
-    for (const char* name : {"xchm", "kchmviewer", "chmsee"}) {
-        viewer = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!viewer.isEmpty())
-            break;
-    }
     if (!QFileInfo(helpFile).isFile()) {
-        Messages().Ask(QStringLiteral("Hilfe"),
-                       QStringLiteral("Keine Hilfe verfügbar: Die Hilfedatei \"%1\" ist nicht vorhanden.").arg(helpFile),
-                       Buttons::Ok, Icon::Information);
+        SayNoHelp(QStringLiteral("Die Hilfedatei \"%1\" ist nicht vorhanden.").arg(helpFile));
         return;
     }
-    if (viewer.isEmpty() || !QProcess::startDetached(viewer, {helpFile})) {
-        Messages().Ask(QStringLiteral("Hilfe"),
-                       QStringLiteral("Keine Hilfe verfügbar: Es ist kein Programm zum Anzeigen der Hilfedatei "
-                                      "\"%1\" installiert.")
-                           .arg(helpFile),
-                       Buttons::Ok, Icon::Information);
+    // The viewer is started with an argument list, never through a shell, so that no
+    // character of the path can change the command.
+    for (const Viewer& viewer : Viewers) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(viewer.program));
+        if (!program.isEmpty() && QProcess::startDetached(program, ViewerArguments(viewer, helpFile, context)))
+            return;
     }
+    SayNoHelp(QStringLiteral("Es ist kein Programm zum Anzeigen der Hilfedatei \"%1\" installiert.").arg(helpFile));
 }
 
 void InstallHelpKey(QWidget* form, int context)

@@ -1,7 +1,7 @@
 #pragma once
-// Help by context: the help file is shown in a viewer for its format when one is
-// installed; otherwise a box says that no help is available. InstallHelpKey gives a form
-// its help context for F1.
+// Help by context: the help file is shown in a CHM viewer when one is installed, at the
+// requested topic where the viewer can open a topic by its context number; otherwise a box
+// says that no help is available. InstallHelpKey gives a form its help context for F1.
 #include "platform/Help.h"
 
 class QWidget;

@@ -5,6 +5,7 @@
 #include "data/Text.h"
 #include "main/StatusPanels.h"
 #include "platform/qt/QtHelp.h"
+#include "platform/qt/RadioGroup.h"
 #include "print/StartNotices.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -64,16 +64,11 @@ TStartkarten::TStartkarten(QWidget* parent) : QDialog(parent)
     Edit4 = Field(GroupBox1, QStringLiteral("bis"), QRect(296, 84, 50, 24));
     Label3->setBuddy(Edit4);
 
-    RadioGroup3 = new QGroupBox(QStringLiteral("Ausgabemedium"), this);
+    RadioGroup3 = new platform::RadioGroup(
+        QStringLiteral("Ausgabemedium"), {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
+        this);
     RadioGroup3->setGeometry(8, 162, 200, 110);
-    auto* media = new QVBoxLayout(RadioGroup3);
-    MediumChoice = new QButtonGroup(RadioGroup3);
-    const QStringList items = {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], RadioGroup3);
-        media->addWidget(button);
-        MediumChoice->addButton(button, i);
-    }
+    MediumChoice = RadioGroup3->Buttons();
 
     BcCheck = new QCheckBox(QStringLiteral("mit Barcode"), this);
     BcCheck->setGeometry(224, 170, 200, 24);
@@ -117,8 +112,7 @@ void TStartkarten::showEvent(QShowEvent* event)
 
 void TStartkarten::FormShow()
 {
-    if (QAbstractButton* medium = MediumChoice->button(OutputMedium))
-        medium->setChecked(true);
+    RadioGroup3->SetItemIndex(OutputMedium);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4})
         edit->clear();
     EnableEdits(false, false);
@@ -184,7 +178,7 @@ bool TStartkarten::Edit2Exit()
 
 void TStartkarten::RadioGroup3Exit()
 {
-    const int medium = MediumChoice->checkedId();
+    const int medium = RadioGroup3->ItemIndex();
     if (medium < 0)
         return;
     OutputMedium = medium;

@@ -2,6 +2,8 @@
 // "Startbenachrichtigungen": prints the start notices of all archers, of one place or of a
 // range of running numbers on screen, printer or list file, on the printer with barcodes on
 // request. The place list is gathered anew and "Alle Startkarten" chosen at every showing.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -44,8 +46,8 @@ public:
     QLineEdit* Edit3;
     QLabel* Label3;
     QLineEdit* Edit4;
-    QGroupBox* RadioGroup3;
-    QButtonGroup* MediumChoice;
+    platform::RadioGroup* RadioGroup3;
+    QButtonGroup* MediumChoice;  // its buttons
     QCheckBox* BcCheck;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;

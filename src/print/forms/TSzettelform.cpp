@@ -56,24 +56,17 @@ TSzettelform::TSzettelform(QWidget* parent) : QDialog(parent)
     Label1->setGeometry(8, 8, 504, 36);
     Label1->setWordWrap(true);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Formularauswahl"), this);
-    RadioGroup1->setGeometry(8, 48, 250, 200);
-    auto* designs = new QVBoxLayout(RadioGroup1);
-    DesignChoice = new QButtonGroup(RadioGroup1);
     const QStringList items = {QStringLiteral("Fita/Halle auf leeres Blatt"), QStringLiteral("Fita/Halle auf Formular"),
                                QStringLiteral("Feld auf leeres Blatt"),       QStringLiteral("Feld auf Formular"),
                                QStringLiteral("Wald/3D auf leeres Blatt"),    QStringLiteral("Wald/3D auf Formular")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], RadioGroup1);
-        designs->addWidget(button);
-        DesignChoice->addButton(button, i);
-    }
-    DesignChoice->button(SheetTargetBlank)->setChecked(true);
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Formularauswahl"), items, this);
+    RadioGroup1->setGeometry(8, 48, 250, 200);
+    DesignChoice = RadioGroup1->Buttons();
+    RadioGroup1->SetItemIndex(SheetTargetBlank);
 
-    RadioGroup2 = new QGroupBox(QStringLiteral("Auswahl des Durchganges"), this);
+    RadioGroup2 = new platform::RadioGroup(QStringLiteral("Auswahl des Durchganges"), {}, this);
     RadioGroup2->setGeometry(268, 48, 244, 140);
-    new QVBoxLayout(RadioGroup2);
-    RoundChoice = new QButtonGroup(RadioGroup2);
+    RoundChoice = RadioGroup2->Buttons();
 
     Scheibenauswahl = new QGroupBox(QStringLiteral("Scheibenauswahl"), this);
     Scheibenauswahl->setGeometry(8, 256, 250, 90);
@@ -107,20 +100,13 @@ void TSzettelform::showEvent(QShowEvent* event)
 
 void TSzettelform::FormShow()
 {
-    for (QAbstractButton* button : RoundChoice->buttons()) {
-        RoundChoice->removeButton(button);
-        delete button;
-    }
     const int rounds = std::clamp(RoundCount, 0, 4);
     RadioGroup2->resize(RadioGroup2->width(), 30 * rounds + 20);
-    for (int r = 0; r < rounds; ++r) {
-        auto* button = new QRadioButton(QStringLiteral("%1. Durchgang").arg(r + 1), RadioGroup2);
-        RadioGroup2->layout()->addWidget(button);
-        RoundChoice->addButton(button, r);
-        button->show();
-    }
-    if (QAbstractButton* first = RoundChoice->button(0))
-        first->setChecked(true);
+    QStringList roundItems;
+    for (int r = 0; r < rounds; ++r)
+        roundItems << QStringLiteral("%1. Durchgang").arg(r + 1);
+    RadioGroup2->SetItems(roundItems);
+    RadioGroup2->SetItemIndex(0);
 
     Scheib1->setText(QStringLiteral("1"));
     Scheib2->setText(IntToText(CurrentGroupArcherCount / 4));
@@ -131,8 +117,8 @@ void TSzettelform::OKszettelClick()
     ScoreSheetRequest request;
     request.firstTarget = Scheib1->text();
     request.lastTarget = Scheib2->text();
-    request.round = RoundChoice->checkedId();
-    request.design = DesignChoice->checkedId();
+    request.round = RadioGroup2->ItemIndex();
+    request.design = RadioGroup1->ItemIndex();
     request.carry = Ubertrag->isChecked();
     request.emptyTargets = Leerscheib->isChecked();
     PrintScoreSheets(request);

@@ -2,6 +2,8 @@
 // "Schusszettel": prints the score sheets of a range of the current group's targets in one of
 // six designs. The design and the two switches keep their state between openings; the round
 // choice and the target range are set anew each time the dialog is shown.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
@@ -24,10 +26,10 @@ public:
     void OKszettelClick();
 
     QLabel* Label1;
-    QGroupBox* RadioGroup1;
-    QButtonGroup* DesignChoice;
-    QGroupBox* RadioGroup2;
-    QButtonGroup* RoundChoice;
+    platform::RadioGroup* RadioGroup1;
+    QButtonGroup* DesignChoice;  // the buttons of RadioGroup1
+    platform::RadioGroup* RadioGroup2;
+    QButtonGroup* RoundChoice;  // the buttons of RadioGroup2, one per round
     QGroupBox* Scheibenauswahl;
     QLineEdit* Scheib1;
     QLineEdit* Scheib2;

@@ -2,52 +2,30 @@
 
 #include "data/Globals.h"
 #include "main/StatusPanels.h"
-
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include "platform/qt/RadioGroup.h"
 
 namespace choicegroups {
 
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
-                          const QRect& geometry)
+platform::RadioGroup* MakeMediumGroup(QWidget* parent, const QRect& geometry)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = new platform::RadioGroup(
+        QStringLiteral("Ausgabemedium"), {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
+        parent);
     box->setGeometry(geometry);
-    auto* layout = new QVBoxLayout(box);
-    *buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        layout->addWidget(button);
-        (*buttons)->addButton(button, i);
-    }
-    layout->addStretch();
     return box;
 }
 
-QGroupBox* MakeMediumGroup(QWidget* parent, QButtonGroup** buttons, const QRect& geometry)
+platform::RadioGroup* MakeGroupChoice(QWidget* parent, const QRect& geometry)
 {
-    return MakeRadioGroup(parent, QStringLiteral("Ausgabemedium"),
-                          {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")}, buttons,
-                          geometry);
+    auto* box = new platform::RadioGroup(QStringLiteral("Gruppenwahl"),
+                                         {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")}, parent);
+    box->setGeometry(geometry);
+    return box;
 }
 
-QGroupBox* MakeGroupChoice(QWidget* parent, QButtonGroup** buttons, const QRect& geometry)
+void TakeGroupChoice(const platform::RadioGroup* groups)
 {
-    return MakeRadioGroup(parent, QStringLiteral("Gruppenwahl"),
-                          {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")}, buttons, geometry);
-}
-
-void TakeGroupChoice(const QButtonGroup* groups)
-{
-    ListAllGroups = groups->checkedId() == 0 ? 0 : 1;
-}
-
-void SetItemIndex(QButtonGroup* group, int index)
-{
-    if (QAbstractButton* button = group->button(index))
-        button->setChecked(true);
+    ListAllGroups = groups->ItemIndex() == 0 ? 0 : 1;
 }
 
 bool Inside(const QWidget* box, const QWidget* widget)
@@ -60,9 +38,9 @@ bool FocusLeft(const QWidget* box, const QWidget* old, const QWidget* now)
     return Inside(box, old) && !Inside(box, now);
 }
 
-void TakeMedium(const QButtonGroup* media)
+void TakeMedium(const platform::RadioGroup* media)
 {
-    const int medium = media->checkedId();
+    const int medium = media->ItemIndex();
     if (medium < 0)
         return;
     OutputMedium = medium;

@@ -1,31 +1,26 @@
 #pragma once
-// The radio groups the list dialogs share: a titled box of radio buttons numbered from 0, the
-// output-medium choice, and the "focus left the group" test that makes a choice take effect.
+// The radio groups the list dialogs share: the output-medium choice, the group choice, and
+// the "focus left the group" test that makes a choice take effect.
 #include <QRect>
-#include <QStringList>
 
-class QButtonGroup;
-class QGroupBox;
 class QWidget;
+namespace platform {
+class RadioGroup;
+}
 
 namespace choicegroups {
 
-// A group box with one radio button per item; the buttons' ids are the item indexes.
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** buttons,
-                          const QRect& geometry);
-// "Ausgabemedium" with "Bildschirm", "Drucker", "Datei" (ids are the medium codes).
-QGroupBox* MakeMediumGroup(QWidget* parent, QButtonGroup** buttons, const QRect& geometry);
-// "Gruppenwahl" with "Aktuelle Gruppe" (id 0) and "Alle Gruppen" (id 1).
-QGroupBox* MakeGroupChoice(QWidget* parent, QButtonGroup** buttons, const QRect& geometry);
+// "Ausgabemedium" with "Bildschirm", "Drucker", "Datei" (item indexes are the medium codes).
+platform::RadioGroup* MakeMediumGroup(QWidget* parent, const QRect& geometry);
+// "Gruppenwahl" with "Aktuelle Gruppe" (0) and "Alle Gruppen" (1).
+platform::RadioGroup* MakeGroupChoice(QWidget* parent, const QRect& geometry);
 // Takes the group choice over into ListAllGroups.
-void TakeGroupChoice(const QButtonGroup* groups);
-// Checks the button with id `index`; an index without a button changes nothing.
-void SetItemIndex(QButtonGroup* group, int index);
+void TakeGroupChoice(const platform::RadioGroup* groups);
 // True when the focus moved from inside `box` to somewhere outside it.
 bool FocusLeft(const QWidget* box, const QWidget* old, const QWidget* now);
 // True when `widget` is `box` or lies inside it.
 bool Inside(const QWidget* box, const QWidget* widget);
 // Takes the checked medium over into OutputMedium and the status bar; nothing checked, no change.
-void TakeMedium(const QButtonGroup* media);
+void TakeMedium(const platform::RadioGroup* media);
 
 }  // namespace choicegroups

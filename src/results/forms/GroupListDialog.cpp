@@ -1,10 +1,9 @@
 #include "results/forms/GroupListDialog.h"
 
+#include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QPushButton>
 
 using namespace choicegroups;
@@ -14,10 +13,13 @@ GroupListDialog::GroupListDialog(QWidget* parent, const QStringList& lists, int 
     const int buttonY = 8 + listHeight + 11;
     setFixedSize(461, buttonY + 37);
 
-    RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Listenauswahl"), lists, &ListChoice,
-                                 QRect(8, 8, 217, listHeight));
-    RadioGroup2 = MakeGroupChoice(this, &GroupChoiceButtons, QRect(236, 8, 217, 81));
-    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(236, 97, 217, 112));
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Listenauswahl"), lists, this);
+    RadioGroup1->setGeometry(8, 8, 217, listHeight);
+    RadioGroup2 = MakeGroupChoice(this, QRect(236, 8, 217, 81));
+    RadioGroup3 = MakeMediumGroup(this, QRect(236, 97, 217, 112));
+    ListChoice = RadioGroup1->Buttons();
+    GroupChoiceButtons = RadioGroup2->Buttons();
+    MediumChoice = RadioGroup3->Buttons();
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(136, buttonY, 89, 29);
@@ -40,12 +42,12 @@ GroupListDialog::~GroupListDialog()
 
 void GroupListDialog::RadioGroup2Click()
 {
-    TakeGroupChoice(GroupChoiceButtons);
+    TakeGroupChoice(RadioGroup2);
 }
 
 void GroupListDialog::RadioGroup3Click()
 {
-    TakeMedium(MediumChoice);
+    TakeMedium(RadioGroup3);
 }
 
 void GroupListDialog::FocusChanged(QWidget* old, QWidget* now)

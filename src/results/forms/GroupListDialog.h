@@ -2,10 +2,11 @@
 // The frame the preparation and the result list dialogs share: the list choice on the left,
 // the group choice and the output medium on the right, "OK" and "Abbrechen" below. The group
 // and medium choices take effect when the focus leaves them, and when OK is pressed.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QButtonGroup;
-class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -17,9 +18,10 @@ public:
     void RadioGroup2Click();  // when the focus leaves the group choice
     void RadioGroup3Click();  // when the focus leaves the medium choice
 
-    QGroupBox* RadioGroup1;
-    QGroupBox* RadioGroup2;
-    QGroupBox* RadioGroup3;
+    platform::RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup2;
+    platform::RadioGroup* RadioGroup3;
+    // The buttons of the three groups (ids are the item indexes).
     QButtonGroup* ListChoice;
     QButtonGroup* GroupChoiceButtons;
     QButtonGroup* MediumChoice;

@@ -5,11 +5,10 @@
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "results/DoubleRound.h"
+#include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
 
-#include <QButtonGroup>
 #include <QDir>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,11 +23,14 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
     BuildClassLists(QStringLiteral("Vorhandene Klassen:"), QStringLiteral("Zusammenfassung zu einer Liste"),
                     QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
 
-    RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Klassenwahl"),
-                                 {QStringLiteral("Ergebnisse für Standardklassen"),
-                                  QStringLiteral("Zusammenfassung von Klassen (s.u.)")},
-                                 &ClassChoice, QRect(8, 216, 281, 81));
-    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(296, 216, 241, 112));
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Klassenwahl"),
+                                           {QStringLiteral("Ergebnisse für Standardklassen"),
+                                            QStringLiteral("Zusammenfassung von Klassen (s.u.)")},
+                                           this);
+    RadioGroup1->setGeometry(8, 216, 281, 81);
+    RadioGroup3 = MakeMediumGroup(this, QRect(296, 216, 241, 112));
+    ClassChoice = RadioGroup1->Buttons();
+    MediumChoice = RadioGroup3->Buttons();
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(180, 344, 89, 29);
@@ -37,7 +39,7 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
     CancelBtn->setGeometry(280, 344, 89, 29);
     CancelBtn->setAutoDefault(false);
 
-    connect(ClassChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TDoppelFita1::RadioGroup1Click);
     connect(OKBtn, &QPushButton::clicked, this, &TDoppelFita1::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -46,7 +48,7 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
 
 void TDoppelFita1::FormCreate()
 {
-    SetItemIndex(ClassChoice, 0);
+    RadioGroup1->SetItemIndex(0);
     RadioGroup1Click();
 }
 
@@ -79,7 +81,7 @@ void TDoppelFita1::FormShow()
     }
 
     FillClassLists();
-    SetItemIndex(MediumChoice, OutputMedium);
+    RadioGroup3->SetItemIndex(OutputMedium);
     RadioGroup1Click();
     ExcludeBtn->setEnabled(false);
     ExAllBtn->setEnabled(false);
@@ -87,16 +89,16 @@ void TDoppelFita1::FormShow()
 
 void TDoppelFita1::RadioGroup1Click()
 {
-    const bool summary = ClassChoice->checkedId() == 1;
+    const bool summary = RadioGroup1->ItemIndex() == 1;
     IncludeBtn->setEnabled(summary);
     IncAllBtn->setEnabled(summary);
 }
 
 void TDoppelFita1::OKBtnClick()
 {
-    const int medium = MediumChoice->checkedId();
+    const int medium = RadioGroup3->ItemIndex();
     if (medium >= 0)
         OutputMedium = medium;
-    PrintDoubleRoundResults(ClassChoice->checkedId() == 1 ? 1 : 0, ChosenClassCodes());
+    PrintDoubleRoundResults(RadioGroup1->ItemIndex() == 1 ? 1 : 0, ChosenClassCodes());
     accept();
 }

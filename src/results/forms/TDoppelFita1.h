@@ -2,10 +2,11 @@
 // "Ergebnislisten Doppelrunde": reads the totals of a second tournament file and prints the
 // combined lists, one per class or one over chosen classes. The class choice is a dual list
 // (available classes left, chosen ones right); the final-bracket dialog uses the same.
+#include "platform/qt/RadioGroup.h"
+
 #include "results/forms/ClassDualList.h"
 
 class QButtonGroup;
-class QGroupBox;
 class QPushButton;
 
 class TDoppelFita1 : public ClassDualListDialog {
@@ -19,8 +20,9 @@ public:
     void RadioGroup1Click();
     void OKBtnClick();
 
-    QGroupBox* RadioGroup1;
-    QGroupBox* RadioGroup3;
+    platform::RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup3;
+    // The buttons of the two groups (ids are the item indexes).
     QButtonGroup* ClassChoice;
     QButtonGroup* MediumChoice;
     QPushButton* OKBtn;

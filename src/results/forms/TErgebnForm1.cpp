@@ -3,11 +3,10 @@
 #include "data/Globals.h"
 #include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
+#include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
 #include "results/forms/TMannklass.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -25,7 +24,7 @@ TErgebnForm1::TErgebnForm1(QWidget* parent)
     setObjectName(QStringLiteral("ErgebnForm1"));
     platform::InstallHelpKey(this, HelpContext);
 
-    connect(ListChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TErgebnForm1::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TErgebnForm1::Button1Click);
 
     // Centred on the screen, not over the main window.
@@ -37,7 +36,7 @@ TErgebnForm1::TErgebnForm1(QWidget* parent)
 
 void TErgebnForm1::FormCreate()
 {
-    SetItemIndex(ListChoice, ResultListAll);
+    RadioGroup1->SetItemIndex(ResultListAll);
 }
 
 void TErgebnForm1::showEvent(QShowEvent* event)
@@ -48,8 +47,8 @@ void TErgebnForm1::showEvent(QShowEvent* event)
 
 void TErgebnForm1::FormShow()
 {
-    SetItemIndex(GroupChoiceButtons, ListAllGroups == 0 ? 0 : 1);
-    SetItemIndex(MediumChoice, OutputMedium);
+    RadioGroup2->SetItemIndex(ListAllGroups == 0 ? 0 : 1);
+    RadioGroup3->SetItemIndex(OutputMedium);
     if (GroupCount == 1)
         RadioGroup2->setEnabled(false);
     else
@@ -60,15 +59,15 @@ void TErgebnForm1::RadioGroup1Click()
 {
     if (GroupCount == 1)
         return;
-    const GroupChoice choice = ForceGroupChoice(ListChoice->checkedId(), GroupCount, GroupChoiceButtons->checkedId());
-    SetItemIndex(GroupChoiceButtons, choice.index);
+    const GroupChoice choice = ForceGroupChoice(RadioGroup1->ItemIndex(), GroupCount, RadioGroup2->ItemIndex());
+    RadioGroup2->SetItemIndex(choice.index);
     RadioGroup2->setEnabled(choice.enabled);
 }
 
 void TErgebnForm1::Button1Click()
 {
     TakeChoices();
-    const int list = ListChoice->checkedId();
+    const int list = RadioGroup1->ItemIndex();
     bool go = true;
     if (ResultListNeedsTeamClassChoice(list))
         go = ChooseTeamClasses();

@@ -4,10 +4,9 @@
 #include "output/ListOutput.h"
 #include "platform/qt/QtHelp.h"
 #include "results/FinalBracket.h"
+#include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
 
@@ -23,11 +22,14 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
     BuildClassLists(QStringLiteral("Vorhandene Klassen"), QStringLiteral("Auswahl für Finalrunde:"),
                     QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
 
-    RadioGroup1 = MakeRadioGroup(this, QStringLiteral("Teilnehmerzahl"),
-                                 {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"),
-                                  QStringLiteral("32 Teilnehmer")},
-                                 &FieldSizeChoice, QRect(8, 216, 281, 112));
-    RadioGroup3 = MakeMediumGroup(this, &MediumChoice, QRect(296, 216, 241, 112));
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Teilnehmerzahl"),
+                                           {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"),
+                                            QStringLiteral("32 Teilnehmer")},
+                                           this);
+    RadioGroup1->setGeometry(8, 216, 281, 112);
+    RadioGroup3 = MakeMediumGroup(this, QRect(296, 216, 241, 112));
+    FieldSizeChoice = RadioGroup1->Buttons();
+    MediumChoice = RadioGroup3->Buttons();
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(180, 344, 89, 29);
@@ -44,8 +46,8 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
 
 void TFinalListDlg::FormCreate()
 {
-    SetItemIndex(FieldSizeChoice, 0);
-    SetItemIndex(MediumChoice, 0);
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup3->SetItemIndex(0);
 }
 
 void TFinalListDlg::showEvent(QShowEvent* event)
@@ -58,7 +60,7 @@ void TFinalListDlg::FormShow()
 {
     FillClassLists();
     SetButtons();
-    SetItemIndex(MediumChoice, OutputMedium);
+    RadioGroup3->SetItemIndex(OutputMedium);
 }
 
 void TFinalListDlg::PrintFinalBracket(int places, int medium)
@@ -68,12 +70,12 @@ void TFinalListDlg::PrintFinalBracket(int places, int medium)
 
 void TFinalListDlg::OKBtnClick()
 {
-    const int medium = std::max(MediumChoice->checkedId(), 0);
+    const int medium = std::max(RadioGroup3->ItemIndex(), 0);
     OutputMedium = medium;
     ListOutput(L"", 0, ListOpOpen);
     if (OutputOpen != 0 || OutputMedium == MediumScreen) {
         const int sizes[] = {8, 16, 32};
-        PrintFinalBracket(sizes[std::clamp(FieldSizeChoice->checkedId(), 0, 2)], medium);
+        PrintFinalBracket(sizes[std::clamp(RadioGroup1->ItemIndex(), 0, 2)], medium);
     }
     accept();
 }

@@ -2,10 +2,11 @@
 // "Auswahl für Finalrunde": the classes and the field size of a knock-out final; OK prints
 // the first round of the bracket and closes the dialog. The field size chosen last stays
 // while the program runs.
+#include "platform/qt/RadioGroup.h"
+
 #include "results/forms/ClassDualList.h"
 
 class QButtonGroup;
-class QGroupBox;
 class QPushButton;
 
 class TFinalListDlg : public ClassDualListDialog {
@@ -22,8 +23,9 @@ public:
     // Prints the bracket of the classes in DstList and closes the output.
     void PrintFinalBracket(int places, int medium);
 
-    QGroupBox* RadioGroup1;
-    QGroupBox* RadioGroup3;
+    platform::RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup3;
+    // The buttons of the two groups (ids are the item indexes).
     QButtonGroup* FieldSizeChoice;
     QButtonGroup* MediumChoice;
     QPushButton* OKBtn;

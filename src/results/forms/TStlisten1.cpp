@@ -3,11 +3,10 @@
 #include "data/Globals.h"
 #include "platform/qt/QtHelp.h"
 #include "results/PreparationLists.h"
+#include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
 #include "results/forms/TVereinStgeld.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QPushButton>
 
 using namespace choicegroups;
@@ -24,7 +23,7 @@ TStlisten1::TStlisten1(QWidget* parent)
     setObjectName(QStringLiteral("Stlisten1"));
     platform::InstallHelpKey(this, HelpContext);
 
-    connect(ListChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TStlisten1::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TStlisten1::Button1Click);
 
     FormCreate();
@@ -32,7 +31,7 @@ TStlisten1::TStlisten1(QWidget* parent)
 
 void TStlisten1::FormCreate()
 {
-    SetItemIndex(ListChoice, PrepTargets);
+    RadioGroup1->SetItemIndex(PrepTargets);
 }
 
 void TStlisten1::showEvent(QShowEvent* event)
@@ -43,14 +42,14 @@ void TStlisten1::showEvent(QShowEvent* event)
 
 void TStlisten1::FormShow()
 {
-    SetItemIndex(GroupChoiceButtons, ListAllGroups == 0 ? 0 : 1);
-    SetItemIndex(MediumChoice, OutputMedium);
+    RadioGroup2->SetItemIndex(ListAllGroups == 0 ? 0 : 1);
+    RadioGroup3->SetItemIndex(OutputMedium);
     RadioGroup2->setEnabled(GroupCount > 1);
-    if (ListChoice->checkedId() != PrepTargets) {
-        SetItemIndex(ListChoice, PrepTargets);
+    if (RadioGroup1->ItemIndex() != PrepTargets) {
+        RadioGroup1->SetItemIndex(PrepTargets);
         RadioGroup1Click();
     }
-    if (GroupCount > 1 && (ListChoice->checkedId() == PrepTargets || ListChoice->checkedId() == PrepTeams))
+    if (GroupCount > 1 && (RadioGroup1->ItemIndex() == PrepTargets || RadioGroup1->ItemIndex() == PrepTeams))
         RadioGroup2->setEnabled(false);
 }
 
@@ -59,15 +58,15 @@ void TStlisten1::RadioGroup1Click()
     if (GroupCount <= 1)
         return;
     const GroupChoice choice =
-        ForcePreparationGroupChoice(ListChoice->checkedId(), GroupCount, GroupChoiceButtons->checkedId());
-    SetItemIndex(GroupChoiceButtons, choice.index);
+        ForcePreparationGroupChoice(RadioGroup1->ItemIndex(), GroupCount, RadioGroup2->ItemIndex());
+    RadioGroup2->SetItemIndex(choice.index);
     RadioGroup2->setEnabled(choice.enabled);
 }
 
 void TStlisten1::Button1Click()
 {
     TakeChoices();
-    PrintPreparationList(ListChoice->checkedId(), [this] { return ChooseClubs(); });
+    PrintPreparationList(RadioGroup1->ItemIndex(), [this] { return ChooseClubs(); });
     accept();
 }
 

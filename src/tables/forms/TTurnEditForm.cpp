@@ -7,9 +7,10 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtHelp.h"
+#include "platform/qt/RadioGroup.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
-#include "tables/forms/RadioGroup.h"
+#include "tables/TournamentTypeEdit.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -30,10 +31,8 @@
 namespace {
 
 using platform::Grid;
+using platform::RadioGroup;
 using Rows = std::vector<QStringList>;
-
-const QString ClassLimitWarning = QStringLiteral("Maximalzahl 199 Klassen pro Turnier erreicht");
-const QString TeamClassLimitWarning = QStringLiteral("Maximalzahl 99 Klassen pro Turnier erreicht");
 
 Grid* MakeGrid(QWidget* parent, const char* name, const QStringList& headings, bool editable)
 {
@@ -93,24 +92,14 @@ void SetDataRows(Grid* g, const Rows& rows)
     }
 }
 
-// The first selected data row; -1 when none is selected.
+// The first selected data row, counted from 0 below the heading; -1 when none is selected.
 int FirstSelectedRow(const Grid* g)
 {
     for (int r : g->SelectedRows()) {
         if (r >= 1 && r < g->RowCount())
-            return r;
+            return r - 1;
     }
     return -1;
-}
-
-// A row moved between the type's list and the list of available classes keeps its number
-// and name; the type's "Dist" cell starts empty and is dropped on the way back.
-QStringList Moved(const QStringList& row, const Grid* to)
-{
-    QStringList cells{row.value(0), row.value(1)};
-    while (cells.size() < to->ColCount())
-        cells << QString();
-    return cells;
 }
 
 }  // namespace
@@ -147,8 +136,7 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
     TurnTab1->setFont(fixed);
     RadioGroup6 = new RadioGroup(QStringLiteral("Aktion"),
                                  {QString::fromUtf8("Änderung der Basistabellen"),
-                                  QStringLiteral("Turnierart editieren oder erstellen")},
-                                 2, TabSheet1);
+                                  QStringLiteral("Turnierart editieren oder erstellen")}, TabSheet1, 2);
     Weiter5 = MakeButton(TabSheet1, "Weiter5", QStringLiteral("Weiter >"));
     Abbrechen2 = MakeButton(TabSheet1, "Abbrechen2", QStringLiteral("Abbrechen"));
     {
@@ -216,15 +204,13 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
     Edit1->setEnabled(false);
     Edit3->setMaxLength(EditTypeNameLength);
     Edit4->setMaxLength(3);
-    RadioGroup1 = new RadioGroup(QString::fromUtf8("Durchgänge/Runden"), {"1", "2", "3", "4"}, 4, TabSheet2);
-    RadioGroup2 = new RadioGroup(QStringLiteral("Zusatzwertung"), {"X", "9", "6", "3D DBSV", "16", "7", "ohne (N)"}, 1,
-                                 TabSheet2);
-    RadioGroup3 = new RadioGroup(QString::fromUtf8("Schützen pro Mannschaft"), {"3", "4", "5"}, 1, TabSheet2);
-    RadioGroup4 = new RadioGroup(QString::fromUtf8("Gewertete Schützen/Mannschaft"), {"3", "4", "5"}, 1, TabSheet2);
+    RadioGroup1 = new RadioGroup(QString::fromUtf8("Durchgänge/Runden"), {"1", "2", "3", "4"}, TabSheet2, 4);
+    RadioGroup2 = new RadioGroup(QStringLiteral("Zusatzwertung"), {"X", "9", "6", "3D DBSV", "16", "7", "ohne (N)"}, TabSheet2, 1);
+    RadioGroup3 = new RadioGroup(QString::fromUtf8("Schützen pro Mannschaft"), {"3", "4", "5"}, TabSheet2, 1);
+    RadioGroup4 = new RadioGroup(QString::fromUtf8("Gewertete Schützen/Mannschaft"), {"3", "4", "5"}, TabSheet2, 1);
     RadioGroup5 = new RadioGroup(QStringLiteral("Maximaler Pfeilwert"),
                                  {"10   Fitaturnier", "  9   Amerikarunde", "11   Amerikarunde spezial", "15   Waldrunde",
-                                  "  6   Feldrunde", "20   Jagdturnier", "  5   IFAA"},
-                                 1, TabSheet2);
+                                  "  6   Feldrunde", "20   Jagdturnier", "  5   IFAA"}, TabSheet2, 1);
     RadioGroup5->setFont(fixed);
     {
         auto* l = new QGridLayout(TabSheet2);
@@ -533,141 +519,96 @@ void TTurnEditForm::FillTypeControls()
     Edit2->setText(QString::number(EditTypeNo));
     Edit3->setText(ToQString(EditTypeName));
     Edit4->setText(QString::number(EditArrowsPerRound));
-    RadioGroup1->SetItemIndex(EditRoundCount - 1);
-    RadioGroup3->SetItemIndex(EditTeamSize - 3);
-    RadioGroup4->SetItemIndex(EditTeamScoredCount - 3);
-    for (int i = 0; i < 7; ++i) {
-        if (ExtraScoringChoices[i] == EditExtraScoringChar)
-            RadioGroup2->SetItemIndex(i);
-    }
-    int arrow = 6;
-    for (int i = 0; i < 7; ++i) {
-        if (MaxArrowValueChoices[i] == EditMaxArrowValue) {
-            arrow = i;
-            break;
-        }
-    }
-    RadioGroup5->SetItemIndex(arrow);
-
-    Rows dists, available, classes, availableTeams, teams;
-    for (int i = 0; i < BaseDistanceCount; ++i)
-        dists.push_back({QString::number(BaseDistanceCode[i]), ToQString(BaseDistanceText[i])});
-    const auto inType = [](const int32_t* codes, int count, int code) {
-        return std::find(codes, codes + count, code) != codes + count;
+    const TypeChoices choices = LoadedTypeChoices();
+    const auto show = [](RadioGroup* group, int position) {
+        if (position == NoChoice)
+            group->ClearChoice();
+        else if (position != KeepChoice)
+            group->SetItemIndex(position);
     };
-    for (int i = 0; i < BaseClassCount; ++i) {
-        if (!inType(EditClassCode, EditClassCount, BaseClassCode[i]))
-            available.push_back({QString::number(BaseClassCode[i]), ToQString(BaseClassName[i])});
-    }
-    for (int i = 0; i < EditClassCount; ++i)
-        classes.push_back({QString::number(EditClassCode[i]), BaseClassNameOf(EditClassCode[i]),
-                           QString::number(EditClassDistanceCode[i])});
-    for (int i = 0; i < BaseTeamClassCount; ++i) {
-        if (!inType(EditTeamClassCode, EditTeamClassCount, BaseTeamClassCode[i]))
-            availableTeams.push_back({QString::number(BaseTeamClassCode[i]), ToQString(BaseTeamClassName[i])});
-    }
-    for (int i = 0; i < EditTeamClassCount; ++i)
-        teams.push_back({QString::number(EditTeamClassCode[i]), BaseTeamClassNameOf(EditTeamClassCode[i])});
-    SetDataRows(DistBox, dists);
-    SetDataRows(EklBox, available);
-    SetDataRows(TurnGrid1, classes);
-    SetDataRows(MklBox, availableTeams);
-    SetDataRows(TurnGrid2, teams);
+    show(RadioGroup1, choices.rounds);
+    show(RadioGroup3, choices.teamSize);
+    show(RadioGroup4, choices.teamScored);
+    show(RadioGroup2, choices.extraScoring);
+    show(RadioGroup5, choices.maxArrowValue);
+
+    const TypePageRows rows = LoadedTypeRows();
+    SetDataRows(DistBox, rows.distances);
+    SetDataRows(EklBox, rows.availableClasses);
+    SetDataRows(TurnGrid1, rows.classes);
+    SetDataRows(MklBox, rows.availableTeamClasses);
+    SetDataRows(TurnGrid2, rows.teamClasses);
 }
 
 // ------------------------------------------------------------------ classes of the type
 
-void TTurnEditForm::IncludeOne(Grid* from, Grid* to, int limit, const QString& warning)
+void TTurnEditForm::IncludeOne(Grid* from, Grid* to, const TypeListKind& kind)
 {
     to->CommitEditor();
-    const int row = FirstSelectedRow(from);
-    if (row < 0)
+    Rows available = DataRows(from);
+    Rows type = DataRows(to);
+    if (!IncludeClassRow(kind, available, type, FirstSelectedRow(from)))
         return;
-    if (to->RowCount() - 1 >= limit) {
-        ShowWarning(warning);
-        return;
-    }
-    Rows source = DataRows(from);
-    Rows target = DataRows(to);
-    target.push_back(Moved(source[row - 1], to));
-    source.erase(source.begin() + (row - 1));
-    SetDataRows(to, target);
-    SetDataRows(from, source);
+    SetDataRows(to, type);
+    SetDataRows(from, available);
     from->setFocus();
 }
 
-void TTurnEditForm::IncludeAll(Grid* from, Grid* to, int limit, const QString& warning)
+void TTurnEditForm::IncludeAll(Grid* from, Grid* to, const TypeListKind& kind)
 {
     to->CommitEditor();
-    Rows source = DataRows(from);
-    Rows target = DataRows(to);
-    size_t moved = 0;
-    for (; moved < source.size(); ++moved) {
-        if (static_cast<int>(target.size()) >= limit) {
-            ShowWarning(warning);
-            break;
-        }
-        target.push_back(Moved(source[moved], to));
-    }
-    source.erase(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(moved));
-    SetDataRows(to, target);
-    SetDataRows(from, source);
+    Rows available = DataRows(from);
+    Rows type = DataRows(to);
+    IncludeAllClassRows(kind, available, type);
+    SetDataRows(to, type);
+    SetDataRows(from, available);
 }
 
 void TTurnEditForm::ExcludeOne(Grid* from, Grid* to)
 {
     from->CommitEditor();
-    const int row = FirstSelectedRow(from);
-    if (row < 0)
+    Rows type = DataRows(from);
+    Rows available = DataRows(to);
+    if (!ExcludeClassRow(type, available, FirstSelectedRow(from)))
         return;
-    Rows source = DataRows(from);
-    Rows target = DataRows(to);
-    target.push_back(Moved(source[row - 1], to));
-    source.erase(source.begin() + (row - 1));
-    SetDataRows(to, target);
-    SetDataRows(from, source);
+    SetDataRows(to, available);
+    SetDataRows(from, type);
     from->setFocus();
 }
 
 void TTurnEditForm::ExcludeAll(Grid* from, Grid* to)
 {
     from->CommitEditor();
-    Rows target = DataRows(to);
-    for (const QStringList& row : DataRows(from))
-        target.push_back(Moved(row, to));
-    SetDataRows(to, target);
-    SetDataRows(from, {});
+    Rows type = DataRows(from);
+    Rows available = DataRows(to);
+    ExcludeAllClassRows(type, available);
+    SetDataRows(to, available);
+    SetDataRows(from, type);
 }
 
 void TTurnEditForm::MoveRow(Grid* grid, int step)
 {
     grid->CommitEditor();
-    // The first selected row that can move that way.
-    int row = -1;
-    for (int r : grid->SelectedRows()) {
-        if (r >= 1 && r + step >= 1 && r + step < grid->RowCount()) {
-            row = r;
-            break;
-        }
-    }
-    if (row < 0)
-        return;
-    const int other = row + step;
+    std::vector<int> selected;
+    for (int r : grid->SelectedRows())
+        selected.push_back(r - 1);
     Rows rows = DataRows(grid);
-    std::swap(rows[row - 1], rows[other - 1]);
+    const int moved = MoveClassRow(rows, selected, step);
+    if (moved < 0)
+        return;
     SetDataRows(grid, rows);
-    grid->SetCurrentCell(std::max(grid->CurrentCol(), 0), other);
-    grid->SelectRow(other);
+    grid->SetCurrentCell(std::max(grid->CurrentCol(), 0), moved + 1);
+    grid->SelectRow(moved + 1);
 }
 
 void TTurnEditForm::IncludeEklClick()
 {
-    IncludeOne(EklBox, TurnGrid1, MaxEditorClasses, ClassLimitWarning);
+    IncludeOne(EklBox, TurnGrid1, TypeClassList);
 }
 
 void TTurnEditForm::IncAllEklClick()
 {
-    IncludeAll(EklBox, TurnGrid1, MaxEditorClasses, ClassLimitWarning);
+    IncludeAll(EklBox, TurnGrid1, TypeClassList);
 }
 
 void TTurnEditForm::ExcludeEklClick()
@@ -692,12 +633,12 @@ void TTurnEditForm::MoveDownClick()
 
 void TTurnEditForm::IncludeMklClick()
 {
-    IncludeOne(MklBox, TurnGrid2, MaxEditorTeamClasses, TeamClassLimitWarning);
+    IncludeOne(MklBox, TurnGrid2, TypeTeamClassList);
 }
 
 void TTurnEditForm::IncAllMklClick()
 {
-    IncludeAll(MklBox, TurnGrid2, MaxEditorTeamClasses, TeamClassLimitWarning);
+    IncludeAll(MklBox, TurnGrid2, TypeTeamClassList);
 }
 
 void TTurnEditForm::ExcludeMklClick()
@@ -723,44 +664,29 @@ void TTurnEditForm::MoveDownMClick()
 void TTurnEditForm::SpeichernClick()
 {
     TurnGrid1->CommitEditor();
-    int typeNo = 0;
-    int arrows = 0;
-    for (const auto& [edit, value] : {std::pair<QLineEdit*, int*>{Edit2, &typeNo}, {Edit4, &arrows}}) {
-        if (!ParseWholeNumber(edit->text(), *value)) {
-            ShowConversionError(edit->text());
-            edit->setFocus();
-            return;
-        }
-    }
-    EditTypeNo = typeNo;
-    SetText(EditTypeName, Edit3->text().left(EditTypeNameLength));
-    EditArrowsPerRound = arrows;
-    EditRoundCount = RadioGroup1->ItemIndex() + 1;
-    EditTeamSize = RadioGroup3->ItemIndex() + 3;
-    EditTeamScoredCount = RadioGroup4->ItemIndex() + 3;
-    // A group with no item chosen keeps the value the type was loaded with.
-    if (RadioGroup5->ItemIndex() >= 0)
-        EditMaxArrowValue = MaxArrowValueChoices[RadioGroup5->ItemIndex()];
-    if (RadioGroup2->ItemIndex() >= 0)
-        EditExtraScoringChar = ExtraScoringChoices[RadioGroup2->ItemIndex()];
-
-    EditedTypeLists lists;
-    for (const QStringList& row : DataRows(TurnGrid1)) {
-        lists.classNumbers << row.value(0);
-        lists.classDistances << row.value(2);
-    }
-    for (const QStringList& row : DataRows(TurnGrid2))
-        lists.teamClassNumbers << row.value(0);
-    switch (WriteTournamentType(EditTypeNo, lists)) {
-    case WrongDistanceNo:
-        ShowWarning(QStringLiteral("Bei den Einzelklassen ist mindestens eine falsche Distanz-Nr. eingetragen"));
+    const TypedTypeValues typed{Edit2->text(), Edit3->text(), Edit4->text(),
+                                {RadioGroup1->ItemIndex(), RadioGroup2->ItemIndex(), RadioGroup3->ItemIndex(),
+                                 RadioGroup4->ItemIndex(), RadioGroup5->ItemIndex()}};
+    switch (SaveEditedType(typed, DataRows(TurnGrid1), DataRows(TurnGrid2))) {
+    case SaveTypeResult::TypeNoNotANumber:
+        ShowConversionError(Edit2->text());
+        Edit2->setFocus();
+        break;
+    case SaveTypeResult::ArrowsNotANumber:
+        ShowConversionError(Edit4->text());
+        Edit4->setFocus();
+        break;
+    case SaveTypeResult::TypeNoOutOfRange:
+        Edit2->setFocus();
+        break;
+    case SaveTypeResult::WrongDistanceNo:
         PageControl1->setCurrentWidget(TabSheet3);
         break;
-    case TypeWritten:
+    case SaveTypeResult::Saved:
         FreeBaseTables();
         accept();
         break;
-    default:
+    case SaveTypeResult::NotWritten:
         break;  // the type file is as it was; the edits stay for another try
     }
 }

@@ -4,6 +4,8 @@
 // one type (saved with "Speichern" on "Mannschaften"), "Änderung der Basistabellen" to the
 // grids of the set's classes, team classes and distance sets (written with "OK").
 // The editor changes only files, never the open tournament.
+#include "platform/qt/RadioGroup.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,7 +14,7 @@ class QListWidget;
 class QPushButton;
 class QShowEvent;
 class QTabWidget;
-class RadioGroup;
+struct TypeListKind;
 namespace platform {
 class Grid;
 }
@@ -66,7 +68,7 @@ public:
 
     QLabel* TabSet;
     QListWidget* TurnTab1;
-    RadioGroup* RadioGroup6;
+    platform::RadioGroup* RadioGroup6;
     QPushButton* Weiter5;
     QPushButton* Abbrechen2;
 
@@ -78,11 +80,11 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;
-    RadioGroup* RadioGroup1;
-    RadioGroup* RadioGroup2;
-    RadioGroup* RadioGroup3;
-    RadioGroup* RadioGroup4;
-    RadioGroup* RadioGroup5;
+    platform::RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup2;
+    platform::RadioGroup* RadioGroup3;
+    platform::RadioGroup* RadioGroup4;
+    platform::RadioGroup* RadioGroup5;
 
     platform::Grid* TurnGrid1;
     platform::Grid* EklBox;
@@ -122,8 +124,8 @@ protected:
 private:
     void ShowPage(QWidget* page, bool shown);
     void FillTypeControls();
-    void IncludeOne(platform::Grid* from, platform::Grid* to, int limit, const QString& warning);
-    void IncludeAll(platform::Grid* from, platform::Grid* to, int limit, const QString& warning);
+    void IncludeOne(platform::Grid* from, platform::Grid* to, const TypeListKind& kind);
+    void IncludeAll(platform::Grid* from, platform::Grid* to, const TypeListKind& kind);
     void ExcludeOne(platform::Grid* from, platform::Grid* to);
     void ExcludeAll(platform::Grid* from, platform::Grid* to);
     void MoveRow(platform::Grid* grid, int step);

@@ -9,7 +9,9 @@
 #include "entry/forms/TAnwesenform1.h"
 #include "platform/qt/Grid.h"
 #include "support/TestSupport.h"
+#include "support/WindowSystem.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
@@ -182,6 +184,43 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(log));
         QVERIFY(QFile::exists(TournamentFilePath));
         QCOMPARE(DataModified, 0);
+    }
+
+    void aScreenReaderHearsTheArcherShown()
+    {
+        Open();
+        QLabel* labels[5] = {form->Label7, form->Label1, form->Label2, form->Label3, form->Label4};
+        const QStringList captions = {"Gruppe", "Startnummer", "Name", "Verein", "Klasse"};
+        const auto heard = [&](QAccessible::Text kind) {
+            QStringList t;
+            for (QLabel* l : labels)
+                t << QAccessible::queryAccessibleInterface(l)->text(kind);
+            return t.join(QLatin1Char('|'));
+        };
+        QCOMPARE(heard(QAccessible::Name), QStringLiteral("||||"));
+        Click(1, 1);
+        QCOMPARE(heard(QAccessible::Name), QStringLiteral("1| 1a|Meier, Hans|SV Tell|Schützenklasse"));
+        QCOMPARE(heard(QAccessible::Description), captions.join(QLatin1Char('|')));
+        Click(2, 2);
+        QCOMPARE(heard(QAccessible::Name), QStringLiteral("1| 2b|Huber, Eva|SV Tell|Schützenklasse"));
+    }
+
+    void restoringTheMinimisedWindowKeepsWhatWasDone()
+    {
+        Open();
+        QTest::mouseClick(form->GroupItems[1], Qt::LeftButton, {}, QPoint(8, form->GroupItems[1]->height() / 2));
+        DoubleClick(5, 1);
+        QCOMPARE(Archers[ArcherIndex(2, 17)].Status, StatusPresent);
+        QCOMPARE(DataModified, 1);
+        testsupport::RestoreFromMinimised(form);
+        // Still group 2 with the archer shown, and the change is still to be saved.
+        QCOMPARE(AttendanceGroup, 2);
+        QCOMPARE(form->GroupItemIndex(), 1);
+        QCOMPARE(Labels(), QStringLiteral("2| 5a|Krause, Tim|SV Tell|Schützenklasse"));
+        QCOMPARE(DataModified, 1);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(QFile::exists(TournamentFilePath));
+        QVERIFY(!QFile::exists(log));
     }
 
     void aScannedStartNoticeSwitchesToItsGroup()

@@ -10,6 +10,7 @@
 #include "platform/qt/Grid.h"
 #include "support/ModalBoxes.h"
 #include "support/TestSupport.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +191,22 @@ private Q_SLOTS:
         QCOMPARE(form->Edit1->text(), QStringLiteral("7"));
         QCOMPARE(form->Edit2->text(), QStringLiteral("Sieben"));
         QCOMPARE(form->nam[0]->text(), QStringLiteral("Schulz, Eva"));
+    }
+
+    void restoringTheMinimisedWindowKeepsTheTeamShown()
+    {
+        Open();
+        ClickField(form->Edit1);
+        TypeEnter(QStringLiteral("7"));
+        Type(QStringLiteral("Sieben neu"));
+        testsupport::RestoreFromMinimised(form);
+        QCOMPARE(EditedTeam, 7);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("7"));
+        QCOMPARE(form->nam[0]->text(), QStringLiteral("Schulz, Eva"));
+        QCOMPARE(Focused(), form->Edit2);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("Sieben neu"));
+        Enter();
+        QCOMPARE(ToQString(Team(7).Name).trimmed(), QStringLiteral("Sieben neu"));
     }
 
     void nameAndClassNeedWhatComesBefore()

@@ -8,6 +8,7 @@
 #include "platform/ProgramEnd.h"
 #include "support/ModalBoxes.h"
 #include "support/TestSupport.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -175,6 +176,59 @@ private Q_SLOTS:
         QTest::keyClick(Focused(), Qt::Key_Escape);
         QCOMPARE(Focused(), form->Edit0);
         QCOMPARE(Warnings().size(), 4);
+    }
+
+    void wrongTotalEntersTheScoreFieldAndMarksThePlace()
+    {
+        // The cursor's way back from "Additionsfehler" into the score field is an entering:
+        // the place that now has a score counts as present, also with a real box in between.
+        for (const bool realBox : {false, true}) {
+            testsupport::ModalBoxes boxes;
+            if (realBox)
+                platform::SetMessages(&boxes);
+            Place(1).RoundScore[0] = 0;
+            Place(1).Status = StatusRegistered;
+            Open();
+            Enter();
+            TypeEnter(QStringLiteral("290"));
+            QCOMPARE(Place(1).RoundScore[0], 290);
+            QCOMPARE(Place(1).Status, int(StatusRegistered));
+            TypeEnter(QStringLiteral("289"));
+            if (realBox) {
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form));
+            }
+            QCOMPARE(realBox ? boxes.Texts() : Warnings(), QStringList{QStringLiteral("Additionsfehler")});
+            QCOMPARE(Focused(), Field(0, TRingform::ScoreSlot));
+            QCOMPARE(Place(1).Status, int(StatusPresent));
+            // Straight back to the target field: the place is saved as present.
+            QTest::keyClick(Focused(), Qt::Key_Escape);
+            QCOMPARE(Focused(), form->Edit0);
+            QCOMPARE(DataModified, 0);
+            QCOMPARE(Place(1).Status, int(StatusPresent));
+            form->done(QDialog::Accepted);
+            platform::SetMessages(nullptr);
+            testsupport::Boxes().Clear();
+        }
+    }
+
+    void restoringTheMinimisedWindowKeepsTheRoundAndTheValues()
+    {
+        Open();
+        QTest::mouseClick(form->RoundItems[1], Qt::LeftButton, {}, QPoint(6, form->RoundItems[1]->height() / 2));
+        TypeEnter(QStringLiteral("2"));
+        QCOMPARE(Field(0, TRingform::NameSlot)->text(), QStringLiteral("Lang, Udo"));
+        Type(QStringLiteral("123"));
+        testsupport::RestoreFromMinimised(form);
+        QCOMPARE(CurrentRound, 2);
+        QVERIFY(form->RoundItems[1]->isChecked());
+        QCOMPARE(form->Edit0->text(), QStringLiteral("2"));
+        QCOMPARE(Field(0, TRingform::NameSlot)->text(), QStringLiteral("Lang, Udo"));
+        QCOMPARE(Focused(), Field(0, TRingform::ScoreSlot));
+        QCOMPARE(Field(0, TRingform::ScoreSlot)->text(), QStringLiteral("123"));
+        Enter();
+        QCOMPARE(Place(5).RoundScore[1], 123);
+        QVERIFY(Warnings().isEmpty());
     }
 
     void realWarningBoxIsNoLeavingOfTheField()

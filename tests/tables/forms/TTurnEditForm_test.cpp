@@ -3,10 +3,11 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/RadioGroup.h"
 #include "support/TestSupport.h"
+#include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
-#include "tables/forms/RadioGroup.h"
 #include "tables/forms/TTurnEditForm.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,17 +25,6 @@ using testsupport::Boxes;
 using testsupport::ReadBytes;
 
 namespace {
-
-QByteArray Crlf(QString text)
-{
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text.toLatin1();
-}
-
-QString Header(int no, const QString& name, const QString& values)
-{
-    return QStringLiteral("#%1 %2 %3\n").arg(no, 2).arg(name, -34).arg(values);
-}
 
 QStringList Column(const Grid* g, int col)
 {
@@ -267,6 +258,23 @@ private Q_SLOTS:
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(ReadBytes(Path(QStringLiteral("zormturn.TST"))).contains("# 3 Neu "));
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.bak"))), before);
+    }
+
+    // "#100" would be read back as type 10: the editor refuses it and stays on the number.
+    void NumberBeyondTwoDigitsIsRefused()
+    {
+        const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
+        TTurnEditForm f;
+        OpenType(f, 0);
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.Edit2->setText(QStringLiteral("100"));
+        QTest::mouseClick(f.Speichern, Qt::LeftButton);
+        QCOMPARE(Boxes().shown.size(), size_t(1));
+        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Die Nr. der Turnierart muss zwischen 1 und 99 liegen"));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Edit2->text(), QStringLiteral("100"));
+        QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
+        f.reject();
     }
 
     void AllClassesStopAtTheLimit()

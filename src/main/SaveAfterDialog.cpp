@@ -1,0 +1,79 @@
+#include "main/SaveAfterDialog.h"
+
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/TournamentFile.h"
+#include "main/Settings.h"
+#include "platform/ProgramEnd.h"
+
+namespace {
+
+bool AllBlank(const ListHeader& h)
+{
+    return TrimmedLength(h.Title) == 0 && TrimmedLength(h.Subtitle) == 0 && TrimmedLength(h.Date) == 0
+        && TrimmedLength(h.Place) == 0;
+}
+
+// The program is ending after this very save failed: trying it again would only repeat the
+// error box.
+bool OwnSaveFailedWhileEnding()
+{
+    return platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath);
+}
+
+}  // namespace
+
+bool SaveWhenChanged()
+{
+    if (!DataModified)
+        return true;
+    if (OwnSaveFailedWhileEnding())
+        return false;
+    if (SaveTournamentFile(TournamentFilePath) != 0)
+        return false;
+    DataModified = 0;
+    return true;
+}
+
+void SaveAfterTargetDialog()
+{
+    CountGroupArchers(CurrentGroup);
+    SaveWhenChanged();
+}
+
+void BeforeCheckInDialog()
+{
+    DataModified = 0;
+}
+
+void SaveAfterTournamentHeaderDialog(bool accepted)
+{
+    if (!accepted || !DataModified)
+        return;
+    if (!SaveWhenChanged())
+        return;
+    // A group without header lines of its own takes the tournament's.
+    ListHeader& group = GroupHeaders[CurrentGroup - 1];
+    if (AllBlank(group)) {
+        CopyListHeader(&group, &TournamentHeader, -1);
+        DataModified = 1;
+        SaveWhenChanged();
+    }
+}
+
+void SaveAfterGroupHeaderDialog(bool accepted)
+{
+    if (accepted && DataModified && !SaveWhenChanged())
+        return;
+    DataModified = 0;
+}
+
+void SaveAtExit()
+{
+    if (DataModified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
+        SaveTournamentFile(TournamentFilePath);
+    WriteSettingsFile();
+    DataModified = 0;
+    if (ClassNamesAllocated)
+        FreeClassNames();
+}
