@@ -66,7 +66,8 @@ TEST_F(AttendanceLogTest, ReplayAppliesWholeValidRecordsSavesAndDeletes)
         WriteBytes(log, c.bytes);
         ReplayAttendanceLog();
         EXPECT_EQ(Archers[3].Status, c.statusOf3) << c.what;
-        EXPECT_TRUE(QFile::exists(TournamentFilePath)) << c.what;
+        // Saved with the replayed statuses.
+        EXPECT_EQ(ReadBytes(TournamentFilePath), TournamentFileBytes()) << c.what;
         EXPECT_FALSE(QFile::exists(log)) << c.what;
     }
     EXPECT_EQ(Archers[0].Status, StatusEmpty);
@@ -85,7 +86,8 @@ TEST_F(AttendanceLogTest, NoJournalSavesNothingAndAnUnreadableOneIsKept)
     ReplayAttendanceLog();
     EXPECT_TRUE(QFileInfo(log).isDir());
     EXPECT_FALSE(QFile::exists(TournamentFilePath));
-    EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().Texts(),
+              QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
 }
 
 }  // namespace

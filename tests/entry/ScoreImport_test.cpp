@@ -191,7 +191,7 @@ TEST_F(ScoreImportTest, CleanFileSavesAndTheProgramGoesOn)
     EXPECT_EQ(report.imported, 1);
     EXPECT_EQ(report.refused, 0);
     EXPECT_EQ(testsupport::Boxes().Texts(), QStringList{"Daten gespeichert"});
-    EXPECT_TRUE(QFile::exists(TournamentFilePath));
+    EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath), TournamentFileBytes());
     EXPECT_EQ(DataModified, 0);
     EXPECT_FALSE(platform::ProgramEndRequested());
 }

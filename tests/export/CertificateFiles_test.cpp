@@ -221,6 +221,7 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     SaveIndividualCertificateFile(0);
     ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+    EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_TRUE(WriteIndividualCertificateFile(ude, 0));
     EXPECT_TRUE(testsupport::ReadBytes(ude).startsWith("NAME\tVEREIN\t"));

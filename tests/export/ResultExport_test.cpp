@@ -266,6 +266,7 @@ TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
         RunResultExport(xls);
         ASSERT_EQ(testsupport::Boxes().shown.size(), 1u) << xls;
         EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+        EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
         EXPECT_FALSE(QFile::exists(bad));
     }
 }
@@ -330,7 +331,8 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
     const QString missingPage = dir.filePath(QStringLiteral("fehlt.html"));
     dialogs.answers = {dir.filePath(QStringLiteral("fehlt.lst")), missingPage};
     RunListToHtml();
-    EXPECT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().Texts(), QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.")
+                                                            .arg(dir.filePath(QStringLiteral("fehlt.lst")))});
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_FALSE(QFile::exists(missingPage));
     dialogs.answers = {list, QString()};

@@ -111,7 +111,7 @@ TEST_F(TournamentCommandsTest, NewTournamentCreatesTheFileFromTheChosenType)
     dialogs().answers.push_back(Path(QStringLiteral("Kreis")));
     NewTournamentCommand(window, 1, QStringLiteral("TST"));
     ASSERT_TRUE(Boxes().shown.empty());
-    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Kreis.td8"))));
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), TournamentFileBytes());
     EXPECT_EQ(dialogs().requests.back().directory, DataDir);
     EXPECT_EQ(dialogs().requests.back().defaultSuffix, QStringLiteral("td8"));
     EXPECT_EQ(window.enabled, 1);

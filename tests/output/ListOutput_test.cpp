@@ -36,6 +36,10 @@ TEST_F(OutputTest, FileHoldsOnlyTextLinesLatin1WithCrLf)
     SendSampleList();
     EXPECT_EQ(OutputOpen, 0);
     EXPECT_EQ(OutputCancelled, 0);
+    // header.lst, checked by hand: the title letter-spaced after 45 - 18 blanks, the other
+    // three header lines centred on 90 columns ((90 - length) / 2 blanks); "?" for a
+    // character beyond ISO 8859-1; page break, keep-together and rule leave nothing in the
+    // file; the end of block is an empty line; CR LF after every line.
     EXPECT_EQ(testsupport::ReadBytes(path), Golden(QStringLiteral("output/golden/header.lst")));
 
     ASSERT_EQ(platform::RecordingFileDialogsDouble().requests.size(), 1u);

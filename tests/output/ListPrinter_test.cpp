@@ -225,6 +225,7 @@ TEST_F(OutputTest, PrinterCancelledOrRefused)
     EXPECT_EQ(p.jobsEnded, 0);
     ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+    EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Der Drucker kann nicht benutzt werden."));
 }
 
 TEST_F(OutputTest, PageControlQueries)

@@ -150,7 +150,10 @@ TEST_F(StartNoticesTest, CollectsRegisteredPlacesOfTheTournamentsGroupsInIndexOr
 }
 
 // All notices sorted by club; the first is followed by 31 empty lines (PrintLineNo starts
-// at 0 with 63 lines per page), every later one follows directly.
+// at 0 with 63 lines per page), every later one follows directly. notices_all.lst, checked
+// by hand: 23 lines a notice, each value from column 17, club cut to 30 and name to 35, a
+// class not in the table blank, the group's own header texts, runs of line feeds in the
+// extra text as one and each piece cut at its carriage return, at most four extra lines.
 TEST_F(StartNoticesTest, AllNoticesInAListFile)
 {
     const QByteArray bytes = ListFile([] { EXPECT_TRUE(PrintStartCardList(StartCardsAll, {}, {}, false)); });
@@ -166,6 +169,8 @@ TEST_F(StartNoticesTest, AllNoticesInAListFile)
 
 TEST_F(StartNoticesTest, SingleNoticeCarriesNoRunningNumber)
 {
+    // notices_single.lst, checked by hand: "S t a r t k a r t e " without a number, then the
+    // 31 empty lines that fill the upper half of the page.
     const QByteArray bytes = ListFile([] { PrintSingleStartCard(QStringLiteral("2"), QStringLiteral("2a"), true); });
     ExpectGolden(bytes, QStringLiteral("notices_single.lst"));
     // Only the printer draws barcodes, and a single notice saves nothing.
@@ -275,7 +280,8 @@ TEST_F(StartNoticesTest, BarcodeChoiceIsSavedOnEveryMediumAlsoWhenCancelled)
         }
         EXPECT_TRUE(PrintStartCardList(c.mode, QStringLiteral("1"), QStringLiteral("2"), c.barcode));
         EXPECT_EQ(BarcodeCardsIssued, c.saved ? 1 : 0);
-        EXPECT_EQ(QFile::exists(TournamentFilePath), c.saved);
+        // When saved, the file's header carries the flag in its last field.
+        EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), c.saved ? QByteArray("\x01\x00", 2) : QByteArray());
         EXPECT_EQ(DataModified, 0);
     }
 
@@ -325,7 +331,7 @@ TEST_F(StartNoticesTest, PrinterPairsNoticesWithTheirBarcodes)
     EXPECT_TRUE(first[0].contains(QStringLiteral(" %1 |").arg(int(1070 * ys))));
     EXPECT_TRUE(first[2].contains(QStringLiteral(" %1 |").arg(int(2520 * ys))));
     EXPECT_EQ(BarcodeCardsIssued, 1);
-    EXPECT_TRUE(QFile::exists(TournamentFilePath));
+    EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), QByteArray("\x01\x00", 2));
 }
 
 // A notice's lines are printed whole, however long: the column takes each line's length.

@@ -41,6 +41,11 @@ TEST_F(ListsTest, ClassResultsFileWithTiesBlanksAndCutColumns)
         PrintClassResults(L"Recurve Damen", 2, Dist, L' ');
         PrintClassResults(L"Compound", 3, Dist, L' ');  // nobody scored: not even a title
     });
+    // class_results.lst, checked by hand: two empty lines and "name marker" before each
+    // class, the file heading and dashes; equal keys share a place and the next place is
+    // skipped (1, 1, 3); rows "%3d %3s %-35.35s %-30.30s%2s ..." cut the club to 30 with the
+    // country straight after it, rounds without a score and hits of 0 print blank ("%3.0d")
+    // while the counts print 0; a class nobody scored in prints nothing.
     ExpectSameList(bytes, Golden("class_results.lst"));
 }
 
@@ -56,6 +61,9 @@ TEST_F(ListsTest, ClassResultsOutOfCompetitionFormTwoLists)
         PrintClassResults(L"Recurve Herren", 1, Dist, L' ');
         PrintClassResults(L"Recurve Herren", 1, Dist, L'*');
     });
+    // class_out_of_competition.lst, checked by hand: the unmarked and the marked archers
+    // form two lists, each ranked from place 1; without hit entry the heading starts with
+    // three blanks; without country scoring the country column stays blank.
     ExpectSameList(bytes, Golden("class_out_of_competition.lst"));
 
     // Without out-of-competition scoring the marker only shows in the title.
@@ -76,6 +84,10 @@ TEST_F(ListsTest, ClassResults3dTwoRoundsAndIntermediateTitle)
     Archer(1, 11, "Fels, Udo", "SG Berg", 5, {205, 200}, {14, 14}, {2, 8});
     Archer(1, 12, "Stein, Ida", "SG Berg", 5, {205, 200}, {14, 14}, {3, 0});
     const QByteArray bytes = ToFile([] { PrintClassResults(L"Blankbogen", 5, L"3D  3D         ", L' '); });
+    // class_3d_two_rounds.lst, checked by hand: equal totals and hits are ranked by the
+    // second round's score, then by the first round's count A; the rows show count A of
+    // round 1 and 0 for count B under "    GES."; "  X" for the highest arrow value 11; the
+    // intermediate title carries no marker.
     ExpectSameList(bytes, Golden("class_3d_two_rounds.lst"));
 }
 

@@ -21,6 +21,10 @@ QStringList FileLines(const QByteArray& bytes)
     return lines;
 }
 
+// Checked by hand: clubs (countries) in code-unit order, totals descending within them,
+// equal totals in the order the Shell sort leaves; an empty line before each block; the
+// first row of a block without a sum, the next rows with the sum of the best k totals.
+// countryresults.lst shows the class name cut to 23 characters, as the club list does.
 TEST_F(ClubCountryResults, GoldenFiles)
 {
     ExpectGolden(CatchListFile([] { PrintClubResults(); }), QStringLiteral("clubresults.lst"));

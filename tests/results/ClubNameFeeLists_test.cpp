@@ -90,6 +90,14 @@ TEST_F(PrepLists, GoldenFiles)
         int list;
         int allGroups;
     };
+    // Checked by hand:
+    // - prep_clubs_*.lst: sorted by country, club and place; an empty line and country
+    //   and club before each club's first place, 34 blanks before the others; a blank club
+    //   is a club of its own.
+    // - prep_names_all_groups.lst: by the name key ("Ärger" among the "Ae"; "Koch," before
+    //   "Koch-"); "Müller" and "Mueller" have the same key.
+    // - prep_fees_all_clubs.lst: the row of "=" and the club's sum under the fee column,
+    //   an empty line after it, 0.00 for a class not in the table, the grand sum 68.00.
     const Case cases[] = {
         {"prep_clubs_all_groups.lst", PrepClubs, 1},
         {"prep_clubs_current_group.lst", PrepClubs, 0},
@@ -109,6 +117,9 @@ TEST_F(PrepLists, InvoicesGoldenFileForClubsTwoAndFour)
     // Rows: 1 AT Bogensportfreunde, 2 AT SV Adler, 3 DE (no club), 4 DE BC Falke,
     // 5 DE SV Adler, 6 DE sv adler.
     SetClubRowSelection([](int row) { return row == 2 || row == 4; }, {});
+    // Checked by hand: an empty line first, then per chosen club the tournament's header,
+    // the title with country and club, an empty line, the rows, the sum line and an empty
+    // line; the clubs not chosen print nothing.
     resultsfixture::ExpectGolden(RunToListFile([] { PrintPreparationList(PrepFeeInvoices, [] { return true; }); }),
                                  QStringLiteral("prep_invoices.lst"));
 }
@@ -300,7 +311,11 @@ TEST_F(PrepLists, EachListTakesItsHeaderAndItsGroups)
         EditedListHeader = nullptr;
         const QByteArray bytes = RunToListFile([&] { PrintPreparationList(c.list, {}); });
         EXPECT_EQ(EditedListHeader, c.header);
-        EXPECT_FALSE(bytes.isEmpty());
+        // The header printed is the one chosen: the group's title or the tournament's.
+        const QByteArray title = c.header == &TournamentHeader
+            ? QByteArray("                           K r e i s m e i s t e r s c h a f t \r\n")
+            : QByteArray("                             G r u p p e   V o r m i t t a g \r\n");
+        EXPECT_TRUE(bytes.startsWith(title)) << bytes.left(80).toStdString();
     }
     ListAllGroups = 0;
     const QString names = QString::fromLatin1(RunToListFile([] { PrintPreparationList(PrepNames, {}); }));

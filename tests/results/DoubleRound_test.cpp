@@ -127,6 +127,10 @@ TEST_F(DoubleRound, DuplicatesGiveTheLastReadTotalToTheFirstPlace)
     EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 2)], 0);
 }
 
+// Checked by hand: 300 + 270 ranks above 280 + 290 and 290 + 280 (sum, then the larger
+// total); equal keys get the running positions 2 and 3; an archer with 0 in either
+// tournament or a club that differs by one blank is left out; a class without such archers
+// prints nothing. The summary ranks the chosen classes together under the first one's name.
 TEST_F(DoubleRound, StandardClassesGolden)
 {
     ReadOtherTournamentTotals(second);
@@ -218,6 +222,9 @@ TEST_F(DoubleRound, BadSecondFilesLeaveNoTotals)
         EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 1)], 0);
         ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
         EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
+        EXPECT_EQ(testsupport::Boxes().shown[0].text,
+                  QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig und wurde nicht gelesen.")
+                      .arg(QDir::toNativeSeparators(second)));
         testsupport::WriteBytes(second, good);
     }
     EXPECT_FALSE(platform::ProgramEndRequested());

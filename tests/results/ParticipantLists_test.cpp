@@ -34,6 +34,17 @@ TEST_F(ParticipantLists, GoldenFiles)
         const char* golden;
         std::function<void()> list;
     };
+    // Checked by hand:
+    // - targetlist_*.lst: 10 places of the current group rounded up to 3 targets, an empty
+    //   line between targets, empty places with their start label only, the class name cut
+    //   to 23, a class not in the table blank; with totals "%4.0d" (blank for 0).
+    // - classlist_*.lst: classes in table order, each with title, heading and dashes (two
+    //   blanks between the dash groups), places in group and place order, group digit
+    //   first, two blanks between name and club; an unknown class is not listed.
+    // - overview_two_groups.lst: group numbers over the columns, 0 for a group without
+    //   archers of the class, the "Gesamt" line over every class in the table.
+    // - teamlist.lst: the letter-spaced title, per team class its heading and dashes, the
+    //   team name with member 0, further members only with a name, the group digit.
     const Case cases[] = {
         {"targetlist_plain.lst", [] { PrintTargetList(0); }},
         {"targetlist_totals.lst", [] { PrintTargetList(1); }},

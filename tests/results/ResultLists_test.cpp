@@ -29,6 +29,10 @@ protected:
     int count = 0;
 };
 
+// Checked by hand: the tournament's header, then every class in table order ranked over
+// all groups (equal keys share a place: 10, 10, 12); with out-of-competition scoring each
+// class's marked archers follow in a list of their own; with teams the team results of
+// every team class follow (the page break leaves nothing in the file).
 TEST_F(ResultLists, GesamtlisteWithoutTeams)
 {
     ListAllGroups = 1;  // as the dialog forces it with two groups

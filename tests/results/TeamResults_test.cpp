@@ -52,6 +52,11 @@ TEST_F(ListsTest, TeamResultsFileWithDetailedAndOneLineTeams)
     int found = -1;
     const QByteArray bytes = ToFile([&] { found = PrintTeamClassResults(L"Recurve", 1, 2); });
     EXPECT_EQ(found, 1);
+    // team_results.lst, checked by hand: two teams of 720 share place 1, the next is 3rd;
+    // the first two teams member by member, best first (250, 240, 230 with the team total
+    // on the third line; the fourth member after the total), the others on one line with
+    // their total; a member with 0 or a reference to no place is left out; the group digit
+    // with two groups; an empty line between teams, none after the last.
     ExpectSameList(bytes, Golden("team_results.lst"));
 }
 

@@ -1,5 +1,6 @@
 // The check-in window driven by mouse and keys: painting, clicks, double clicks, the barcode
 // field with its nine-key rhythm, and "Schließen".
+#include "data/TournamentFile.h"
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->result(), int(QDialog::Accepted));
         QVERIFY(!QFile::exists(log));
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
         QCOMPARE(DataModified, 0);
     }
 

@@ -1,5 +1,6 @@
 // The import dialog: "Öffnen" asks for a score file, imports it and closes in every case;
 // "Beenden" closes without importing.
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "entry/forms/TExternDat.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(FileDialogs().requests[0].filter, QStringLiteral("Externdaten (*.ed8)|*.ed8|Alle Dateien (*.*)|*.*"));
         QCOMPARE(Archers[2].RoundScore[2], 288);
         QCOMPARE(testsupport::Boxes().Texts(), QStringList{QStringLiteral("Daten gespeichert")});
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(testsupport::ReadBytes(TournamentFilePath), TournamentFileBytes());
     }
 
     void cancelledFileChoiceImportsNothingAndCloses()

@@ -1,10 +1,12 @@
 // The list-header dialog: only lines typed in are copied, never beyond their 30 characters;
 // the main window learns whether it closed with "OK".
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/forms/TLkTurnier.h"
 #include "main/forms/ZIDURUDIR.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -17,6 +19,9 @@
 
 class TLkTurnierTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 
@@ -104,7 +109,7 @@ private Q_SLOTS:
         w.ListenkopfTurnier1Click();
         QCOMPARE(ToQString(GroupHeaders[0].Title), QStringLiteral("Vereinsturnier"));
         QCOMPARE(DataModified, 0);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(testsupport::ReadBytes(TournamentFilePath), TournamentFileBytes());
 
         // The group's header: the caption, and the group's own line.
         QTimer::singleShot(0, [&caption] {

@@ -14,6 +14,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QHeaderView>
@@ -26,6 +27,9 @@
 
 class TNamenformTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     TScheibenform* form = nullptr;
     platform::Grid* grid = nullptr;

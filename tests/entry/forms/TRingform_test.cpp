@@ -253,7 +253,7 @@ private Q_SLOTS:
         Enter();
         Type(QStringLiteral("400"));
         QTest::mouseClick(form->RoundItems[1], Qt::LeftButton, {}, QPoint(6, form->RoundItems[1]->height() / 2));
-        QVERIFY(!Warnings().isEmpty());
+        QCOMPARE(Warnings(), QStringList{QStringLiteral("Ringzahl nicht möglich")});
         QCOMPARE(Focused(), Field(0, TRingform::ScoreSlot));
         QCOMPARE(CurrentRound, 1);
         QVERIFY(form->RoundItems[0]->isChecked());

@@ -8,6 +8,7 @@
 #include "entry/forms/TScheibenform.h"
 #include "platform/Help.h"
 #include "platform/qt/Grid.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -39,6 +40,9 @@ public:
 
 class TScheibenformTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     TScheibenform* form = nullptr;
     platform::Grid* grid = nullptr;

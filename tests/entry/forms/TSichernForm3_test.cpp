@@ -34,7 +34,7 @@ private Q_SLOTS:
         dialogs.answers.push_back(dir.path() + QStringLiteral("/Kopie.td8"));
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QVERIFY(!form.isVisible());
-        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Kopie.td8")));
+        QCOMPARE(testsupport::ReadBytes(dir.path() + QStringLiteral("/Kopie.td8")), TournamentFileBytes());
         QVERIFY(!QFile::exists(TournamentFilePath));
         QCOMPARE(dialogs.requests.back().directory, DataDir);
         QCOMPARE(TournamentFilePath, dir.path() + QStringLiteral("/Kreis.td8"));

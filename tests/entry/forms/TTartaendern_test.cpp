@@ -74,7 +74,9 @@ private Q_SLOTS:
         platform::RecordingFileDialogsDouble().answers.push_back(dir.path() + QStringLiteral("/turniere/Neu"));
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE(exits, 1);
-        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/turniere/Neu.td8")));
+        const QByteArray saved = testsupport::ReadBytes(dir.path() + QStringLiteral("/turniere/Neu.td8"));
+        QCOMPARE(saved, TournamentFileBytes());
+        QCOMPARE(saved.left(2), QByteArray("\x05\x00", 2));  // the new type number
         QVERIFY(!QFile::exists(TournamentFilePath));
         QCOMPARE(TournamentTypeNo, 5);
         QCOMPARE(Dbsv3dScoring, 1);

@@ -9,6 +9,7 @@
 #include "entry/forms/TScheibenform.h"
 #include "entry/forms/TUmsetzform.h"
 #include "platform/qt/Grid.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@
 
 class TargetGridPopupTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     TScheibenform* form = nullptr;
     platform::Grid* grid = nullptr;

@@ -8,6 +8,7 @@
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/FileDialogs.h"
 #include "results/forms/TMannklass.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -48,6 +49,9 @@ template <class T> void WhenShown(std::function<void(T&)> action)
 
 class ExportMenusTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
     ZIDURUDIR* window = nullptr;

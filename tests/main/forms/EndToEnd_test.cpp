@@ -1,6 +1,7 @@
 // One request from start to end through the real dialogs: a new tournament from the
 // shipped table set, archers placed on target 1, the scores of round 1 typed in, and the
 // class results printed from "Ergebnisse" into a list file, onto the screen and into a PDF.
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/forms/TRingform.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtPrinter.h"
 #include "results/forms/TErgebnForm1.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -33,6 +35,9 @@
 
 class EndToEndTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 
@@ -102,7 +107,7 @@ private Q_SLOTS:
             indoor.first()->setSelected(true);
             QTest::mouseClick(form.Button1, Qt::LeftButton);
         });
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("turniere/Kreis.td8"))));
+        QCOMPARE(testsupport::ReadBytes(dir.filePath(QStringLiteral("turniere/Kreis.td8"))), TournamentFileBytes());
         QVERIFY(ClassCount >= 2);
         const QString firstClass = QString::number(ClassCode[0]);
         const QString secondClass = QString::number(ClassCode[1]);
@@ -189,7 +194,7 @@ private Q_SLOTS:
         PrintGesamtliste(w, MediumPrinter);
         platform::SetPrinter(nullptr);
         QVERIFY(QFile::exists(pdfPath));
-        QVERIFY(QFileInfo(pdfPath).size() > 0);
+        QVERIFY(testsupport::ReadBytes(pdfPath).startsWith("%PDF-"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed: the PDF's text is not checked");
         QProcess text;

@@ -1,5 +1,6 @@
 // "Datei" > "Weitere Funktionen" > "V7 nach V8 umwandeln" from the main window, with no
 // tournament open: the item is available, and the converted tournament is then the open one.
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "main/forms/ZIDURUDIR.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
                                                           dir.filePath(QStringLiteral("turniere/neu.td8"))};
         w.V7toV8->trigger();
         QVERIFY2(testsupport::Boxes().shown.empty(), qPrintable(testsupport::Boxes().Texts().join(u'|')));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("turniere/neu.td8"))));
+        QCOMPARE(testsupport::ReadBytes(dir.filePath(QStringLiteral("turniere/neu.td8"))), TournamentFileBytes());
         QCOMPARE(ToQString(Archers[ArcherIndex(1, 1)].Name), QStringLiteral("Alt, Anna"));
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: neu"));
         QVERIFY(w.Ergebnisse1->isEnabled());

@@ -1,10 +1,12 @@
 // The tournament commands from the main window's menu: a new tournament from the shipped
 // table set, then reopening it through "Letzte Datei".
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "entry/forms/TTurnierneu.h"
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -19,6 +21,9 @@
 
 class TournamentMenuTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
 
@@ -74,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
         for (QAction* a : items)
             QVERIFY(a->isEnabled());
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("turniere/Kreis.td8"))));
+        QCOMPARE(testsupport::ReadBytes(dir.filePath(QStringLiteral("turniere/Kreis.td8"))), TournamentFileBytes());
         QCOMPARE(RoundCount, 2);
         QCOMPARE(ArrowsPerRound, 30);
         QCOMPARE(w.LetzteDatei1->text(), QStringLiteral("Kreis.gr1"));

@@ -7,6 +7,7 @@
 #include "main/forms/ZIDURUDIR.h"
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -21,13 +22,75 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <bit>
 
 using testsupport::Boxes;
+
+namespace {
+
+// Bytes of a tournament file in the order they are written: little-endian numbers,
+// counted UTF-16 texts, the section marker "@@" with its tag.
+struct FileBytes {
+    QByteArray b;
+    FileBytes& Raw(const QByteArray& bytes)
+    {
+        b += bytes;
+        return *this;
+    }
+    FileBytes& I16(int v)
+    {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>((v >> 8) & 0xFF);
+        return *this;
+    }
+    FileBytes& F32(float v)
+    {
+        const auto u = std::bit_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i)
+            b += static_cast<char>((u >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    FileBytes& Counted(const QString& text)
+    {
+        I16(int(text.size()));
+        for (QChar c : text)
+            I16(c.unicode());
+        return *this;
+    }
+    FileBytes& Section(int tag) { return Raw("@@").I16(tag); }
+};
+
+// A record of fixed size, zero where nothing is put: NUL-terminated UTF-16 texts and
+// 32-bit values at their byte offsets.
+struct Record {
+    QByteArray b;
+    explicit Record(int size) : b(size, '\0') {}
+    Record& Text(int at, const QString& text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            b[at + 2 * i] = static_cast<char>(text.at(i).unicode() & 0xFF);
+            b[at + 2 * i + 1] = static_cast<char>(text.at(i).unicode() >> 8);
+        }
+        return *this;
+    }
+    Record& Int(int at, int v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return *this;
+    }
+};
+
+}  // namespace
+
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
 class ZIDURUDIRTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
     QString programDir;
@@ -209,7 +272,57 @@ private Q_SLOTS:
         ClearTournamentData();
         TournamentFilePath = programDir + "/Kreis.td8";
         TournamentBasePath = programDir + "/Kreis";
-        RoundCount = 1;
+        // One group of one target, a 3D type, two classes, a team in use and one whose
+        // name is blank.
+        TournamentTypeNo = 4;
+        SetText(TableSetCode, QStringLiteral("DSB"));
+        GroupCount = 1;
+        GroupArcherCount[0] = 4;
+        GroupArcherCount[5] = 8;  // beyond the group count: written as it stands
+        OutOfCompetitionScoring = 1;
+        SetText(TournamentHeader.Title, QStringLiteral("Kreismeisterschaft"));
+        SetText(TournamentHeader.Place, QStringLiteral("Ülzen"));
+        RoundCount = 2;
+        ArrowsPerRound = 30;
+        ClassCount = 2;
+        TeamClassCount = 1;
+        TeamSize = 3;
+        TeamScoredCount = 3;
+        MaxArrowValue = 10;
+        CountryScoring = 1;
+        TeamDetailCount = 4;
+        ExtraScoringChar = u'X';
+        Dbsv3dScoring = 1;
+        SetText(ClassDistanceText[0], QStringLiteral("70 m"));
+        SetText(ClassDistanceText[1], QStringLiteral("60 m"));
+        SetText(ClassName[0], QStringLiteral("Schützenklasse Recurve"));
+        SetText(ClassName[1], QStringLiteral("Jugend"));
+        SetText(TeamClassName[0], QStringLiteral("Recurve"));
+        ClassDistanceCode[0] = 70;
+        ClassDistanceCode[1] = 60;
+        ClassCode[0] = 10;
+        ClassCode[1] = 20;
+        TeamClassCode[0] = 1;
+        ClassStartFee[0] = 12.5f;
+        ClassStartFee[1] = 7.0f;
+        SetText(Teams[3].Name, QStringLiteral("Kreis 1"));
+        SetText(Teams[3].ClassText, QStringLiteral("1"));
+        Teams[3].MemberSlot[0] = 2;
+        Teams[3].MemberSlot[1] = 3;
+        SetText(Teams[5].ClassText, QStringLiteral("1"));
+        Teams[5].MemberSlot[0] = 4;
+        SetText(GroupHeaders[0].Title, QStringLiteral("Gruppe A"));
+        ArcherRecord& a = Archers[ArcherIndex(1, 2)];
+        SetText(a.Name, QStringLiteral("Meier, Hans"));
+        SetText(a.Club, QStringLiteral("SV Kreis"));
+        SetText(a.ClassText, QStringLiteral("10"));
+        SetText(a.Country, QStringLiteral("DE"));
+        a.Status = StatusPresent;
+        a.RoundScore[0] = 280;
+        a.RoundHits[0] = 30;
+        a.RoundCountA[0] = 12;
+        a.RoundCountB[1] = 5;
+        a.EnteredTotal = 280;
         DataModified = 1;
         ClassNamesAllocated = 1;
         LastFile = QStringLiteral("Kreis.gr1");
@@ -217,7 +330,45 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
         QCOMPARE(DataModified, 0);
         QCOMPARE(ClassNamesAllocated, 0);
-        QCOMPARE(ReadBytes(TournamentFilePath).size(), TournamentFileBytes().size());
+
+        // The file as its layout gives it: the 26-byte header, then the sections 2, 5, 11,
+        // 12, 13, 22 and 30 each behind "@@" and its tag, "###" and the end section 99.
+        FileBytes expected;
+        expected.I16(4).I16(80).Raw(QByteArray("DSB\0", 4)).I16(1);
+        expected.I16(4).I16(0).I16(0).I16(0).I16(0).I16(8).I16(1).I16(0);
+        Record header(1100);
+        header.Text(0, QStringLiteral("Kreismeisterschaft")).Text(186, QStringLiteral("Ülzen"));
+        expected.Section(2).Raw(header.b);
+        // The 3D type is written as 'D'; the entry switches as the settings gave them.
+        expected.Section(5).I16(2).I16(30).I16(2).I16(1).I16(3).I16(3).I16(10).I16(1).I16(4).I16(u'D');
+        expected.I16(1).I16(1).I16(1).I16(1).I16(1);
+        expected.Section(11).Counted(QStringLiteral("70 m")).Counted(QStringLiteral("60 m"));
+        expected.Counted(QStringLiteral("Schützenklasse Recurve")).Counted(QStringLiteral("Jugend"));
+        expected.Counted(QStringLiteral("Recurve"));
+        expected.Section(12).I16(70).I16(60).I16(10).I16(20).I16(1);
+        expected.Section(13).F32(12.5f).F32(7.0f);
+        Record team(120);
+        team.Text(0, QStringLiteral("Kreis 1")).Text(72, QStringLiteral("1")).Int(80, 2).Int(84, 3);
+        expected.Section(22).I16(3).Raw(team.b).I16(999);  // the team without a name is left out
+        Record groupHeader(1100);
+        groupHeader.Text(0, QStringLiteral("Gruppe A"));
+        expected.Section(30).Raw(groupHeader.b);
+        for (int slot = 1; slot <= 4; ++slot) {
+            // A cleared place keeps its group, its start label and a blank marker.
+            Record place(256);
+            place.Int(0, 1).Text(4, QStringLiteral(" 1") + QChar(u'a' + slot - 1)).Text(180, QStringLiteral(" "));
+            if (slot == 2) {
+                place.Text(12, QStringLiteral("Meier, Hans")).Text(94, QStringLiteral("SV Kreis"));
+                place.Text(166, QStringLiteral("10")).Text(174, QStringLiteral("DE"));
+                place.Int(184, 2).Int(188, 280).Int(204, 30).Int(220, 12).Int(240, 5).Int(252, 280);
+            }
+            expected.Raw(place.b);
+        }
+        expected.Raw("###").Section(99);
+        const QByteArray written = ReadBytes(TournamentFilePath);
+        QCOMPARE(written.size(), expected.b.size());
+        QCOMPARE(written.toHex(' '), expected.b.toHex(' '));
+
         const QByteArray ini = ReadBytes(programDir + "/zormek.ini");
         QVERIFY(ini.startsWith("RINGOPTION 1 1 1 1 1\r\nURKUNDE 3 3 0 1\r\nAUSGABE 0\r\n"));
         QVERIFY(ini.endsWith("\r\nZULETZT Kreis.gr1\r\nDATADIR " + programDir.toLatin1() + "/turniere"));
@@ -245,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(opened, QStringLiteral("Scheibeneinteilung"));
         QCOMPARE(GroupArcherCount[0], 8);
         QCOMPARE(DataModified, 0);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
 
         // Check-in starts unmodified: nothing to save.
         QFile::remove(TournamentFilePath);
@@ -266,7 +417,7 @@ private Q_SLOTS:
         w.AfterTournamentHeaderDialog(true);
         QCOMPARE(ToQString(GroupHeaders[0].Title), QStringLiteral("Kreismeisterschaft"));
         QCOMPARE(DataModified, 0);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
         // Cancelled: nothing, the flag stays.
         DataModified = 1;
         w.AfterTournamentHeaderDialog(false);
@@ -300,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(platform::ProgramEndRequested());
         QCOMPARE(Boxes().shown.size(), size_t(1));
         QCOMPARE(Boxes().shown[0].text, QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
-        QVERIFY(QFile::exists(programDir + "/zormek.ini"));
+        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
         // Asking again while ending does not try the failed save again.
         DataModified = 1;
         w.SaveIfModified();
@@ -322,7 +473,9 @@ private Q_SLOTS:
         QCOMPARE(SaveTournamentFile(programDir + "/fehlt/Kopie.td8"), 1);
         QTRY_VERIFY(!w.isVisible());
         QVERIFY(platform::ProgramEndRequested());
-        QVERIFY(QFile::exists(TournamentFilePath));
+        // The tournament as it stood: one round, nothing else.
+        QCOMPARE(ReadBytes(TournamentFilePath), TournamentFileBytes());
+        QCOMPARE(ReadBytes(TournamentFilePath).mid(26 + 4 + 1100 + 4, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(DataModified, 0);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "results/ClassResults.h"
 #include "results/TeamResults.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QPlainTextEdit>
@@ -43,6 +44,9 @@ int PdfPages(const QString& path)
 
 class PrintedListTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 private Q_SLOTS:
     void init()
     {

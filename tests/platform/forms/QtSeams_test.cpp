@@ -2,6 +2,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,9 @@
 
 class QtSeamsTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
     struct Seen {
         QString caption, text;

@@ -1,5 +1,6 @@
 // The dialog "Startbenachrichtigungen" driven offscreen, and one real PDF with two notices
 // and their barcodes printed through QPrinter: poppler reads the text, zbarimg the codes.
+#include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/StartNotices.h"
 #include "print/forms/TStartkarten.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -56,6 +58,9 @@ QStringList BoxTexts()
 
 class TStartkartenTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private Q_SLOTS:
     void init()
@@ -191,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(lines.filter(QStringLiteral("Lfd.Nr. ")).size(), 2);
         QVERIFY(lines.contains(QStringLiteral("S t a r t k a r t e                        Lfd.Nr. 2")));
         QCOMPARE(BarcodeCardsIssued, 1);
-        QVERIFY(QFile::exists(TournamentFilePath));
+        // Saved with the flag: the last field of the file's header.
+        QCOMPARE(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), QByteArray("\x01\x00", 2));
 
         RecordingListWindowDouble().shown.clear();
         bool stayedOpen = false;

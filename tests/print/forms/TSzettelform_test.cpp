@@ -6,6 +6,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/ScoreSheets.h"
 #include "print/forms/TSzettelform.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,9 @@ int Pages(const QStringList& ops)
 
 class TSzettelformTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private Q_SLOTS:
     void init() { BuildGroup(); }

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "results/DoubleRound.h"
 #include "results/forms/TDoppelFita1.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 
 class TDoppelFita1Test : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private:
     QTemporaryDir dir;
@@ -124,6 +128,8 @@ private Q_SLOTS:
         QCOMPARE(OtherRoundTotal[ArcherIndex(1, 1)], 0);
         QCOMPARE(testsupport::Boxes().shown.size(), size_t(1));
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
+        QCOMPARE(testsupport::Boxes().shown[0].text, QStringLiteral("Die Turnierdatei \"%1\" ist nicht vorhanden.")
+                                                         .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt.td8")))));
         form.reject();
     }
 

@@ -8,6 +8,7 @@
 #include "results/ResultLists.h"
 #include "results/forms/TErgebnForm1.h"
 #include "results/forms/TMannklass.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,9 @@
 
 class TErgebnForm1Test : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private:
     void Tournament(int groups)

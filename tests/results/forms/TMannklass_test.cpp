@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "results/forms/TMannklass.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QPushButton>
@@ -12,6 +13,9 @@
 
 class TMannklassTest : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 private Q_SLOTS:
     void init()
     {

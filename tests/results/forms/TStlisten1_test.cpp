@@ -7,6 +7,7 @@
 #include "results/PreparationLists.h"
 #include "results/forms/TStlisten1.h"
 #include "results/forms/TVereinStgeld.h"
+#include "support/ModalWatchdog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,9 @@
 
 class TStlisten1Test : public QObject {
     Q_OBJECT
+
+    // Closes a modal window that a deferred answer left open, and fails the test.
+    testsupport::ModalWatchdog watchdog;
 
 private:
     static void Choose(QButtonGroup* group, int index)
