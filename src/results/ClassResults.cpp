@@ -41,7 +41,37 @@ void Line(const std::wstring& text, int op)
     ListOutput(text.c_str(), 1, op);
 }
 
+const ClassPlacesIndex* activeIndex = nullptr;
+
 }  // namespace
+
+ClassPlacesIndex::ClassPlacesIndex() : previous(activeIndex)
+{
+    int firstGroup = 0;
+    int lastGroup = 0;
+    ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
+    for (int g = firstGroup; g <= lastGroup; ++g) {
+        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+        for (int slot = 1; slot <= count; ++slot) {
+            const int i = ArcherIndex(g, slot);
+            if (ExactSumOverRounds(Archers[i].RoundScore) > 0)
+                byClass[ClassNumberOf(Archers[i].ClassText)].push_back(i);
+        }
+    }
+    activeIndex = this;
+}
+
+ClassPlacesIndex::~ClassPlacesIndex()
+{
+    activeIndex = previous;
+}
+
+const std::vector<int>& ClassPlacesIndex::Places(int classCode) const
+{
+    static const std::vector<int> none;
+    const auto it = byClass.find(classCode);
+    return it == byClass.end() ? none : it->second;
+}
 
 int64_t ArcherTotal(const ArcherRecord& archer)
 {
@@ -122,22 +152,28 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const ListLayout resultLayout = ActiveListLayout;
 
     // 2.-4. The archers of the class who have scored, in group and place order.
-    int firstGroup = 0;
-    int lastGroup = 0;
-    ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
     std::vector<ResultKey> keys;
     std::vector<int> index;
-    for (int g = firstGroup; g <= lastGroup; ++g) {
-        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
-        for (int slot = 1; slot <= count; ++slot) {
-            const int i = ArcherIndex(g, slot);
-            const ArcherRecord& a = Archers[i];
-            if (ClassNumberOf(a.ClassText) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
-                continue;
-            if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
-                continue;
-            keys.push_back(MakeResultKey(a));
-            index.push_back(i);
+    auto take = [&](int i) {
+        const ArcherRecord& a = Archers[i];
+        if (ClassNumberOf(a.ClassText) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
+            return;
+        if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
+            return;
+        keys.push_back(MakeResultKey(a));
+        index.push_back(i);
+    };
+    if (activeIndex) {
+        for (int i : activeIndex->Places(classCode))
+            take(i);
+    } else {
+        int firstGroup = 0;
+        int lastGroup = 0;
+        ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
+        for (int g = firstGroup; g <= lastGroup; ++g) {
+            const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+            for (int slot = 1; slot <= count; ++slot)
+                take(ArcherIndex(g, slot));
         }
     }
     const int n = static_cast<int>(keys.size());

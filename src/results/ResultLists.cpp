@@ -41,6 +41,7 @@ bool OpenWithHeader(ListHeader* header)
 
 void PrintAllClassResults()
 {
+    const ClassPlacesIndex places;
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     for (int i = 0; i < classes; ++i) {
         const std::wstring name = ToWide(ClassName[i]);
