@@ -97,10 +97,13 @@ void FormatInteger(std::wstring& out, const Spec& spec, unsigned long long magni
 {
     wchar_t digits[24];
     int n = 0;
-    while (magnitude != 0) {
+    while (magnitude > UINT32_MAX) {
         digits[n++] = static_cast<wchar_t>(L'0' + magnitude % 10);
         magnitude /= 10;
     }
+    // The rest in 32 bits, which divides much faster.
+    for (auto small = static_cast<uint32_t>(magnitude); small != 0; small /= 10)
+        digits[n++] = static_cast<wchar_t>(L'0' + small % 10);
     const int precision = spec.precisionGiven ? spec.precision : 1;
     const int zeros = std::max(precision - n, 0);
     wchar_t sign = 0;
@@ -303,7 +306,11 @@ ListRow FormatListRow(const wchar_t* format, ...)
     };
     while (p && *p) {
         if (*p != L'%') {
-            row.text.push_back(*p++);
+            const wchar_t* end = p;
+            while (*end && *end != L'%')
+                ++end;
+            row.text.append(p, static_cast<size_t>(end - p));
+            p = end;
             continue;
         }
         if (p[1] == L'%') {
