@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "entry/CountCaptions.h"
 
 #include <algorithm>
 
@@ -10,31 +11,7 @@ int32_t CorrectionIndex = 0;
 
 bool CorrectionRowTitles(int maxArrowValue, char16_t extraScoringChar, QString& countA, QString& countB)
 {
-    switch (maxArrowValue) {
-    case 20:
-        countA = QStringLiteral("20-er");
-        countB = QStringLiteral("16-er");
-        return true;
-    case 15:
-        countA = QStringLiteral("15-er");
-        countB = QStringLiteral("X-er");
-        return true;
-    case 5:
-    case 6:
-        countA = QStringLiteral("5+6");
-        countB = QStringLiteral("6-er");
-        return true;
-    case 9:
-        countA = QStringLiteral("9-er");
-        countB = QStringLiteral("7-er");
-        return true;
-    case 10:
-        countA = QStringLiteral("10-er");
-        countB = extraScoringChar == u'9' ? QStringLiteral("9-er") : QStringLiteral("X-er");
-        return true;
-    default:
-        return false;
-    }
+    return CountCaptions(CountCaptionWindow::Correction, maxArrowValue, extraScoringChar, countA, countB);
 }
 
 QString CorrectionCellText(int value)

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "entry/CountCaptions.h"
 
 int32_t CurrentTarget = 0;
 int32_t CurrentTargetFirstSlot = 0;
@@ -23,38 +24,7 @@ void ResetScoreEntryState()
 
 bool CountRowCaptions(int maxArrowValue, char16_t extraScoringChar, QString& countA, QString& countB)
 {
-    switch (maxArrowValue) {
-    case 20:
-        countA = QStringLiteral("20-er");
-        countB = QStringLiteral("16-er");
-        return true;
-    case 15:
-        countA = QStringLiteral("15-er");
-        countB = QStringLiteral("X-er");
-        return true;
-    case 5:
-        countA = QStringLiteral(" ");
-        countB = QStringLiteral(" ");
-        return true;
-    case 6:
-        countA = QStringLiteral("5+6");
-        countB = QStringLiteral("6-er");
-        return true;
-    case 9:
-        countA = QStringLiteral("9-er");
-        countB = QStringLiteral("7-er");
-        return true;
-    case 11:
-        countA = QStringLiteral("X-er");
-        countB = QStringLiteral("9-er");
-        return true;
-    case 10:
-        countA = QStringLiteral("10-er");
-        countB = extraScoringChar == u'9' ? QStringLiteral("9-er") : QStringLiteral("X-er");
-        return true;
-    default:
-        return false;
-    }
+    return CountCaptions(CountCaptionWindow::ScoreEntry, maxArrowValue, extraScoringChar, countA, countB);
 }
 
 int ReadTargetNumber(const QString& text)

@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -55,34 +54,10 @@ int Lines(int limit, int candidates)
     return std::max(0, std::min(limit, candidates));
 }
 
-// Counted members of a team: at most the team size, never more than five positions.
-int MemberPositions()
+// The end of every record: the class name, the total and the place, separated by `s`.
+QByteArray RecordEnd(const QByteArray& classField, char s, long long total, int place)
 {
-    return std::clamp<int>(TeamSize, 0, MaxMembers);
-}
-
-int CountedMembers()
-{
-    return std::clamp<int>(TeamScoredCount, 0, MemberPositions());
-}
-
-int TeamsInTable()
-{
-    return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1);
-}
-
-// The team's member positions in the order of their totals, best first.
-void SortedMembers(const TeamRecord& team, int archer[MaxMembers], int total[MaxMembers])
-{
-    const int n = MemberPositions();
-    int unused[MaxMembers] = {};
-    for (int m = 0; m < n; ++m) {
-        archer[m] = TeamMemberArcher(team, m);
-        total[m] = archer[m] == 0
-            ? 0
-            : static_cast<int>(std::clamp<int64_t>(ArcherTotal(Archers[archer[m]]), INT_MIN, INT_MAX));
-    }
-    SortMembersByScore(total, archer, unused, n);
+    return classField + s + Number(total) + s + Number(place) + "\r\n";
 }
 
 QString SaveDialog(const QString& filter, const QString& suffix)
@@ -146,12 +121,7 @@ bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevic
         line += s;
         line += Field(ToQString(a.Club), ClubField);
         line += s;
-        line += classField;
-        line += s;
-        line += Number(ArcherTotal(a));
-        line += s;
-        line += Number(places[static_cast<size_t>(p)]);
-        line += "\r\n";
+        line += RecordEnd(classField, s, ArcherTotal(a), places[static_cast<size_t>(p)]);
         if (!WriteAll(file, line))
             return false;
     }
@@ -160,28 +130,22 @@ bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevic
 
 bool WriteTeamClassCertificateData(const wchar_t* teamClassName, int teamClassCode, QIODevice& file)
 {
-    std::vector<ResultKey> keys;
     std::vector<int> index;
-    for (int t = 0; t < TeamsInTable(); ++t) {
-        if (LeadingInt(Teams[t].ClassText) != teamClassCode)
-            continue;
-        keys.push_back(MakeTeamKey(Teams[t]));
-        index.push_back(t);
-    }
-    const int n = static_cast<int>(keys.size());
+    const std::vector<int> places = RankTeamClass(teamClassCode, index);
+    const int n = static_cast<int>(index.size());
     if (n == 0)
         return true;
-    const std::vector<int> places = RankKeys(keys, index);
 
     const char s = CertSeparatorByte();
     const QByteArray classField = Field(QString::fromWCharArray(teamClassName), ClassNameField);
-    const int counted = CountedMembers();
+    const int counted = TeamCountedMembers();
     const int lines = Lines(CertPlacesPerTeamClass, n);
     for (int p = 0; p < lines; ++p) {
         const TeamRecord& team = Teams[index[static_cast<size_t>(p)]];
         int archer[MaxMembers] = {};
         int total[MaxMembers] = {};
-        SortedMembers(team, archer, total);
+        int group[MaxMembers] = {};
+        SortedTeamMembers(team, archer, total, group);
         QByteArray line = Field(ToQString(team.Name), TeamNameField);
         line += s;
         long long teamTotal = 0;
@@ -192,12 +156,7 @@ bool WriteTeamClassCertificateData(const wchar_t* teamClassName, int teamClassCo
             }
             line += s;
         }
-        line += classField;
-        line += s;
-        line += Number(teamTotal);
-        line += s;
-        line += Number(places[static_cast<size_t>(p)]);
-        line += "\r\n";
+        line += RecordEnd(classField, s, teamTotal, places[static_cast<size_t>(p)]);
         if (!WriteAll(file, line))
             return false;
     }
@@ -228,7 +187,7 @@ bool WriteTeamCertificateFile(const QString& path)
         return false;
     const char s = CertSeparatorByte();
     QByteArray header("VEREIN");
-    for (int i = 1; i <= CountedMembers(); ++i)
+    for (int i = 1; i <= TeamCountedMembers(); ++i)
         header += s + QByteArray("NAME") + Number(i);
     header += s + QByteArray("KLASSE") + s + "RINGE" + s + "PLATZ\r\n";
     bool ok = WriteAll(file, header);

@@ -2,8 +2,7 @@
 
 #include "data/Globals.h"
 
-#include <initializer_list>
-#include <utility>
+#include <span>
 
 int ScoreSheetPixel(int units, float scale)
 {
@@ -14,6 +13,22 @@ int ScoreSheetPixel(int units, float scale)
 }
 
 namespace {
+
+// One drawing step of a sheet, in score-sheet units relative to the sheet. The forms are
+// tables of these steps, drawn in order; only what depends on the tournament type or repeats
+// per row is drawn by code.
+struct Step {
+    enum Kind { Pen, Size, Line, Text } kind;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    const char16_t* text;
+};
+constexpr Step PenWidth(int pixels) { return {Step::Pen, pixels, 0, 0, 0, nullptr}; }
+constexpr Step FontSize(int points) { return {Step::Size, points, 0, 0, 0, nullptr}; }
+constexpr Step Rule(int x1, int y1, int x2, int y2) { return {Step::Line, x1, y1, x2, y2, nullptr}; }
+constexpr Step Label(int x, int y, const char16_t* text) { return {Step::Text, x, y, 0, 0, text}; }
 
 // Draws on one sheet: x relative to the sheet's left edge, y absolute.
 class Sheet {
@@ -27,21 +42,38 @@ public:
         canvas.DrawLine(ScoreSheetPixel(x0 + x1, xScale), ScoreSheetPixel(y1, yScale), ScoreSheetPixel(x0 + x2, xScale),
                         ScoreSheetPixel(y2, yScale));
     }
-    // One stroke through the points.
-    void Path(std::initializer_list<std::pair<int, int>> points)
-    {
-        const std::pair<int, int>* previous = nullptr;
-        for (const auto& p : points) {
-            if (previous)
-                Line(previous->first, previous->second, p.first, p.second);
-            previous = &p;
-        }
-    }
     void Text(int x, int y, const QString& text)
     {
         canvas.DrawText(ScoreSheetPixel(x0 + x, xScale), ScoreSheetPixel(y, yScale), text);
     }
-    void Frame(int width) { Path({{0, 50}, {width, 50}, {width, 2348}, {0, 2348}, {0, 50}}); }
+    // The frame from y 50 to 2348 as one stroke round the sheet.
+    void Frame(int width)
+    {
+        Line(0, 50, width, 50);
+        Line(width, 50, width, 2348);
+        Line(width, 2348, 0, 2348);
+        Line(0, 2348, 0, 50);
+    }
+    // The steps in order, moved right by dx.
+    void Draw(std::span<const Step> steps, int dx = 0)
+    {
+        for (const Step& step : steps) {
+            switch (step.kind) {
+            case Step::Pen:
+                Pen(step.x1);
+                break;
+            case Step::Size:
+                Size(step.x1);
+                break;
+            case Step::Line:
+                Line(dx + step.x1, step.y1, dx + step.x2, step.y2);
+                break;
+            case Step::Text:
+                Text(dx + step.x1, step.y1, QString::fromUtf16(step.text));
+                break;
+            }
+        }
+    }
 
 private:
     platform::PrintCanvas& canvas;
@@ -55,6 +87,63 @@ QString SheetLetter(int p)
     return QString(QChar(u'A' + p));
 }
 
+// Draws the four sheets of a page, left to right, each completely.
+template <typename DrawSheet>
+void DrawPage(platform::PrintCanvas& canvas, float xScale, float yScale, int firstOrigin, int pitch, DrawSheet draw)
+{
+    for (int p = 0; p < 4; ++p) {
+        Sheet s(canvas, xScale, yScale, firstOrigin + pitch * p);
+        draw(s, p);
+    }
+}
+
+// ------------------------------------------------------------------ Fita/Halle
+
+constexpr Step TargetHeadRules[] = {
+    PenWidth(5),
+    Rule(0, 300, 770, 300),
+    Rule(0, 360, 770, 360),
+    Rule(560, 300, 560, 520),  // the round box, one stroke
+    Rule(560, 520, 770, 520),
+    Rule(0, 770, 770, 770),
+    Rule(0, 870, 590, 870),
+    Rule(0, 2019, 440, 2019),
+    Rule(0, 2120, 770, 2120),
+    Rule(0, 2230, 600, 2230),
+};
+
+constexpr Step TargetArrowColumns[] = {
+    Rule(148, 930, 148, 1920),
+    Rule(236, 930, 236, 1920),
+    Rule(440, 930, 440, 1920),
+};
+
+// In the pen width of the end lines.
+constexpr Step TargetTableRules[] = {
+    Rule(60, 930, 60, 1920),   Rule(325, 770, 325, 870),   Rule(325, 930, 325, 1920), Rule(600, 770, 600, 2019),
+    Rule(600, 2120, 600, 2350), Rule(600, 830, 770, 830),  Rule(440, 1920, 440, 2019), Rule(440, 2019, 770, 2019),
+};
+
+constexpr Step TargetHeadings[] = {
+    PenWidth(5),
+    Label(60, 310, u"Scheibe / Schütze"),
+    Label(580, 310, u"Durchgang"),
+    Label(150, 780, u"Pfeile"),
+    Label(120, 820, u"1"),
+    Label(190, 820, u"2"),
+    Label(260, 820, u"3"),
+    Label(400, 800, u"Summe"),
+    Label(650, 780, u"Total"),
+    Label(270, 882, u"Übertrag"),
+    Label(500, 882, u"--->"),
+    Label(20, 1950, u"Summe"),
+};
+
+constexpr Step TargetSignatures[] = {
+    Label(20, 2155, u"Schütze:"),
+    Label(20, 2280, u"Schreiber:"),
+};
+
 void DrawTargetSheet(Sheet& s, int p)
 {
     const int ends = ArrowsPerRound == 30 ? 5 : 6;
@@ -63,25 +152,14 @@ void DrawTargetSheet(Sheet& s, int p)
     s.Size(9);
     s.Pen(20);
     s.Frame(770);
-
-    s.Pen(5);
-    s.Line(0, 300, 770, 300);
-    s.Line(0, 360, 770, 360);
-    s.Path({{560, 300}, {560, 520}, {770, 520}});
-    s.Line(0, 770, 770, 770);
-    s.Line(0, 870, 590, 870);
-    s.Line(0, 2019, 440, 2019);
-    s.Line(0, 2120, 770, 2120);
-    s.Line(0, 2230, 600, 2230);
+    s.Draw(TargetHeadRules);
 
     s.Pen(2);
     for (int i = 0; i < ends; ++i) {
         const int y = 930 + endHeight / 2 + i * endHeight;
         s.Line(60, y, 440, y);
     }
-    s.Line(148, 930, 148, 1920);
-    s.Line(236, 930, 236, 1920);
-    s.Line(440, 930, 440, 1920);
+    s.Draw(TargetArrowColumns);
 
     s.Pen(10);
     for (int i = 0; i <= ends; ++i) {
@@ -92,39 +170,44 @@ void DrawTargetSheet(Sheet& s, int p)
             s.Text(8, y + 70, QStringLiteral("%1").arg(6 * (i + 1), 2));
         }
     }
-    s.Line(60, 930, 60, 1920);
-    s.Line(325, 770, 325, 870);
-    s.Line(325, 930, 325, 1920);
-    s.Line(600, 770, 600, 2019);
-    s.Line(600, 2120, 600, 2350);
-    s.Line(600, 830, 770, 830);
-    s.Line(440, 1920, 440, 2019);
-    s.Line(440, 2019, 770, 2019);
+    s.Draw(TargetTableRules);
 
-    s.Pen(5);
-    s.Text(60, 310, QStringLiteral("Scheibe / Schütze"));
-    s.Text(580, 310, QStringLiteral("Durchgang"));
-    s.Text(150, 780, QStringLiteral("Pfeile"));
-    s.Text(120, 820, QStringLiteral("1"));
-    s.Text(190, 820, QStringLiteral("2"));
-    s.Text(260, 820, QStringLiteral("3"));
-    s.Text(400, 800, QStringLiteral("Summe"));
-    s.Text(650, 780, QStringLiteral("Total"));
-    s.Text(270, 882, QStringLiteral("Übertrag"));
-    s.Text(500, 882, QStringLiteral("--->"));
-    s.Text(20, 1950, QStringLiteral("Summe"));
+    s.Draw(TargetHeadings);
     if (EntryOptions[2] != 0)
         s.Text(20, 2050, QStringLiteral("Treffer:"));
     s.Text(320, 2050, QStringLiteral("10:"));
     s.Text(520, 2050, ExtraScoringChar == u'9' ? QStringLiteral("  9:") : QStringLiteral("  X:"));
-    s.Text(20, 2155, QStringLiteral("Schütze:"));
-    s.Text(20, 2280, QStringLiteral("Schreiber:"));
+    s.Draw(TargetSignatures);
 
     s.Size(30);
     s.Text(210, 400, SheetLetter(p));
 }
 
-void DrawThreeDSheet(Sheet& s, int p)
+// ------------------------------------------------------------------ Wald/3D and Feld
+
+// The two forms with a table of targets in two halves side by side.
+struct HalvedSheetKind {
+    std::span<const Step> tableRules;   // after the head rules: the table's lower edges and its middle
+    std::span<const Step> halfColumns;  // the columns and heads of a half, drawn at 0 and at 405
+    int rows;                           // targets per half
+    int firstRowY;
+    int rowPitch;
+    int numberX;                        // of the target numbers in a half
+    std::span<const Step> foot;         // below the table, after the sheet letter
+    std::span<const Step> hints;        // last
+};
+
+constexpr Step SheetSignatures[] = {
+    PenWidth(8),
+    Rule(0, 2250, 600, 2250),
+    FontSize(8),
+    Label(12, 2190, u"Schütze:"),
+    Label(12, 2280, u"Schreiber:"),
+    FontSize(10),
+    Label(630, 2170, u"Pflock"),
+};
+
+void DrawHalvedSheet(Sheet& s, int p, const HalvedSheetKind& kind)
 {
     s.Pen(15);
     s.Frame(810);
@@ -132,139 +215,121 @@ void DrawThreeDSheet(Sheet& s, int p)
     s.Line(0, 308, 810, 308);
     s.Pen(15);
     s.Line(0, 650, 810, 650);
-    s.Line(0, 2021, 810, 2021);
-    s.Line(0, 2150, 810, 2150);
-    s.Line(405, 650, 405, 2021);
+    s.Draw(kind.tableRules);
 
     s.Size(8);
-    for (int h : {0, 405}) {
-        s.Line(h + 60, 650, h + 60, 2021);
-        s.Pen(5);
-        s.Line(h + 130, 650, h + 130, 2021);
-        s.Pen(15);
-        s.Line(h + 260, 650, h + 260, 2021);
-        s.Text(h + 8, 660, QStringLiteral("Nr"));
-        s.Text(h + 68, 660, QStringLiteral("  X"));
-        s.Text(h + 138, 660, QStringLiteral(" Punkte"));
-        s.Text(h + 268, 660, QStringLiteral("   zus:"));
-    }
+    for (int h : {0, 405})
+        s.Draw(kind.halfColumns, h);
 
     s.Pen(8);
     s.Size(8);
-    for (int i = 0; i < 14; ++i) {
-        s.Line(0, 705 + 94 * i, 810, 705 + 94 * i);
-        s.Text(9, 730 + 94 * i, QString::number(i + 1));
-        s.Text(414, 730 + 94 * i, QString::number(i + 15));
+    for (int i = 0; i < kind.rows; ++i) {
+        const int y = kind.firstRowY + kind.rowPitch * i;
+        s.Line(0, y, 810, y);
+        s.Text(kind.numberX, y + 25, QString::number(i + 1));
+        s.Text(405 + kind.numberX, y + 25, QString::number(i + 1 + kind.rows));
     }
 
     s.Size(30);
     s.Text(700, 325, SheetLetter(p));
 
-    s.Pen(15);
-    s.Line(300, 2050, 300, 2150);
-    s.Line(560, 2050, 560, 2150);
-    s.Line(600, 2150, 600, 2348);
-    s.Size(10);
-    s.Text(12, 2100, QStringLiteral("Treffer:"));
-    s.Text(320, 2100, QStringLiteral("15er:"));
-    s.Text(580, 2100, QStringLiteral("Xer:"));
-    s.Pen(8);
-    s.Line(0, 2250, 600, 2250);
-    s.Size(8);
-    s.Text(12, 2190, QStringLiteral("Schütze:"));
-    s.Text(12, 2280, QStringLiteral("Schreiber:"));
-    s.Size(10);
-    s.Text(630, 2170, QStringLiteral("Pflock"));
+    s.Draw(kind.foot);
+    s.Draw(SheetSignatures);
+    s.Draw(kind.hints);
 }
 
-void DrawFieldSheet(Sheet& s, int p)
-{
-    s.Pen(15);
-    s.Frame(810);
-    s.Pen(5);
-    s.Line(0, 308, 810, 308);
-    s.Pen(15);
-    s.Line(0, 650, 810, 650);
-    s.Line(0, 1941, 810, 1941);
-    s.Line(0, 2150, 810, 2150);
-    s.Pen(5);
-    s.Line(0, 744, 810, 744);
-    s.Line(0, 2080, 560, 2080);
-    s.Line(405, 650, 405, 1941);
+constexpr Step ThreeDTableRules[] = {
+    Rule(0, 2021, 810, 2021),
+    Rule(0, 2150, 810, 2150),
+    Rule(405, 650, 405, 2021),
+};
 
-    s.Size(8);
-    for (int h : {0, 405}) {
-        s.Pen(5);
-        s.Line(h + 42, 650, h + 42, 1941);
-        s.Line(h + 94, 744, h + 94, 1941);
-        s.Line(h + 146, 744, h + 146, 1941);
-        s.Line(h + 200, 744, h + 200, 1941);
-        s.Line(h + 290, 650, h + 290, 1941);
-        s.Text(h + 4, 700, QStringLiteral("Nr"));
-        s.Text(h + 122, 700, QStringLiteral("Pfeile"));
-        s.Text(h + 298, 660, QStringLiteral(" lfd."));
-        s.Text(h + 298, 700, QStringLiteral(" Ges."));
-        s.Text(h + 50, 750, QStringLiteral("1."));
-        s.Text(h + 102, 750, QStringLiteral("2."));
-        s.Text(h + 154, 750, QStringLiteral("3."));
-        s.Text(h + 208, 750, QStringLiteral("zus:"));
-    }
+// The first column with the pen in force.
+constexpr Step ThreeDHalfColumns[] = {
+    Rule(60, 650, 60, 2021),
+    PenWidth(5),
+    Rule(130, 650, 130, 2021),
+    PenWidth(15),
+    Rule(260, 650, 260, 2021),
+    Label(8, 660, u"Nr"),
+    Label(68, 660, u"  X"),
+    Label(138, 660, u" Punkte"),
+    Label(268, 660, u"   zus:"),
+};
 
-    s.Pen(8);
-    s.Size(8);
-    for (int i = 0; i < 12; ++i) {
-        s.Line(0, 792 + 95 * i, 810, 792 + 95 * i);
-        s.Text(3, 817 + 95 * i, QString::number(i + 1));
-        s.Text(408, 817 + 95 * i, QString::number(i + 13));
-    }
+constexpr Step ThreeDFoot[] = {
+    PenWidth(15),
+    Rule(300, 2050, 300, 2150),
+    Rule(560, 2050, 560, 2150),
+    Rule(600, 2150, 600, 2348),
+    FontSize(10),
+    Label(12, 2100, u"Treffer:"),
+    Label(320, 2100, u"15er:"),
+    Label(580, 2100, u"Xer:"),
+};
 
-    s.Size(30);
-    s.Text(700, 325, SheetLetter(p));
+constexpr HalvedSheetKind ThreeDSheet = {ThreeDTableRules, ThreeDHalfColumns, 14, 705, 94, 9, ThreeDFoot, {}};
 
-    s.Pen(15);
-    s.Line(300, 2080, 300, 2150);
-    s.Line(560, 1941, 560, 2150);
-    s.Line(600, 2150, 600, 2348);
-    s.Size(10);
-    s.Text(580, 1950, QStringLiteral("Ergebnis:"));
-    s.Size(8);
-    s.Text(20, 2100, QStringLiteral("5+6er:"));
-    s.Text(320, 2100, QStringLiteral("6er:"));
-    s.Pen(8);
-    s.Line(0, 2250, 600, 2250);
-    s.Size(8);
-    s.Text(12, 2190, QStringLiteral("Schütze:"));
-    s.Text(12, 2280, QStringLiteral("Schreiber:"));
-    s.Size(10);
-    s.Text(630, 2170, QStringLiteral("Pflock"));
-    s.Size(8);
-    s.Text(8, 1950, QStringLiteral("Mit dem Schreiben bei 1 anfangen!"));
-    s.Text(8, 1990, QStringLiteral("Innenringtreffer als 6 eintragen."));
-    s.Text(8, 2030, QStringLiteral("Fehlschuss mit M kennzeichnen"));
-}
+constexpr Step FieldTableRules[] = {
+    Rule(0, 1941, 810, 1941),
+    Rule(0, 2150, 810, 2150),
+    PenWidth(5),
+    Rule(0, 744, 810, 744),
+    Rule(0, 2080, 560, 2080),
+    Rule(405, 650, 405, 1941),
+};
+
+constexpr Step FieldHalfColumns[] = {
+    PenWidth(5),
+    Rule(42, 650, 42, 1941),
+    Rule(94, 744, 94, 1941),
+    Rule(146, 744, 146, 1941),
+    Rule(200, 744, 200, 1941),
+    Rule(290, 650, 290, 1941),
+    Label(4, 700, u"Nr"),
+    Label(122, 700, u"Pfeile"),
+    Label(298, 660, u" lfd."),
+    Label(298, 700, u" Ges."),
+    Label(50, 750, u"1."),
+    Label(102, 750, u"2."),
+    Label(154, 750, u"3."),
+    Label(208, 750, u"zus:"),
+};
+
+constexpr Step FieldFoot[] = {
+    PenWidth(15),
+    Rule(300, 2080, 300, 2150),
+    Rule(560, 1941, 560, 2150),
+    Rule(600, 2150, 600, 2348),
+    FontSize(10),
+    Label(580, 1950, u"Ergebnis:"),
+    FontSize(8),
+    Label(20, 2100, u"5+6er:"),
+    Label(320, 2100, u"6er:"),
+};
+
+constexpr Step FieldHints[] = {
+    FontSize(8),
+    Label(8, 1950, u"Mit dem Schreiben bei 1 anfangen!"),
+    Label(8, 1990, u"Innenringtreffer als 6 eintragen."),
+    Label(8, 2030, u"Fehlschuss mit M kennzeichnen"),
+};
+
+constexpr HalvedSheetKind FieldSheet = {FieldTableRules, FieldHalfColumns, 12, 792, 95, 3, FieldFoot, FieldHints};
 
 }  // namespace
 
 void DrawTargetSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    for (int p = 0; p < 4; ++p) {
-        Sheet s(canvas, xScale, yScale, 90 + 826 * p);
-        DrawTargetSheet(s, p);
-    }
+    DrawPage(canvas, xScale, yScale, 90, 826, DrawTargetSheet);
 }
 
 void DrawThreeDSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    for (int p = 0; p < 4; ++p) {
-        Sheet s(canvas, xScale, yScale, 40 + 820 * p);
-        DrawThreeDSheet(s, p);
-    }
+    DrawPage(canvas, xScale, yScale, 40, 820, [](Sheet& s, int p) { DrawHalvedSheet(s, p, ThreeDSheet); });
 }
 
 void DrawFieldSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    for (int p = 0; p < 4; ++p) {
-        Sheet s(canvas, xScale, yScale, 40 + 820 * p);
-        DrawFieldSheet(s, p);
-    }
+    DrawPage(canvas, xScale, yScale, 40, 820, [](Sheet& s, int p) { DrawHalvedSheet(s, p, FieldSheet); });
 }

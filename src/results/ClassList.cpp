@@ -30,13 +30,8 @@ void PrintClassHead(int classIndex)
     ListOutput(L"", 1, ListOpLine);
     ActiveListLayout = ClassListLayout;
     ListOutput(L"  STN NAME                                 VEREIN", 1, ListOpLine);
-    if (OutputIsPrinter()) {
-        ListOutput(L"", 1, ListOpRule);
-    } else {
-        const std::wstring dashes =
-            ListLine(L"%ls %ls", L"----- ----------------------------------- ", L"---------------------------------");
-        ListOutput(dashes.c_str(), 1, ListOpLine);
-    }
+    RuleOrDashes(
+        ListLine(L"%ls %ls", L"----- ----------------------------------- ", L"---------------------------------"));
 }
 }  // namespace
 

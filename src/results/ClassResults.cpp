@@ -139,16 +139,10 @@ std::wstring ClassCountsHeading()
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker)
 {
     // 1. Layout by the list font.
-    if (ListFont == 0) {
+    if (ListFont == 0)
         ActiveListLayout = ClassResultCourierLayout;
-    } else {
-        ActiveListLayout = ClassResultLayout;
-        switch (ListFont) {
-        case 2: ActiveListLayout.FontIndex = 4; ActiveListLayout.FontSize = 9; break;
-        case 3: ActiveListLayout.FontIndex = 2; ActiveListLayout.FontSize = 10; break;
-        default: ActiveListLayout.FontIndex = 1; ActiveListLayout.FontSize = 8; break;
-        }
-    }
+    else
+        UseResultListFont(ClassResultLayout);
     const ListLayout resultLayout = ActiveListLayout;
 
     // 2.-4. The archers of the class who have scored, in group and place order.
@@ -184,7 +178,6 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const std::vector<int> places = RankKeys(keys, index);
 
     // 6. Output.
-    const bool printer = OutputMedium == MediumPrinter;
     const bool screen = OutputMedium == MediumScreen;
     ListOutput(nullptr, n + 7, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
@@ -193,15 +186,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const std::wstring title = IntermediateArrowCount != 0
         ? ListLine(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
         : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
-    if (printer) {
-        ActiveListLayout = ClassResultTitleLayout;
-        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
-        Line(title, ListOpLineAlt);
-        ActiveListLayout = resultLayout;
-        ListOutput(L"", 1, ListOpLineAlt);
-    } else {
-        Line(title, ListOpLine);
-    }
+    PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
     const std::wstring counts = ClassCountsHeading();
     if (screen) {
@@ -215,12 +200,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         Line(ListLine(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
                       L" ", distanceText, counts.c_str()),
              ListOpLineAlt);
-        if (printer)
-            ListOutput(nullptr, 1, ListOpRule);
-        else
-            Line(std::wstring(L"--- --- ----------------------------------- ------------") +
-                     L"--------------------- ------------------------------",
-                 ListOpLine);
+        RuleOrDashes(std::wstring(L"--- --- ----------------------------------- ------------") +
+                     L"--------------------- ------------------------------");
     }
 
     const wchar_t* rowFormat = screen

@@ -33,26 +33,6 @@ const ListLayout CountryResultLayout = {
 // Rows of a club or country that carry the running sum: 2 to this.
 constexpr int SummedRows = 51;
 
-// The font of both lists by ListFont; there is no Courier form.
-void UseLayout(const ListLayout& layout)
-{
-    ActiveListLayout = layout;
-    switch (ListFont) {
-    case 2:
-        ActiveListLayout.FontIndex = 4;
-        ActiveListLayout.FontSize = 9;
-        break;
-    case 3:
-        ActiveListLayout.FontIndex = 2;
-        ActiveListLayout.FontSize = 10;
-        break;
-    default:
-        ActiveListLayout.FontIndex = 1;
-        ActiveListLayout.FontSize = 8;
-        break;
-    }
-}
-
 std::u16string_view ClubOf(int index)
 {
     const ArcherRecord& a = Archers[index];
@@ -101,8 +81,8 @@ std::vector<int> RegisteredPlaces(bool wholeGroups)
 }
 
 // Prints the sorted places in blocks of equal key, each after an empty line. `lineOf` makes a
-// place's line: the key shows on the block's first row only, the running sum of the block on
-// its rows 2 to SummedRows.
+// place's columns up to its class (the key shows on the block's first row only); the total
+// follows, and on the block's rows 2 to SummedRows its running sum.
 template <typename KeyOf, typename LineOf>
 void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
 {
@@ -122,7 +102,11 @@ void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
                 runningSum += total;
             ++rows;
         }
-        ListOutputRow(lineOf(Archers[slots[i]], total, first, summed, runningSum), 1, ListOpLine);
+        const std::wstring columns = lineOf(Archers[slots[i]], first);
+        // On paper a total or a sum wider than its column keeps all its digits.
+        ListOutputRow(summed ? FormatListRow(L"%ls %4d %5ld", columns.c_str(), total, runningSum)
+                             : FormatListRow(L"%ls %4d %-5.5ls", columns.c_str(), total, L" "),
+                      1, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }
@@ -140,42 +124,37 @@ void SortSlotsByCountryAndTotal(int slots[], int n)
 
 int PrintClubResults()
 {
-    UseLayout(ClubResultLayout);
+    // The font by ListFont; there is no Courier form of this list.
+    UseResultListFont(ClubResultLayout);
     std::vector<int> slots = RegisteredPlaces(false);
     SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
-    PrintBlocks(slots, ClubOf, [](const ArcherRecord& a, int total, bool first, bool summed, long runningSum) {
+    PrintBlocks(slots, ClubOf, [](const ArcherRecord& a, bool first) {
         const std::wstring club = first ? ToWide(a.Club) : std::wstring(L" ");
         const std::wstring label = ToWide(a.TargetLabel);
         const std::wstring name = ToWide(a.Name);
         const std::wstring country = ToWide(a.Country);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        if (summed)
-            return FormatListRow(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %5ld", club.c_str(), label.c_str(),
-                                 name.c_str(), country.c_str(), className.c_str(), total, runningSum);
-        return FormatListRow(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls %4d %-5.5ls", club.c_str(), label.c_str(),
-                             name.c_str(), country.c_str(), className.c_str(), total, L" ");
+        return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls", club.c_str(), label.c_str(), name.c_str(),
+                        country.c_str(), className.c_str());
     });
     return 0;
 }
 
 int PrintCountryResults()
 {
-    UseLayout(CountryResultLayout);
+    UseResultListFont(CountryResultLayout);
     std::vector<int> slots = RegisteredPlaces(true);
     SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
     // The class name is cut to its column: a name of 24 to 26 characters would push the
     // total and the running sum out of their columns.
-    PrintBlocks(slots, CountryOf, [](const ArcherRecord& a, int total, bool first, bool summed, long runningSum) {
+    PrintBlocks(slots, CountryOf, [](const ArcherRecord& a, bool first) {
         const std::wstring country = first ? ToWide(a.Country) : std::wstring(L" ");
         const std::wstring label = ToWide(a.TargetLabel);
         const std::wstring name = ToWide(a.Name);
         const std::wstring club = ToWide(a.Club);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        if (summed)
-            return FormatListRow(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %5ld", country.c_str(), label.c_str(),
-                                 name.c_str(), club.c_str(), className.c_str(), total, runningSum);
-        return FormatListRow(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls %4d %-5.5ls", country.c_str(), label.c_str(),
-                             name.c_str(), club.c_str(), className.c_str(), total, L" ");
+        return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls", country.c_str(), label.c_str(), name.c_str(),
+                        club.c_str(), className.c_str());
     });
     return 0;
 }

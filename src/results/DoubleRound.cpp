@@ -178,11 +178,8 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
     ActiveListLayout = DoubleRoundLayout;
     Line(ListLine(L"%3ls  %-35ls %-30ls  %8ls %8ls %8ls", L"Pl.", L"Name", L"Verein", L"Runde 1", L"Runde 2",
                   L"Gesamt"));
-    if (OutputMedium == MediumPrinter)
-        ListOutput(nullptr, 1, ListOpRule);
-    else
-        Line(ListLine(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
-                      L" -------------------------"));
+    RuleOrDashes(ListLine(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
+                          L" -------------------------"));
     for (int p = 0; p < count; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         const long long t1 = Total(a);

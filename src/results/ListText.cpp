@@ -83,3 +83,66 @@ bool PrinterRoomFor(int lines)
     const double reserve = 3.0 * PrintLineHeight * 1.3;
     return ListPageControl(-3) >= lines * advance + reserve;
 }
+
+void PrintRankedListTitle(const std::wstring& title, const ListLayout& titleLayout, const ListLayout& listLayout)
+{
+    if (OutputIsPrinter()) {
+        ActiveListLayout = titleLayout;
+        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
+        ListOutput(title.c_str(), 1, ListOpLineAlt);
+        ActiveListLayout = listLayout;
+        ListOutput(L"", 1, ListOpLineAlt);
+    } else {
+        ListOutput(title.c_str(), 1, ListOpLine);
+    }
+}
+
+void UseResultListFont(const ListLayout& layout)
+{
+    ActiveListLayout = layout;
+    switch (ListFont) {
+    case 2:
+        ActiveListLayout.FontIndex = 4;
+        ActiveListLayout.FontSize = 9;
+        break;
+    case 3:
+        ActiveListLayout.FontIndex = 2;
+        ActiveListLayout.FontSize = 10;
+        break;
+    default:
+        ActiveListLayout.FontIndex = 1;
+        ActiveListLayout.FontSize = 8;
+        break;
+    }
+}
+
+void RuleOrDashes(const std::wstring& dashes)
+{
+    if (OutputIsPrinter())
+        ListOutput(nullptr, 1, ListOpRule);
+    else
+        ListOutput(dashes.c_str(), 1, ListOpLine);
+}
+
+ListHeader* CurrentGroupListHeader()
+{
+    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
+        return &TournamentHeader;
+    return &GroupHeaders[CurrentGroup - 1];
+}
+
+ListHeader* ListHeaderByGroupChoice()
+{
+    return ListAllGroups == 1 ? &TournamentHeader : CurrentGroupListHeader();
+}
+
+bool OpenListWithHeader(ListHeader* header)
+{
+    EditedListHeader = header;
+    ListOutput(L"", 0, ListOpOpen);
+    if (OutputCancelled)
+        return false;
+    if (header)
+        PrintListHeader(1, EditedListHeader);
+    return true;
+}

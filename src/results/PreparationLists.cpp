@@ -4,23 +4,10 @@
 #include "output/ListOutput.h"
 #include "results/ClassList.h"
 #include "results/ClubNameFeeLists.h"
+#include "results/ListText.h"
 #include "results/ParticipantOverview.h"
 #include "results/TargetList.h"
 #include "results/TeamList.h"
-
-namespace {
-ListHeader* CurrentGroupHeader()
-{
-    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
-        return &TournamentHeader;
-    return &GroupHeaders[CurrentGroup - 1];
-}
-
-ListHeader* HeaderByGroupChoice()
-{
-    return ListAllGroups == 1 ? &TournamentHeader : CurrentGroupHeader();
-}
-}  // namespace
 
 GroupChoice ForcePreparationGroupChoice(int list, int groupCount, int index)
 {
@@ -44,7 +31,7 @@ GroupChoice ForcePreparationGroupChoice(int list, int groupCount, int index)
 void PrintPreparationList(int list, const std::function<bool()>& chooseClubs)
 {
     if (list == PrepFeeInvoices) {
-        EditedListHeader = HeaderByGroupChoice();
+        EditedListHeader = ListHeaderByGroupChoice();
         if (!chooseClubs || !chooseClubs())
             return;
         // Each invoice prints the tournament's header itself; no page numbers.
@@ -59,7 +46,7 @@ void PrintPreparationList(int list, const std::function<bool()>& chooseClubs)
     ListHeader* header = nullptr;
     switch (list) {
     case PrepTargets:
-        header = CurrentGroupHeader();
+        header = CurrentGroupListHeader();
         break;
     case PrepTeams:
     case PrepOverview:
@@ -69,16 +56,13 @@ void PrintPreparationList(int list, const std::function<bool()>& chooseClubs)
     case PrepNames:
     case PrepClasses:
     case PrepFeesAll:
-        header = HeaderByGroupChoice();
+        header = ListHeaderByGroupChoice();
         break;
     default:
         return;
     }
-    EditedListHeader = header;
-    ListOutput(L"", 0, ListOpOpen);
-    if (OutputCancelled)
+    if (!OpenListWithHeader(header))
         return;
-    PrintListHeader(1, EditedListHeader);
     switch (list) {
     case PrepTargets:
         PrintTargetList(0);

@@ -5,39 +5,13 @@
 #include "output/ListOutput.h"
 #include "results/ClassResults.h"
 #include "results/ClubCountryResults.h"
+#include "results/ListText.h"
 #include "results/TargetList.h"
 #include "results/TeamResults.h"
 
 #include <algorithm>
 
 namespace {
-// The list header by the group choice: the tournament's for all groups, else the current
-// group's.
-ListHeader* HeaderByGroupChoice()
-{
-    if (ListAllGroups == 1 || CurrentGroup < 1 || CurrentGroup > MaxGroups)
-        return &TournamentHeader;
-    return &GroupHeaders[CurrentGroup - 1];
-}
-
-ListHeader* CurrentGroupHeader()
-{
-    if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
-        return &TournamentHeader;
-    return &GroupHeaders[CurrentGroup - 1];
-}
-
-// Opens the output and prints the header; false when the user cancelled.
-bool OpenWithHeader(ListHeader* header)
-{
-    EditedListHeader = header;
-    ListOutput(L"", 0, ListOpOpen);
-    if (OutputCancelled)
-        return false;
-    if (header)
-        PrintListHeader(1, EditedListHeader);
-    return true;
-}
 
 void PrintAllClassResults()
 {
@@ -90,7 +64,7 @@ void PrintResultList(int list)
 {
     switch (list) {
     case ResultListAll:
-        if (!OpenWithHeader(&TournamentHeader))
+        if (!OpenListWithHeader(&TournamentHeader))
             return;
         PrintAllClassResults();
         if (CountTeamsInUse() > 0) {
@@ -99,7 +73,7 @@ void PrintResultList(int list)
         }
         break;
     case ResultListClasses:
-        if (!OpenWithHeader(HeaderByGroupChoice()))
+        if (!OpenListWithHeader(ListHeaderByGroupChoice()))
             return;
         PrintAllClassResults();
         break;
@@ -112,19 +86,19 @@ void PrintResultList(int list)
         PrintTeamClasses(true);
         break;
     case ResultListClubs:
-        if (!OpenWithHeader(HeaderByGroupChoice()))
+        if (!OpenListWithHeader(ListHeaderByGroupChoice()))
             return;
         PrintClubResults();
         break;
     case ResultListTargets:
-        if (!OpenWithHeader(CurrentGroupHeader()))
+        if (!OpenListWithHeader(CurrentGroupListHeader()))
             return;
         PrintTargetList(1);
         break;
     case ResultListCountries:
         if (!CountryScoring)
             return;
-        if (!OpenWithHeader(HeaderByGroupChoice()))
+        if (!OpenListWithHeader(ListHeaderByGroupChoice()))
             return;
         PrintCountryResults();
         break;

@@ -75,10 +75,7 @@ int PrintTeamList(int)
                 const std::wstring heading =
                     ListLine(L"%-34ls %ls", ToWide(TeamClassName[k]).c_str(), L" G Stn Teilnehmer");
                 ListOutput(heading.c_str(), 1, ListOpLine);
-                if (printer)
-                    ListOutput(L"", 1, ListOpRule);
-                else
-                    ListOutput(L"----------------------------------- ---------------------", 1, ListOpLine);
+                RuleOrDashes(L"----------------------------------- ---------------------");
                 any = true;
             } else if (printer && (ListPageControl(-3) < TeamSize * PrintLineHeight ||
                                    !PrinterRoomFor(1 + TeamLineCount(team, members)))) {

@@ -32,16 +32,6 @@ int Saturated(int64_t v)
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
 }
 
-int MemberCount()
-{
-    return std::clamp<int>(TeamSize, 0, MaxMembers);
-}
-
-int ScoredCount()
-{
-    return std::clamp<int>(TeamScoredCount, 0, MemberCount());
-}
-
 int TeamCount()
 {
     return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1);
@@ -50,7 +40,7 @@ int TeamCount()
 struct Member {
     int archer = 0;  // Archers index, 0 = none
     int group = 0;   // MemberGroup of the position
-    int64_t total = 0, hits = 0, countA = 0, countB = 0;
+    ResultKey key;   // the member's own key; a team counts the sums of its best members
 };
 
 Member ReadMember(const TeamRecord& team, int j)
@@ -59,17 +49,8 @@ Member ReadMember(const TeamRecord& team, int j)
     m.archer = TeamMemberArcher(team, j);
     if (m.archer == 0)
         return m;
-    const ArcherRecord& a = Archers[m.archer];
     m.group = team.MemberGroup[j];
-    m.total = ExactSumOverRounds(a.RoundScore);
-    m.hits = ExactSumOverRounds(a.RoundHits);
-    if (Dbsv3dScoring == 1 && RoundCount == 2) {
-        m.countA = a.RoundScore[1];
-        m.countB = a.RoundCountA[0];
-    } else {
-        m.countA = ExactSumOverRounds(a.RoundCountA);
-        m.countB = ExactSumOverRounds(a.RoundCountB);
-    }
+    m.key = MakeResultKey(Archers[m.archer]);
     return m;
 }
 
@@ -79,6 +60,16 @@ void Line(const std::wstring& text, int op)
 }
 
 }  // namespace
+
+int TeamMemberPositions()
+{
+    return std::clamp<int>(TeamSize, 0, MaxMembers);
+}
+
+int TeamCountedMembers()
+{
+    return std::clamp<int>(TeamScoredCount, 0, TeamMemberPositions());
+}
 
 void SortMembersByScore(int totals[], int a[], int b[], int n)
 {
@@ -97,7 +88,7 @@ void SortMembersByScore(int totals[], int a[], int b[], int n)
 
 int TeamMemberArcher(const TeamRecord& team, int j)
 {
-    if (j < 0 || j >= MemberCount())
+    if (j < 0 || j >= TeamMemberPositions())
         return 0;
     const int slot = team.MemberSlot[j];
     const int group = team.MemberGroup[j];
@@ -108,27 +99,53 @@ int TeamMemberArcher(const TeamRecord& team, int j)
 
 ResultKey MakeTeamKey(const TeamRecord& team)
 {
-    const int n = MemberCount();
+    const int n = TeamMemberPositions();
     Member members[MaxMembers];
     int totals[MaxMembers];
     int position[MaxMembers];
     int unused[MaxMembers];
     for (int j = 0; j < n; ++j) {
         members[j] = ReadMember(team, j);
-        totals[j] = Saturated(members[j].total);
+        totals[j] = Saturated(members[j].key.total);
         position[j] = j;
         unused[j] = 0;
     }
     SortMembersByScore(totals, position, unused, n);
     ResultKey key;
-    for (int j = 0; j < ScoredCount(); ++j) {
+    for (int j = 0; j < TeamCountedMembers(); ++j) {
         const Member& m = members[position[j]];
-        key.total += m.total;
-        key.hits += m.hits;
-        key.countA += m.countA;
-        key.countB += m.countB;
+        key.total += m.key.total;
+        key.hits += m.key.hits;
+        key.countA += m.key.countA;
+        key.countB += m.key.countB;
     }
     return key;
+}
+
+int SortedTeamMembers(const TeamRecord& team, int archer[], int total[], int group[])
+{
+    const int n = TeamMemberPositions();
+    for (int j = 0; j < n; ++j) {
+        const Member m = ReadMember(team, j);
+        total[j] = Saturated(m.key.total);
+        archer[j] = m.archer;
+        group[j] = m.group;
+    }
+    SortMembersByScore(total, archer, group, n);
+    return n;
+}
+
+std::vector<int> RankTeamClass(int teamClassCode, std::vector<int>& index)
+{
+    std::vector<ResultKey> keys;
+    index.clear();
+    for (int t = 0; t < TeamCount(); ++t) {
+        if (LeadingInt(Teams[t].ClassText, 4) != teamClassCode)
+            continue;
+        keys.push_back(MakeTeamKey(Teams[t]));
+        index.push_back(t);
+    }
+    return RankKeys(keys, index);
 }
 
 bool TeamClassInUse(int k)
@@ -146,70 +163,45 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     ActiveListLayout = TeamResultLayout;
     const wchar_t groupHeading = GroupCount == 1 ? L' ' : L'G';
 
-    std::vector<ResultKey> keys;
     std::vector<int> index;
-    for (int t = 0; t < TeamCount(); ++t) {
-        if (LeadingInt(Teams[t].ClassText, 4) != teamClassCode)
-            continue;
-        keys.push_back(MakeTeamKey(Teams[t]));
-        index.push_back(t);
-    }
-    const int teams = static_cast<int>(keys.size());
+    const std::vector<int> places = RankTeamClass(teamClassCode, index);
+    const int teams = static_cast<int>(index.size());
     if (teams == 0)
         return 0;
-    const std::vector<int> places = RankKeys(keys, index);
 
     const bool printer = OutputMedium == MediumPrinter;
     const int textOp = printer ? ListOpLineAlt : ListOpLine;
 
-    ListOutput(nullptr, ScoredCount() + 4, ListOpKeepTogether);
+    ListOutput(nullptr, TeamCountedMembers() + 4, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
     const std::wstring title = IntermediateArrowCount != 0
         ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName,
                    IntermediateArrowCount)
         : ListLine(L"Mannschaft %ls", teamClassName);
-    if (printer) {
-        ActiveListLayout = TeamResultTitleLayout;
-        ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(title.size());
-        Line(title, ListOpLineAlt);
-        ActiveListLayout = TeamResultLayout;
-        ListOutput(L"", 1, ListOpLineAlt);
-    } else {
-        Line(title, ListOpLine);
+    PrintRankedListTitle(title, TeamResultTitleLayout, TeamResultLayout);
+    if (!printer)
         ListOutput(L"", 1, ListOpLine);
-    }
     std::wstring heading = std::wstring(L" PL MANNSCHAFT                          G STN TEILNEHM") +
                            L"ER                               SUMME";
     heading[40] = groupHeading;
     Line(heading, textOp);
-    if (printer)
-        ListOutput(nullptr, 1, ListOpRule);
-    else
-        Line(std::wstring(L"--- ----------------------------------- --------------") +
-                 L"--------------------------- ----------",
-             ListOpLine);
+    RuleOrDashes(std::wstring(L"--- ----------------------------------- --------------") +
+                 L"--------------------------- ----------");
 
     for (int p = 0; p < teams; ++p) {
         const TeamRecord& team = Teams[index[static_cast<size_t>(p)]];
         const int place = places[static_cast<size_t>(p)];
         const bool last = p == teams - 1;
-        const int n = MemberCount();
         int totals[MaxMembers];
         int archer[MaxMembers];
         int group[MaxMembers];
-        for (int j = 0; j < n; ++j) {
-            const Member m = ReadMember(team, j);
-            totals[j] = Saturated(m.total);
-            archer[j] = m.archer;
-            group[j] = m.group;
-        }
-        SortMembersByScore(totals, archer, group, n);
+        const int n = SortedTeamMembers(team, archer, totals, group);
         if (p + 1 <= detailCount) {
             int m = 0;
             for (int j = 0; j < n; ++j)
                 if (totals[j] > 0)
                     ++m;
-            const int s = std::min(m, ScoredCount());
+            const int s = std::min(m, TeamCountedMembers());
             long long teamTotal = 0;
             for (int j = 0; j < s; ++j)
                 teamTotal += totals[j];
@@ -240,7 +232,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                 ListOutput(L"", 1, textOp);
         } else {
             long long teamTotal = 0;
-            for (int j = 0; j < ScoredCount(); ++j)
+            for (int j = 0; j < TeamCountedMembers(); ++j)
                 teamTotal += totals[j];
             ListOutputRow(FormatListRow(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ",
                                         teamTotal),

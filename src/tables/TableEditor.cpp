@@ -3,6 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "platform/Files.h"
+#include "tables/TableRecords.h"
 #include "tables/TableSets.h"
 #include "tables/TableText.h"
 
@@ -53,54 +54,19 @@ const QString TempTypeFile = QStringLiteral("zormturn.tmp");
 const QString BackupTypeFile = QStringLiteral("zormturn.bak");
 
 using tabletext::CutAtLineEnd;
-using tabletext::IsSpace;
-using tabletext::ScanNumber;
+using tabletext::IsTypeHeaderOf;
+using tabletext::ReadBaseTableLine;
+using tabletext::ShortLines;
 using tabletext::TableText;
-
-// Opens a file of the set; a missing file or a set code that would lead out of "TABEL"
-// ends the program.
-bool OpenSetFile(TableText& file, const QString& fileName, const QString& code)
-{
-    const QString path = TableFilePath(fileName, code);
-    if (IsPlainSetCode(code) && file.Open(path))
-        return true;
-    FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
-    return false;
-}
-
-// "%c%2d": a header line of the wanted type.
-bool IsHeaderOf(const QString& line, int typeNo)
-{
-    qsizetype pos = 1;
-    int number = 0;
-    return line.startsWith(u'#') && ScanNumber(line, pos, number, 2) && number == typeNo;
-}
-
-// The text of a base-table line: between the first and the second double quote, or from
-// the first to the line end. Null when the line has no double quote.
-QString QuotedText(const QString& line)
-{
-    const qsizetype open = line.indexOf(u'"');
-    if (open < 0)
-        return QString();
-    const qsizetype close = line.indexOf(u'"', open + 1);
-    const QString text = close < 0 ? CutAtLineEnd(line.mid(open + 1)) : line.mid(open + 1, close - open - 1);
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // Every line counts; the copies hold BaseTableSize entries, so lines beyond are not read.
 template <size_t N>
 void ReadBaseCopy(TableText& file, int32_t& count, int32_t* codes, char16_t (*texts)[N])
 {
     count = 0;
-    QString line;
+    QString text;
     int number = 0;
-    while (count < BaseTableSize && file.ReadLine(89, line)) {
-        qsizetype pos = 0;
-        ScanNumber(line, pos, number);
-        const QString text = QuotedText(line);
-        if (text.isNull())
-            return;
+    while (count < BaseTableSize && ReadBaseTableLine(file, ShortLines::Count, number, text)) {
         codes[count] = number;
         SetText(texts[count], text);
         ++count;
@@ -178,47 +144,25 @@ bool LoadTypeForEditing(int typeNo)
 {
     const QString code = ToQString(EditTableSetCode);
     TableText types;
-    if (!OpenSetFile(types, TournamentTypeFile, code))
+    if (!OpenTableFile(types, TournamentTypeFile, code))
         return false;
-    bool found = false;
     QString line;
-    while (types.ReadLine(89, line)) {
-        if (IsHeaderOf(line, typeNo)) {
-            found = true;
-            break;
-        }
-    }
-    if (found) {
+    if (tabletext::FindTypeHeader(types, typeNo, line)) {
         QString name = CutAtLineEnd(line).mid(4, EditTypeNameLength);
         while (name.endsWith(u' '))
             name.chop(1);
         SetText(EditTypeName, name);
-        const QString values = line.mid(39);
-        qsizetype pos = 0;
-        int32_t* targets[] = {&EditRoundCount, &EditArrowsPerRound, &EditClassCount, &EditTeamClassCount,
-                              &EditTeamSize, &EditTeamScoredCount, &EditMaxArrowValue};
-        bool complete = true;
-        for (int32_t* target : targets) {
-            if (!(complete = ScanNumber(values, pos, *target)))
-                break;
-        }
-        if (complete) {
-            while (pos < values.size() && IsSpace(values.at(pos).unicode()))
-                ++pos;
-            if (pos < values.size())
-                EditExtraScoringChar = values.at(pos).unicode();
-        }
+        tabletext::ScanTypeHeaderValues(line,
+                                        {&EditRoundCount, &EditArrowsPerRound, &EditClassCount, &EditTeamClassCount,
+                                         &EditTeamSize, &EditTeamScoredCount, &EditMaxArrowValue},
+                                        EditExtraScoringChar);
         // The counts index the number lists: keep them inside. Team classes are kept up to
         // the editor's own limit, so that saving a type does not drop the ones it holds.
         EditClassCount = std::clamp(EditClassCount, 0, MaxEditorClasses);
         EditTeamClassCount = std::clamp(EditTeamClassCount, 0, MaxEditorTeamClasses);
         EditTeamSize = std::min(EditTeamSize, MaxTableTeamSize);
-        for (int i = 0; i < EditClassCount; ++i)
-            types.ReadNumber(EditClassCode[i]);
-        for (int i = 0; i < EditClassCount; ++i)
-            types.ReadNumber(EditClassDistanceCode[i]);
-        for (int i = 0; i < EditTeamClassCount; ++i)
-            types.ReadNumber(EditTeamClassCode[i]);
+        tabletext::ReadTypeNumberLists(types, EditClassCount, EditClassCode, EditClassDistanceCode, EditTeamClassCount,
+                                       EditTeamClassCode);
     } else {
         SetText(EditTypeName, QStringLiteral("Neue Turnierart"));
         EditRoundCount = 2;
@@ -232,13 +176,13 @@ bool LoadTypeForEditing(int typeNo)
     }
 
     TableText distances, classes, teamClasses;
-    if (!OpenSetFile(distances, DistanceTableFile, code))
+    if (!OpenTableFile(distances, DistanceTableFile, code))
         return false;
     ReadBaseCopy(distances, BaseDistanceCount, BaseDistanceCode, BaseDistanceText);
-    if (!OpenSetFile(classes, ClassTableFile, code))
+    if (!OpenTableFile(classes, ClassTableFile, code))
         return false;
     ReadBaseCopy(classes, BaseClassCount, BaseClassCode, BaseClassName);
-    if (!OpenSetFile(teamClasses, TeamClassTableFile, code))
+    if (!OpenTableFile(teamClasses, TeamClassTableFile, code))
         return false;
     ReadBaseCopy(teamClasses, BaseTeamClassCount, BaseTeamClassCode, BaseTeamClassName);
     return true;
@@ -292,7 +236,7 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
 
     const QString code = ToQString(EditTableSetCode);
     TableText old;
-    if (!OpenSetFile(old, TournamentTypeFile, code))
+    if (!OpenTableFile(old, TournamentTypeFile, code))
         return TypeFileNotWritten;
     const QString typePath = TableFilePath(TournamentTypeFile, code);
     const QString tempPath = TableFilePath(TempTypeFile);
@@ -309,7 +253,7 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
     QString line;
     bool found = false;
     while (old.ReadLine(99, line)) {
-        if (IsHeaderOf(line, typeNo)) {
+        if (IsTypeHeaderOf(line, typeNo)) {
             found = true;
             break;
         }
@@ -393,18 +337,11 @@ bool ReadBaseTableRows(BaseTable table, const QString& code, BaseTableRows& rows
 {
     rows.clear();
     TableText file;
-    if (!OpenSetFile(file, BaseTableFileName(table), code))
+    if (!OpenTableFile(file, BaseTableFileName(table), code))
         return false;
-    QString line;
+    QString text;
     int number = 0;
-    while (file.ReadLine(89, line)) {
-        if (line.size() < 3)
-            continue;
-        qsizetype pos = 0;
-        ScanNumber(line, pos, number);
-        const QString text = QuotedText(line);
-        if (text.isNull())
-            break;
+    while (ReadBaseTableLine(file, ShortLines::PassOver, number, text)) {
         const QString nr = QString::asprintf("%3.3d", number);
         if (table == BaseTable::Distances) {
             const QString row = nr + u' ' + text.left(DistanceTextSize - 1);

@@ -1,4 +1,5 @@
 #include "tables/TableSets.h"
+#include "tables/TableRecords.h"
 #include "tables/TableText.h"
 
 #include "data/Globals.h"
@@ -28,15 +29,14 @@ const QString TeamClassTableFile = QStringLiteral("zormklam.");
 namespace {
 
 using tabletext::CutAtLineEnd;
-using tabletext::IsSpace;
 using tabletext::ScanNumber;
+using tabletext::ShortLines;
 using TextFile = tabletext::TableText;
 
-
-bool OpenTableFile(TextFile& file, const QString& fileName, const QString& code)
+// Opens a file in "TABEL"; a missing file ends the program.
+bool OpenInTableFolder(TextFile& file, const QString& path)
 {
-    const QString path = TableFilePath(fileName, code);
-    if ((code.isNull() || IsPlainSetCode(code)) && file.Open(path))
+    if (file.Open(path))
         return true;
     FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
     return false;
@@ -56,29 +56,49 @@ struct TypeTables {
     char16_t teamClassName[ClassTableSize][ClassNameSize];
 };
 
-// Lines of a base table: "number  \"text\"". Calls take(number, text) for each line read;
-// a line shorter than three characters (line end counted) is passed over, a line without a
-// double quote ends the reading. A line that does not begin with a number counts for the
-// number of the line before it.
-template <typename Take>
-void ReadBaseTable(TextFile& file, Take take)
+// Reads a class or team-class table: each line names the first class with its number.
+template <size_t N>
+void NameFirstMatching(TextFile& file, const int32_t* codes, int count, char16_t (*names)[N])
 {
-    QString line;
     int number = 0;
-    while (file.ReadLine(89, line)) {
-        if (line.size() < 3)
-            continue;
-        qsizetype pos = 0;
-        ScanNumber(line, pos, number);
-        const qsizetype open = line.indexOf(u'"');
-        if (open < 0)
-            return;
-        qsizetype close = line.indexOf(u'"', open + 1);
-        QString text = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
-        if (close < 0)
-            text = CutAtLineEnd(text, static_cast<int>(text.size()));
-        take(number, text);
+    QString text;
+    while (tabletext::ReadBaseTableLine(file, ShortLines::PassOver, number, text)) {
+        for (int i = 0; i < count; ++i) {
+            if (codes[i] == number) {
+                SetText(names[i], text);
+                break;
+            }
+        }
     }
+}
+
+// A dialog's list of sets: entry i of `codes` belongs to item i.
+bool ReadTableSetsInto(char16_t (*codes)[4], QStringList& items)
+{
+    items.clear();
+    std::vector<TableSetListEntry> sets;
+    if (!ReadTableSetListFile(57, sets))
+        return false;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        SetText(codes[i], sets[i].code);
+        items << sets[i].text;
+    }
+    return true;
+}
+
+// Appends a dialog's items of the set's types; entry i of `numbers` belongs to the i-th
+// item appended. `highest`: the highest type number, 0 without types.
+bool ReadTypesInto(const QString& code, int cutAfter, int32_t* numbers, QStringList& items, int& highest)
+{
+    std::vector<TournamentTypeListEntry> types;
+    if (!ReadTournamentTypeListFile(code, cutAfter, types))
+        return false;
+    for (size_t i = 0; i < types.size(); ++i) {
+        numbers[i] = types[i].number;
+        highest = std::max(highest, types[i].number);
+        items << types[i].text;
+    }
+    return true;
 }
 
 void SetBlank(char16_t* text)
@@ -101,11 +121,20 @@ QString TableFilePath(const QString& fileName, const QString& code)
     return ProgramDir + QStringLiteral("/TABEL/") + fileName + code;
 }
 
+bool OpenTableFile(tabletext::TableText& file, const QString& fileName, const QString& code)
+{
+    const QString path = TableFilePath(fileName, code);
+    if (IsPlainSetCode(code))
+        return OpenInTableFolder(file, path);
+    FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
+    return false;
+}
+
 bool ReadTableSetListFile(int shownChars, std::vector<TableSetListEntry>& sets)
 {
     sets.clear();
     TextFile file;
-    if (!OpenTableFile(file, TableSetListFile, QString()))
+    if (!OpenInTableFolder(file, TableFilePath(TableSetListFile)))
         return false;
     QString line;
     while (static_cast<int>(sets.size()) < MaxTableSets && file.ReadLine(99, line)) {
@@ -137,56 +166,29 @@ bool ReadTournamentTypeListFile(const QString& code, int cutAfter, std::vector<T
 
 bool ReadTableSetsForNewTournament(QStringList& items)
 {
-    items.clear();
-    std::vector<TableSetListEntry> sets;
-    if (!ReadTableSetListFile(57, sets))
-        return false;
-    for (size_t i = 0; i < sets.size(); ++i) {
-        SetText(NewTableSetCodes[i], sets[i].code);
-        items << sets[i].text;
-    }
-    return true;
+    return ReadTableSetsInto(NewTableSetCodes, items);
 }
 
 bool ReadTypesForNewTournament(const QString& code, QStringList& items)
 {
     ChosenTypeNo = -1;
     items.clear();
-    std::vector<TournamentTypeListEntry> types;
-    if (!ReadTournamentTypeListFile(code, 58, types))
-        return false;
-    for (size_t i = 0; i < types.size(); ++i) {
-        NewTypeNumbers[i] = types[i].number;
-        items << types[i].text;
-    }
-    return true;
+    int highest = 0;
+    return ReadTypesInto(code, 58, NewTypeNumbers, items, highest);
 }
 
 bool ReadTableSetList(QStringList& items)
 {
-    items.clear();
-    std::vector<TableSetListEntry> sets;
-    if (!ReadTableSetListFile(57, sets))
-        return false;
-    for (size_t i = 0; i < sets.size(); ++i) {
-        SetText(EditorTableSetCodes[i], sets[i].code);
-        items << sets[i].text;
-    }
-    return true;
+    return ReadTableSetsInto(EditorTableSetCodes, items);
 }
 
 bool ReadTournamentTypeList(const QString& code, QStringList& items)
 {
-    std::vector<TournamentTypeListEntry> types;
-    if (!ReadTournamentTypeListFile(code, 59, types))
-        return false;
     int highest = 0;
-    for (size_t i = 0; i < types.size(); ++i) {
-        EditorTypeNumbers[i] = types[i].number;
-        highest = std::max(highest, types[i].number);
-        items << types[i].text;
-    }
-    EditorTypeNumbers[types.size()] = highest + 1;
+    const qsizetype first = items.size();
+    if (!ReadTypesInto(code, 59, EditorTypeNumbers, items, highest))
+        return false;
+    EditorTypeNumbers[items.size() - first] = highest + 1;
     items << QStringLiteral("Neue Turnierart");
     return true;
 }
@@ -211,30 +213,13 @@ bool ReadTournamentTables(int typeNo)
     TextFile types;
     if (!OpenTableFile(types, TournamentTypeFile, code))
         return false;
-    bool found = false;
     QString line;
-    while (types.ReadLine(89, line)) {
-        qsizetype pos = 1;
-        int number = 0;
-        if (!line.startsWith(u'#') || !ScanNumber(line, pos, number, 2) || number != typeNo)
-            continue;
-        found = true;
-        const QString values = line.mid(39);
-        pos = 0;
-        int32_t* targets[] = {&t->roundCount, &t->arrowsPerRound, &t->classCount, &t->teamClassCount,
-                              &t->teamSize, &t->teamScoredCount, &t->maxArrowValue};
-        bool complete = true;
-        for (int32_t* target : targets) {
-            if (!(complete = ScanNumber(values, pos, *target)))
-                break;
-        }
-        if (complete) {
-            while (pos < values.size() && IsSpace(values.at(pos).unicode()))
-                ++pos;
-            if (pos < values.size())
-                t->extraScoringChar = values.at(pos).unicode();
-        }
-        break;
+    const bool found = tabletext::FindTypeHeader(types, typeNo, line);
+    if (found) {
+        tabletext::ScanTypeHeaderValues(line,
+                                        {&t->roundCount, &t->arrowsPerRound, &t->classCount, &t->teamClassCount,
+                                         &t->teamSize, &t->teamScoredCount, &t->maxArrowValue},
+                                        t->extraScoringChar);
     }
     if (!found) {
         FatalError(QStringLiteral("Der Turniertyp %1 wurde nicht gefunden.").arg(typeNo));
@@ -249,12 +234,8 @@ bool ReadTournamentTables(int typeNo)
     t->dbsv3dScoring = t->extraScoringChar == u'D' ? 1 : 0;
     if (t->dbsv3dScoring)
         t->extraScoringChar = u'X';
-    for (int i = 0; i < t->classCount; ++i)
-        types.ReadNumber(t->classCode[i]);
-    for (int i = 0; i < t->classCount; ++i)
-        types.ReadNumber(t->classDistanceCode[i]);
-    for (int i = 0; i < t->teamClassCount; ++i)
-        types.ReadNumber(t->teamClassCode[i]);
+    tabletext::ReadTypeNumberLists(types, t->classCount, t->classCode, t->classDistanceCode, t->teamClassCount,
+                                   t->teamClassCode);
 
     std::memset(t->distanceText, 0, sizeof t->distanceText);
     std::memset(t->className, 0, sizeof t->className);
@@ -269,34 +250,22 @@ bool ReadTournamentTables(int typeNo)
     TextFile distances;
     if (!OpenTableFile(distances, DistanceTableFile, code))
         return false;
-    ReadBaseTable(distances, [&](int number, const QString& text) {
+    int number = 0;
+    QString text;
+    while (tabletext::ReadBaseTableLine(distances, ShortLines::PassOver, number, text)) {
         for (int i = 0; i < t->classCount; ++i) {
             if (t->classDistanceCode[i] == number)
                 SetText(t->distanceText[i], text);
         }
-    });
+    }
     TextFile classes;
     if (!OpenTableFile(classes, ClassTableFile, code))
         return false;
-    ReadBaseTable(classes, [&](int number, const QString& text) {
-        for (int i = 0; i < t->classCount; ++i) {
-            if (t->classCode[i] == number) {
-                SetText(t->className[i], text);
-                break;
-            }
-        }
-    });
+    NameFirstMatching(classes, t->classCode, t->classCount, t->className);
     TextFile teamClasses;
     if (!OpenTableFile(teamClasses, TeamClassTableFile, code))
         return false;
-    ReadBaseTable(teamClasses, [&](int number, const QString& text) {
-        for (int i = 0; i < t->teamClassCount; ++i) {
-            if (t->teamClassCode[i] == number) {
-                SetText(t->teamClassName[i], text);
-                break;
-            }
-        }
-    });
+    NameFirstMatching(teamClasses, t->teamClassCode, t->teamClassCount, t->teamClassName);
 
     // Everything is read: the new type replaces the old one as a whole.
     if (ClassNamesAllocated)

@@ -40,6 +40,13 @@ bool IsPlainSetCode(const QString& code);
 // ProgramDir/TABEL/<fileName><code>.
 QString TableFilePath(const QString& fileName, const QString& code = QString());
 
+namespace tabletext {
+class TableText;
+}
+// Opens the file of a set for reading; a missing file, or a set code that is no plain code,
+// ends the program through FatalError, and the result is false.
+bool OpenTableFile(tabletext::TableText& file, const QString& fileName, const QString& code);
+
 // One line of the set list as the lists show it.
 struct TableSetListEntry {
     QString code;  // its first three characters

@@ -1,6 +1,8 @@
 #include "entry/forms/EditGrid.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace editgrid {
@@ -35,6 +37,19 @@ bool CommitIfFocused(const QWidget* form, platform::Grid* grid)
         return false;
     grid->CommitEditor();
     return true;
+}
+
+QHBoxLayout* OkAndEditTextsButtons(QWidget* form, QPushButton*& ok, QPushButton*& editTexts)
+{
+    ok = new QPushButton(QStringLiteral("OK"), form);
+    editTexts = new QPushButton(QStringLiteral("Texte editieren"), form);
+    for (QPushButton* b : {ok, editTexts})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(editTexts);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    return buttons;
 }
 
 }  // namespace editgrid

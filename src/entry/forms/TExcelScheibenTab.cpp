@@ -6,6 +6,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ TExcelScheibenTab::TExcelScheibenTab(QWidget* parent) : QDialog(parent)
 void TExcelScheibenTab::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
 }
 
 void TExcelScheibenTab::FormShow()

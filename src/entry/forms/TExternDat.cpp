@@ -2,6 +2,7 @@
 
 #include "entry/ScoreImport.h"
 #include "platform/FileDialogs.h"
+#include "platform/qt/Opening.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,5 +56,6 @@ void TExternDat::Button2Click()
 void TExternDat::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
 }

@@ -5,6 +5,7 @@
 #include "entry/InfoTexts.h"
 #include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,14 +51,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
     GeldGrid1->SetValidator(
         [this](int col, int row, QString& text, bool& valid) { GeldGrid1CellValidate(col, row, text, valid); });
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("Texte editieren"), this);
-    for (QPushButton* b : {Button1, Button2})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
-    buttons->addStretch();
-    buttons->addWidget(Button1);
+    QHBoxLayout* buttons = editgrid::OkAndEditTextsButtons(this, Button1, Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
@@ -73,7 +67,7 @@ TGeldForm::TGeldForm(QWidget* parent) : QDialog(parent)
 
 void TGeldForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 
 #include <QApplication>
@@ -275,7 +276,7 @@ void TKorrForm1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     qApp->installEventFilter(this);
     // Restoring the window from the task bar is no new opening: the archer shown stays.
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
 }
 

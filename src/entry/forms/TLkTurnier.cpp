@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "entry/forms/FieldFocus.h"
+#include "platform/qt/Opening.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ TLkTurnier::TLkTurnier(QWidget* parent) : QDialog(parent)
 
 void TLkTurnier::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "entry/InfoTexts.h"
 #include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,14 +38,7 @@ TMKLNamForm::TMKLNamForm(QWidget* parent) : QDialog(parent)
     MKLNamGrid1->SetColAlignment(ColCode, Qt::AlignRight);
     editgrid::FixWidth(MKLNamGrid1, 30 + 190);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("Texte editieren"), this);
-    for (QPushButton* b : {Button1, Button2})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
-    buttons->addStretch();
-    buttons->addWidget(Button1);
+    QHBoxLayout* buttons = editgrid::OkAndEditTextsButtons(this, Button1, Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MKLNamGrid1);
     layout->addLayout(buttons);
@@ -57,7 +51,7 @@ TMKLNamForm::TMKLNamForm(QWidget* parent) : QDialog(parent)
 
 void TMKLNamForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

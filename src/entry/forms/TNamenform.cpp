@@ -5,6 +5,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -52,7 +53,8 @@ TNamenform::TNamenform(QWidget* parent) : QDialog(parent)
 void TNamenform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
 }
 
 void TNamenform::FormShow()

@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QAction>
 #include <QCursor>
@@ -157,9 +158,11 @@ void TNamlistedForm::Fill(platform::Grid* grid, const NameRows& rows)
 void TNamlistedForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    FormShow();
+    if (platform::IsNewOpening(event)) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        FormShow();
+    }
 }
 
 void TNamlistedForm::FormShow()

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "entry/Options.h"
 #include "platform/Help.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/RadioGroup.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ int TRingOpt1::RadioItemCount(QButtonGroup* group) const
 
 void TRingOpt1::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

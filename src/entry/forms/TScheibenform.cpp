@@ -13,6 +13,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -242,9 +243,11 @@ void TScheibenform::FormResize()
 void TScheibenform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    FormShow();
+    if (platform::IsNewOpening(event)) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        FormShow();
+    }
 }
 
 void TScheibenform::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "entry/InfoTexts.h"
 #include "entry/forms/FieldFocus.h"
+#include "platform/qt/Opening.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -82,7 +83,7 @@ TStartZusatz::TStartZusatz(QWidget* parent) : QDialog(parent)
 
 void TStartZusatz::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "entry/TargetGrid.h"
 #include "entry/forms/TExcelScheibenTab.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,7 +55,8 @@ TTabBereichForm::TTabBereichForm(TExcelScheibenTab* table, platform::Grid* targe
 void TTabBereichForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
 }
 
 void TTabBereichForm::FormShow()

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "main/TournamentCommands.h"
+#include "platform/qt/Opening.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -83,7 +84,7 @@ TTartaendern::TTartaendern(QWidget* parent) : QDialog(parent)
 void TTartaendern::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
 }
 

@@ -1,6 +1,7 @@
 #include "entry/forms/TTurnierneu.h"
 
 #include "data/Text.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "tables/TableSets.h"
 
@@ -80,7 +81,7 @@ TTurnierneu::TTurnierneu(QWidget* parent) : QDialog(parent)
 void TTurnierneu::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
 }
 

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
+#include "platform/qt/Opening.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -116,9 +117,11 @@ void TUmsetzform::Button1Click()
 void TUmsetzform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    FormShow();
+    if (platform::IsNewOpening(event)) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        FormShow();
+    }
 }
 
 bool TUmsetzform::eventFilter(QObject* object, QEvent* event)

@@ -1,6 +1,7 @@
 #include "export/forms/TExpauswform1.h"
 
 #include "export/ResultExport.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 
@@ -45,7 +46,8 @@ TExpauswform1::TExpauswform1(QWidget* parent) : QDialog(parent)
 void TExpauswform1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
 }
 
 void TExpauswform1::FormShow()

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "main/StatusPanels.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 #include "print/StartNotices.h"
@@ -106,7 +107,8 @@ TStartkarten::~TStartkarten()
 
 void TStartkarten::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 
@@ -157,11 +159,7 @@ bool TStartkarten::Edit1Exit()
     const int g = LeadingInt(Edit1->text());
     if (g >= 1 && g <= GroupCount)
         return true;
-    checking = true;
-    ShowWarning(QStringLiteral("Ungültige Gruppennummer"));
-    checking = false;
-    Edit1->setFocus(Qt::OtherFocusReason);
-    return false;
+    return RefuseField(Edit1, QStringLiteral("Ungültige Gruppennummer"));
 }
 
 bool TStartkarten::Edit2Exit()
@@ -169,10 +167,16 @@ bool TStartkarten::Edit2Exit()
     // An empty text or one of one character passes; "OK" then prints nothing.
     if (TargetLabelToSlot(Edit2->text()) != 0)
         return true;
+    return RefuseField(Edit2, QStringLiteral("Ungültige Startnummer"));
+}
+
+bool TStartkarten::RefuseField(QLineEdit* edit, const QString& warning)
+{
+    // The warning takes the focus away: that is no leaving of the field.
     checking = true;
-    ShowWarning(QStringLiteral("Ungültige Startnummer"));
+    ShowWarning(warning);
     checking = false;
-    Edit2->setFocus(Qt::OtherFocusReason);
+    edit->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

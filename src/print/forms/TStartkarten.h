@@ -59,5 +59,7 @@ protected:
 private:
     void FocusChanged(QWidget* old, QWidget* now);
     void EnableEdits(bool single, bool range);
+    // Warns about a field that did not pass its check and puts the focus back; false.
+    bool RefuseField(QLineEdit* edit, const QString& warning);
     bool checking = false;
 };

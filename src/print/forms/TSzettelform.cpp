@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "print/ScoreSheets.h"
 
@@ -94,7 +95,8 @@ TSzettelform::TSzettelform(QWidget* parent) : QDialog(parent)
 
 void TSzettelform::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 
@@ -44,6 +45,17 @@ void MoveAll(QListWidget* list, QListWidget* destination)
 }  // namespace
 
 ClassDualListDialog::ClassDualListDialog(QWidget* parent) : QDialog(parent) {}
+
+void ClassDualListDialog::BuildOkCancelButtons()
+{
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(180, 344, 89, 29);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn->setGeometry(280, 344, 89, 29);
+    CancelBtn->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
 
 void ClassDualListDialog::BuildClassLists(const QString& srcCaption, const QString& dstCaption, const QRect& srcRect,
                                           const QRect& dstRect)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QListWidget;
+class QPushButton;
 class QRect;
 class QToolButton;
 
@@ -35,6 +36,8 @@ public:
     QToolButton* IncAllBtn = nullptr;   // ">>"
     QToolButton* ExcludeBtn = nullptr;  // "<"
     QToolButton* ExAllBtn = nullptr;    // "<<"
+    QPushButton* OKBtn = nullptr;       // the dialog's own handler
+    QPushButton* CancelBtn = nullptr;   // closes the dialog
 
 protected:
     explicit ClassDualListDialog(QWidget* parent);
@@ -43,6 +46,9 @@ protected:
     // the buttons to their handlers.
     void BuildClassLists(const QString& srcCaption, const QString& dstCaption, const QRect& srcRect,
                          const QRect& dstRect);
+    // "OK" (the default button) and "Abbrechen" under the lists; "Abbrechen" rejects the
+    // dialog, "OK" the dialog connects itself.
+    void BuildOkCancelButtons();
     // SrcList := one item per class in table order, DstList emptied.
     void FillClassLists();
     // The class numbers of DstList's items, in list order.

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
+#include "platform/qt/Opening.h"
 #include "results/DoubleRound.h"
 #include "platform/qt/RadioGroup.h"
 #include "results/forms/ChoiceGroups.h"
@@ -32,16 +33,10 @@ TDoppelFita1::TDoppelFita1(QWidget* parent) : ClassDualListDialog(parent)
     ClassChoice = RadioGroup1->Buttons();
     MediumChoice = RadioGroup3->Buttons();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &TDoppelFita1::RadioGroup1Click);
     connect(OKBtn, &QPushButton::clicked, this, &TDoppelFita1::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }
@@ -57,7 +52,8 @@ void TDoppelFita1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The file is asked for once the dialog is up and running its own loop, so that a
     // cancelled choice can close it like "Abbrechen".
-    QMetaObject::invokeMethod(this, &TDoppelFita1::FormShow, Qt::QueuedConnection);
+    if (platform::IsNewOpening(event))
+        QMetaObject::invokeMethod(this, &TDoppelFita1::FormShow, Qt::QueuedConnection);
 }
 
 void TDoppelFita1::FormShow()

@@ -25,8 +25,6 @@ public:
     // The buttons of the two groups (ids are the item indexes).
     QButtonGroup* ClassChoice;
     QButtonGroup* MediumChoice;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 #include "results/forms/TErgebnForm1.h"
 
 #include "data/Globals.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/ResultLists.h"
 #include "platform/qt/RadioGroup.h"
@@ -41,7 +42,8 @@ void TErgebnForm1::FormCreate()
 
 void TErgebnForm1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

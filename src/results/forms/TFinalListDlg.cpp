@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "output/ListOutput.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/FinalBracket.h"
 #include "platform/qt/RadioGroup.h"
@@ -31,15 +32,9 @@ TFinalListDlg::TFinalListDlg(QWidget* parent) : ClassDualListDialog(parent)
     FieldSizeChoice = RadioGroup1->Buttons();
     MediumChoice = RadioGroup3->Buttons();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(180, 344, 89, 29);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setGeometry(280, 344, 89, 29);
-    CancelBtn->setAutoDefault(false);
+    BuildOkCancelButtons();
 
     connect(OKBtn, &QPushButton::clicked, this, &TFinalListDlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
 }
@@ -52,7 +47,8 @@ void TFinalListDlg::FormCreate()
 
 void TFinalListDlg::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -28,8 +28,6 @@ public:
     // The buttons of the two groups (ids are the item indexes).
     QButtonGroup* FieldSizeChoice;
     QButtonGroup* MediumChoice;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
 
 protected:
     void showEvent(QShowEvent* event) override;

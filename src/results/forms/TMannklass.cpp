@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "platform/qt/Opening.h"
 #include "results/TeamResults.h"
 
 #include <QGuiApplication>
@@ -79,7 +80,8 @@ TMannklass::TMannklass(QWidget* parent) : QDialog(parent)
 
 void TMannklass::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "results/forms/TStlisten1.h"
 
 #include "data/Globals.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "results/PreparationLists.h"
 #include "platform/qt/RadioGroup.h"
@@ -36,7 +37,8 @@ void TStlisten1::FormCreate()
 
 void TStlisten1::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

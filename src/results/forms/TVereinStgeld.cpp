@@ -1,6 +1,7 @@
 #include "results/forms/TVereinStgeld.h"
 
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 #include "results/ClubNameFeeLists.h"
 
 #include <QItemSelectionModel>
@@ -74,7 +75,8 @@ TVereinStgeld::~TVereinStgeld()
 
 void TVereinStgeld::showEvent(QShowEvent* event)
 {
-    FormShow();
+    if (platform::IsNewOpening(event))
+        FormShow();
     QDialog::showEvent(event);
 }
 

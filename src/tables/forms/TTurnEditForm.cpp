@@ -6,6 +6,7 @@
 #include "main/TournamentCommands.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 #include "tables/TableEditor.h"
@@ -393,7 +394,7 @@ TTurnEditForm::TTurnEditForm(QWidget* parent) : QDialog(parent)
 
 void TTurnEditForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (platform::IsNewOpening(event))
         FormShow();
     QDialog::showEvent(event);
 }
