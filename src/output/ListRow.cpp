@@ -3,10 +3,10 @@
 #include "data/Globals.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <climits>
 #include <cwchar>
 #include <vector>
 
