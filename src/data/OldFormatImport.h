@@ -8,8 +8,6 @@
 // values the data model cannot take is refused with a "Fehler" box.
 #include <QString>
 
-class TournamentWindow;
-
 // Results of the readers.
 enum V7Result {
     V7Ok = 0,       // read up to its end section
@@ -32,10 +30,3 @@ int LoadV7Group(int group);
 // Ende" (caption "Achtung") and ends the process at once through platform::ExitProcessNow;
 // the result is then V7Ended.
 int LoadV7GroupFile(const QString& path, int group);
-
-// "Datei" > "Weitere Funktionen" > "V7 nach V8 umwandeln": asks for the old main file,
-// reads it with its group files, counts the places and saves the tournament under a
-// ".td8" name the user chooses. The saved tournament then is the open one (its file,
-// caption and menus), so that later saves go to it and never over the old files; when the
-// old files are refused or the save is cancelled, the tournament open before is restored.
-void ConvertOldTournamentCommand(TournamentWindow& window);

@@ -1,8 +1,8 @@
 #include "data/TournamentFile.h"
 
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/StatusPanels.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/SettingsFile.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/Settings.h"
-#include "main/StatusPanels.h"
 
 bool CountSwitchLabels(int maxArrowValue, char16_t extraScoringChar, QString& tens, QString& second)
 {

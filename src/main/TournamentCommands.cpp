@@ -3,9 +3,9 @@
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
-#include "main/StatusPanels.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
@@ -27,14 +27,6 @@ const QString FileMissing = QStringLiteral("Datei nicht vorhanden");
 qsizetype LastSeparator(const QString& path)
 {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-}
-
-// The path without the extension of its file name (a dot in a folder name is no extension).
-QString BasePathOf(const QString& path)
-{
-    const qsizetype nameStart = LastSeparator(path) + 1;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot >= nameStart ? path.left(dot) : path;
 }
 
 QString FolderOf(const QString& path)
@@ -138,6 +130,13 @@ void UpdateTypeFromTables()
 }
 
 }  // namespace
+
+QString BasePathOf(const QString& path)
+{
+    const qsizetype nameStart = LastSeparator(path) + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= nameStart ? path.left(dot) : path;
+}
 
 QString TournamentCaption(const QString& name, int group)
 {

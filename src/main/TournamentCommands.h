@@ -15,6 +15,9 @@ public:
     virtual void SetLastFileItem(const QString& caption) = 0;
 };
 
+// The path without the extension of its file name (a dot in a folder name is no extension).
+QString BasePathOf(const QString& path);
+
 // ProgramTitle + "           Turnier: " + name, and " - Gruppe n" when group > 0.
 QString TournamentCaption(const QString& name, int group = 0);
 

@@ -1,10 +1,6 @@
 #include "platform/ExcelWorkbook.h"
 
-#include "data/Text.h"
-#include "export/XlsWorkbook.h"
-
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <freexl.h>
@@ -73,40 +69,47 @@ bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QStrin
         error = cannotRead;
         return false;
     }
-    SheetTexts read(rows);
+    // A sheet's used range may reach row 65536 and column 256 with only a few cells filled:
+    // only the filled cells, and the rows up to the last filled one, are made into texts.
+    SheetTexts read;
     for (unsigned int r = 0; r < rows; ++r) {
-        std::vector<QString>& row = read[r];
-        row.resize(columns);
+        std::vector<QString> row;
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue v;
             if (freexl_get_cell_value(handle.h, r, c, &v) != FREEXL_OK) {
                 error = cannotRead;
                 return false;
             }
+            QString text;
             switch (v.type) {
             case FREEXL_CELL_INT:
-                row[c] = QString::number(v.value.int_value);
+                text = QString::number(v.value.int_value);
                 break;
             case FREEXL_CELL_DOUBLE:
-                row[c] = NumberText(v.value.double_value);
+                text = NumberText(v.value.double_value);
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
-                row[c] = v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+                if (v.value.text_value)
+                    text = QString::fromUtf8(v.value.text_value);
                 break;
             default:
                 break;
             }
+            // Empty cells carry nothing: a row ends with its last filled cell.
+            if (text.isEmpty())
+                continue;
+            row.resize(c + 1u);
+            row[c] = std::move(text);
         }
-        // Trailing empty cells carry nothing.
-        while (!row.empty() && row.back().isEmpty())
-            row.pop_back();
+        if (!row.empty()) {
+            read.resize(r + 1u);
+            read[r] = std::move(row);
+        }
     }
-    while (!read.empty() && read.back().empty())
-        read.pop_back();
     cells = std::move(read);
     return true;
 }
@@ -122,33 +125,6 @@ bool RecordingExcelReader::ReadFirstSheet(const QString& path, SheetTexts& cells
     }
     cells = it->second;
     return true;
-}
-
-bool WriteSheetTexts(const QString& path, const SheetTexts& cells)
-{
-    XlsRows rows;
-    rows.reserve(cells.size());
-    for (const auto& row : cells) {
-        std::vector<XlsCell> out;
-        out.reserve(row.size());
-        for (const QString& text : row) {
-            XlsCell cell;
-            cell.latin1 = ToLatin1Strict(text).toStdString();
-            out.push_back(std::move(cell));
-        }
-        rows.push_back(std::move(out));
-    }
-    std::string file;
-    if (!WrapWorkbookStream(BuildBiff8Workbook(rows, std::string()), file))
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(file.data(), static_cast<qint64>(file.size())) != static_cast<qint64>(file.size())) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// Reading and writing the first sheet of an Excel workbook (.xls) as a table of texts.
-// Reading goes through a replaceable reader (FreeXL in the program, a double in tests);
-// writing builds a BIFF8 workbook of labels.
+// Reading the first sheet of an Excel workbook (.xls) as a table of texts, through a
+// replaceable reader (FreeXL in the program, a double in tests). Writing a sheet of texts
+// is export/SheetWorkbook.h.
 #include <QString>
 #include <map>
 #include <vector>
@@ -37,11 +37,5 @@ public:
     std::map<QString, SheetTexts> sheets;
     std::vector<QString> paths;  // every path asked for, in order
 };
-
-// Writes `cells` as a workbook of one sheet with an empty sheet name, every cell a label
-// (characters outside ISO 8859-1 become '?'). The file is complete or left as it was: it is
-// written beside the target and renamed over it only after every byte has been written.
-// Returns false when the file cannot be written.
-bool WriteSheetTexts(const QString& path, const SheetTexts& cells);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "main/OldFormatConversion.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"

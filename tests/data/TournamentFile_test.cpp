@@ -1,7 +1,7 @@
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
-#include "main/StatusPanels.h"
 #include "platform/ProgramEnd.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 // The options take-overs: each one rewrites the settings file; the entry switches refuse
 // "Ringe" and "Summe" both off.
 #include "data/Globals.h"
+#include "data/StatusPanels.h"
 #include "entry/Options.h"
-#include "main/StatusPanels.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

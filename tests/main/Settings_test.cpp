@@ -1,6 +1,6 @@
 #include "data/Globals.h"
+#include "data/StatusPanels.h"
 #include "main/Settings.h"
-#include "main/StatusPanels.h"
 #include "platform/Fonts.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,6 @@
 // The workbook seam: sheets written with our BIFF8 writer come back through the FreeXL reader
 // cell for cell; numbers read as the user typed them; unreadable files are refused.
+#include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 #include "support/TestSupport.h"
@@ -44,7 +45,7 @@ TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
     const SheetTexts sheet = {{QStringLiteral("Verein"), QStringLiteral("Name"), QString()},
                               {QStringLiteral("SV Grün-Weiß"), QStringLiteral("Müller"), QStringLiteral("Hans")},
                               {QStringLiteral("BSC"), QStringLiteral("Łukasz")}};
-    ASSERT_TRUE(platform::WriteSheetTexts(path, sheet));
+    ASSERT_TRUE(WriteSheetTexts(path, sheet));
 
     SheetTexts read;
     QString error;
@@ -109,12 +110,37 @@ TEST(ExcelWorkbook, WriteReplacesWholeFileOrFailsWithoutTrace)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("namen.xls"));
     testsupport::WriteBytes(path, QByteArray(100000, 'x'));  // longer than the new workbook
-    ASSERT_TRUE(platform::WriteSheetTexts(path, {{QStringLiteral("A")}}));
+    ASSERT_TRUE(WriteSheetTexts(path, {{QStringLiteral("A")}}));
     SheetTexts read;
     QString error;
     ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error));
     EXPECT_EQ(read, (SheetTexts{{QStringLiteral("A")}}));
 
-    EXPECT_FALSE(platform::WriteSheetTexts(dir.filePath(QStringLiteral("no/such/folder/namen.xls")), {{}}));
+    EXPECT_FALSE(WriteSheetTexts(dir.filePath(QStringLiteral("no/such/folder/namen.xls")), {{}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("namen.xls")});
+}
+
+TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
+{
+    // The used range reaches row 5000, column 200 through one stray cell: the rows between
+    // stay as empty rows, so that sheet row n is still table row n-1.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
+    XlsRows rows(5000);
+    rows[0] = {Text("Verein"), XlsCell{}, Text("Vorname")};
+    rows[2] = {Text("SV A"), Text("Koch")};
+    rows[4999].resize(200);
+    rows[4999][199] = Text("x");
+    WriteXls(path, rows);
+    SheetTexts read;
+    QString error;
+    ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    ASSERT_EQ(read.size(), 5000u);
+    EXPECT_EQ(read[0], (std::vector<QString>{QStringLiteral("Verein"), QString(), QStringLiteral("Vorname")}));
+    EXPECT_TRUE(read[1].empty());
+    EXPECT_EQ(read[2], (std::vector<QString>{QStringLiteral("SV A"), QStringLiteral("Koch")}));
+    EXPECT_TRUE(read[3000].empty());
+    ASSERT_EQ(read[4999].size(), 200u);
+    EXPECT_EQ(read[4999][199], QStringLiteral("x"));
+    EXPECT_TRUE(read[4999][0].isEmpty());
 }

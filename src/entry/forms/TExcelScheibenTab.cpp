@@ -1,12 +1,11 @@
 #include "entry/forms/TExcelScheibenTab.h"
 
-#include "data/Helpers.h"
 #include "entry/NameList.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
-#include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/SheetView.h"
 
 #include <QVBoxLayout>
 
@@ -21,13 +20,10 @@ TExcelScheibenTab::TExcelScheibenTab(QWidget* parent) : QDialog(parent)
     setModal(false);
     resize(640, 400);
 
-    scheibenexcel = new platform::Grid(this);
+    scheibenexcel = new platform::SheetView(this);
     scheibenexcel->setObjectName(QStringLiteral("scheibenexcel"));
     scheibenexcel->setAccessibleName(QStringLiteral("ExcelScheibenTab"));
-    scheibenexcel->SetTitleRow(false);
-    scheibenexcel->SetColCount(TableCols);
-    scheibenexcel->SetFixedCols(1);
-    scheibenexcel->SetEditable(false);
+    scheibenexcel->SetSheet({}, TableCols);
     scheibenexcel->SetColWidth(0, 30);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,18 +59,8 @@ void TExcelScheibenTab::FormShow()
         return;
     }
     table_ = sheet;
-    int cols = TableCols;
-    for (const auto& row : table_)
-        cols = std::max(cols, static_cast<int>(row.size()) + 1);
-    scheibenexcel->clearContents();
-    scheibenexcel->SetColCount(cols);
-    scheibenexcel->SetRowCount(static_cast<int>(table_.size()));
-    for (size_t r = 0; r < table_.size(); ++r) {
-        const int row = static_cast<int>(r);
-        scheibenexcel->SetCell(0, row, IntToText(row + 1));
-        for (size_t c = 0; c < table_[r].size(); ++c)
-            scheibenexcel->SetCell(static_cast<int>(c) + 1, row, table_[r][c]);
-    }
+    // Every row up to the last shows its sheet row number in column 0.
+    scheibenexcel->SetSheet(std::move(sheet), TableCols);
     scheibenexcel->SetDefaultRowHeight(15);
     scheibenexcel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ExcelTableLoaded = 1;

@@ -6,7 +6,7 @@
 #include "entry/ExcelTargetImport.h"
 
 namespace platform {
-class Grid;
+class SheetView;
 }
 
 class TExcelScheibenTab : public QDialog {
@@ -14,7 +14,7 @@ class TExcelScheibenTab : public QDialog {
 public:
     explicit TExcelScheibenTab(QWidget* parent = nullptr);
 
-    platform::Grid* scheibenexcel = nullptr;
+    platform::SheetView* scheibenexcel = nullptr;
 
     void FormShow();
 

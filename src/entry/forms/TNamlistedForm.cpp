@@ -1,6 +1,7 @@
 #include "entry/forms/TNamlistedForm.h"
 
 #include "entry/TargetGridCommands.h"
+#include "export/SheetWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
@@ -257,7 +258,7 @@ void TNamlistedForm::Button1Click()
     if (path.isEmpty())
         return;
     NameListPath = path;
-    if (!platform::WriteSheetTexts(path, SheetFromNameRows(names_)))
+    if (!WriteSheetTexts(path, SheetFromNameRows(names_)))
         platform::Messages().Warning(
                                      QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht geschrieben werden"));
 }

@@ -2,8 +2,8 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/StatusPanels.h"
 #include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"

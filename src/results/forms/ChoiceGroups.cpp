@@ -1,7 +1,7 @@
 #include "results/forms/ChoiceGroups.h"
 
 #include "data/Globals.h"
-#include "main/StatusPanels.h"
+#include "data/StatusPanels.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace choicegroups {

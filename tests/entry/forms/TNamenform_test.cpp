@@ -14,6 +14,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/SheetView.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -37,7 +38,8 @@ class TNamenformTest : public QObject {
 
     static ArcherRecord& Place(int slot) { return Archers[ArcherIndex(1, slot)]; }
     static platform::RecordingFileDialogs& FileDialogs() { return platform::RecordingFileDialogsDouble(); }
-    static QString Row(const platform::Grid* g, int row)
+    template <class Table>
+    static QString Row(const Table* g, int row)
     {
         QStringList cells;
         for (int c = 0; c < g->ColCount(); ++c)

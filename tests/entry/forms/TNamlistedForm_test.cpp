@@ -7,6 +7,7 @@
 #include "entry/NameList.h"
 #include "entry/TargetGridCommands.h"
 #include "entry/forms/TNamlistedForm.h"
+#include "export/SheetWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
@@ -72,7 +73,7 @@ private Q_SLOTS:
         Put(2, 1, u"Weber, Anna", u"SV B", StatusRegistered);
         Put(1, 3, u"Koch, Ute", u"SV A", StatusPresent);
         Put(1, 4, u"Ohne, Status", u"SV A", StatusEmpty);
-        QVERIFY(platform::WriteSheetTexts(listPath, {{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}}));
+        QVERIFY(WriteSheetTexts(listPath, {{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}}));
     }
     void cleanup()
     {
@@ -151,7 +152,7 @@ private Q_SLOTS:
 
         // A list whose first entry equals its title row loses that entry and asks to save.
         const QString dup = dir.filePath(QStringLiteral("dup.xls"));
-        QVERIFY(platform::WriteSheetTexts(dup, {{"Verein", "Name"}, {"Verein", "Name"}, {"SV", "X", "Y"}}));
+        QVERIFY(WriteSheetTexts(dup, {{"Verein", "Name"}, {"Verein", "Name"}, {"SV", "X", "Y"}}));
         Open(dup);
         FileDialogs().answers.push_back(dup);
         QTest::mouseClick(form->Button1, Qt::LeftButton);

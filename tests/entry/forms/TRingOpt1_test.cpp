@@ -1,8 +1,8 @@
 // "Optionen für Ringeingabe usw." driven offscreen: what leaving a group box or edit takes
 // over, the warning on the entry switches, the labels by type and the narrow font item.
 #include "data/Globals.h"
+#include "data/StatusPanels.h"
 #include "entry/forms/TRingOpt1.h"
-#include "main/StatusPanels.h"
 #include "platform/Help.h"
 #include "support/TestSupport.h"
 

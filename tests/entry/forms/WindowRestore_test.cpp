@@ -15,6 +15,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/SheetView.h"
 #include "support/TestSupport.h"
 #include "support/WindowSystem.h"
 
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
 
 class WindowRestoreTest : public QObject {
     Q_OBJECT
@@ -32,7 +35,8 @@ class WindowRestoreTest : public QObject {
 
     static ArcherRecord& Place(int slot) { return Archers[ArcherIndex(1, slot)]; }
     static platform::RecordingFileDialogs& FileDialogs() { return platform::RecordingFileDialogsDouble(); }
-    static QString Rows(const platform::Grid* g)
+    template <class Table>
+    static QString Rows(const Table* g)
     {
         QStringList rows;
         for (int r = 0; r < g->RowCount(); ++r) {
@@ -107,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(int, window);
         QWidget* shown = nullptr;
-        platform::Grid* grid = nullptr;
+        std::function<QString()> rows;
         QString path;
         switch (window) {
         case 0:
@@ -115,26 +119,26 @@ private Q_SLOTS:
             FileDialogs().answers.push_back(path);
             QTest::mouseClick(form->Button2, Qt::LeftButton);
             shown = form->Namenform;
-            grid = form->Namenform->NameTab;
+            rows = [g = form->Namenform->NameTab] { return Rows(g); };
             break;
         case 1:
             path = QStringLiteral("/t/exceltab.xls");
             FileDialogs().answers.push_back(path);
             QTest::mouseClick(form->ZeigeTab, Qt::LeftButton);
             shown = form->ExcelScheibenTab;
-            grid = form->ExcelScheibenTab->scheibenexcel;
+            rows = [g = form->ExcelScheibenTab->scheibenexcel] { return Rows(g); };
             break;
         default:
             path = QStringLiteral("/t/namen.xls");
             FileDialogs().answers.push_back(path);
             editor->show();
             shown = editor;
-            grid = editor->NamGrid2;
+            rows = [g = editor->NamGrid2] { return Rows(g); };
             break;
         }
         QVERIFY(shown->isVisible());
         QCOMPARE(FileDialogs().requests.size(), size_t(1));
-        const QString loaded = Rows(grid);
+        const QString loaded = rows();
         QVERIFY(loaded.contains(QStringLiteral("Koch")));
 
         // Were it asked again, this answer and the changed file would show.
@@ -143,7 +147,7 @@ private Q_SLOTS:
         testsupport::RestoreFromMinimised(shown);
         QCoreApplication::processEvents();
         QCOMPARE(FileDialogs().requests.size(), size_t(1));
-        QCOMPARE(Rows(grid), loaded);
+        QCOMPARE(rows(), loaded);
         QVERIFY(shown->isVisible());
         if (window == 1)
             QCOMPARE(ExcelTableLoaded, 1);

@@ -1,7 +1,7 @@
 // The main window's status panels as assistive tools see them: each panel's accessible name
 // is the text it shows, and follows it when it changes.
 #include "data/Globals.h"
-#include "main/StatusPanels.h"
+#include "data/StatusPanels.h"
 #include "main/forms/ZIDURUDIR.h"
 #include "support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 // the status bar, and OK producing the chosen list.
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/StatusPanels.h"
 #include "data/Text.h"
-#include "main/StatusPanels.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultLists.h"
 #include "results/forms/TErgebnForm1.h"

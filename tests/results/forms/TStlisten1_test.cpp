@@ -1,7 +1,7 @@
 // The dialog "Vorbereitungslisten" and the club choice "Vereine" driven offscreen: the group
 // choice each list forces, OK producing the chosen list, and the invoices for the clubs
 // chosen in the club grid.
-#include "main/StatusPanels.h"
+#include "data/StatusPanels.h"
 #include "platform/qt/Grid.h"
 #include "results/PrepListsFixture.h"
 #include "results/PreparationLists.h"

@@ -1,4 +1,4 @@
-#include "main/StatusPanels.h"
+#include "data/StatusPanels.h"
 
 namespace {
 QString texts[3];

@@ -1,0 +1,270 @@
+// Opening the windows that show many rows, offscreen: the Excel target table of a workbook
+// whose used range reaches the last row and column of a sheet, the target grid and the
+// score entry on a full group of 396 archers, and the complete result list of a full
+// tournament in the screen output window.
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "entry/NameList.h"
+#include "entry/forms/TExcelScheibenTab.h"
+#include "entry/forms/TRingform.h"
+#include "entry/forms/TScheibenform.h"
+#include "export/XlsWorkbook.h"
+#include "output/ListWindow.h"
+#include "output/forms/TAusgabe.h"
+#include "platform/ExcelWorkbook.h"
+#include "platform/FileDialogs.h"
+#include "platform/qt/Grid.h"
+#include "platform/qt/SheetView.h"
+#include "results/ResultLists.h"
+#include "results/forms/TErgebnForm1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void NeedApplication()
+{
+    static int argc = 1;
+    static char name[] = "zormek_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// A full tournament: six groups of 396 archers with scores, 24 classes.
+void FullGroups()
+{
+    ResetAllGlobals();
+    TournamentTypeNo = 1;
+    SetText(TableSetCode, QStringLiteral("DSB"));
+    RoundCount = 4;
+    ArrowsPerRound = 36;
+    MaxArrowValue = 10;
+    ExtraScoringChar = u'X';
+    ClassCount = 24;
+    GroupCount = 6;
+    CurrentGroup = 1;
+    for (auto& o : EntryOptions)
+        o = 1;
+    for (int c = 0; c < ClassCount; ++c) {
+        ClassCode[c] = c + 1;
+        SetText(ClassName[c], QStringLiteral("Klasse %1 Recurve").arg(c + 1));
+    }
+    for (int g = 1; g <= GroupCount; ++g) {
+        GroupArcherCount[g - 1] = SlotsPerGroup;
+        for (int s = 1; s <= SlotsPerGroup; ++s) {
+            ArcherRecord& a = Archers[ArcherIndex(g, s)];
+            a.Group = g;
+            SetText(a.TargetLabel, SlotLabel(s));
+            SetText(a.Name, QStringLiteral("Schütze%1, Vorname%2").arg(ArcherIndex(g, s)).arg(s));
+            SetText(a.Club, QStringLiteral("Bogenschützen %1").arg(s % 60));
+            SetText(a.ClassText, QString::number(1 + s % ClassCount));
+            SetText(a.Country, QStringLiteral("DE"));
+            SetText(a.Marker, QStringLiteral(" "));
+            a.Status = StatusPresent;
+            for (int r = 0; r < 4; ++r)
+                a.RoundScore[r] = 250 + (s * 7 + r) % 110;
+        }
+    }
+    CurrentGroupArcherCount = SlotsPerGroup;
+}
+
+// A target table of three archers whose used range still reaches row 65536, column 256:
+// one stray cell sits in the sheet's last cell.
+QString SparseWorkbook(const QTemporaryDir& dir)
+{
+    auto text = [](const char* s) {
+        XlsCell c;
+        c.latin1 = s;
+        return c;
+    };
+    XlsRows rows(65536);
+    rows[0] = {text("Verein"), text("Name"), text("Vorname"), text("Klasse"), text("Scheibe")};
+    rows[1] = {text("SV A"), text("Koch"), text("Ute"), text("1"), text("1a")};
+    rows[2] = {text("SV B"), text("Maier"), text("Eva"), text("2"), text("1b")};
+    rows[3] = {text("SV C"), text("Huber"), text("Jan"), text("1"), text("2a")};
+    rows[65535].resize(256);
+    rows[65535][255] = text("x");
+    std::string file;
+    WrapWorkbookStream(BuildBiff8Workbook(rows, std::string()), file);
+    const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(file.data(), static_cast<qint64>(file.size()));
+    return path;
+}
+
+void BM_ExcelSheetRead(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = SparseWorkbook(dir);
+    for (auto _ : state) {
+        platform::SheetTexts sheet;
+        QString error;
+        if (!platform::Excel().ReadFirstSheet(path, sheet, error)) {
+            state.SkipWithError("the workbook was not read");
+            break;
+        }
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_ExcelSheetRead)->Unit(benchmark::kMillisecond);
+
+void BM_ExcelTableShow(benchmark::State& state)
+{
+    NeedApplication();
+    QTemporaryDir dir;
+    const QString path = SparseWorkbook(dir);
+    TExcelScheibenTab window;
+    auto& dialogs = platform::RecordingFileDialogsDouble();
+    for (auto _ : state) {
+        dialogs.Clear();
+        dialogs.answers.push_back(path);
+        window.show();  // asks for the file and loads it
+        QApplication::processEvents();
+        window.hide();
+        if (ExcelTableLoaded != 1) {
+            state.SkipWithError("the table was not loaded");
+            break;
+        }
+    }
+    state.counters["rows"] = window.scheibenexcel->RowCount();
+    state.counters["cols"] = window.scheibenexcel->ColCount();
+}
+BENCHMARK(BM_ExcelTableShow)->Unit(benchmark::kMillisecond);
+
+void BM_TargetGridShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    TScheibenform form;
+    for (auto _ : state) {
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_TargetGridShow)->Unit(benchmark::kMillisecond);
+
+// The filling alone, on a window already on the screen.
+void BM_TargetGridFormShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    TScheibenform form;
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        form.FormShow();
+}
+BENCHMARK(BM_TargetGridFormShow)->Unit(benchmark::kMillisecond);
+
+// The window as the program creates it at start and opens it the first time.
+void BM_TargetGridCreateAndShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (auto _ : state) {
+        TScheibenform form;
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_TargetGridCreateAndShow)->Unit(benchmark::kMillisecond);
+
+void BM_ScoreEntryShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    TRingform form;
+    for (auto _ : state) {
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_ScoreEntryShow)->Unit(benchmark::kMillisecond);
+
+void BM_ScoreEntryCreateAndShow(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (auto _ : state) {
+        TRingform form;
+        form.show();
+        QApplication::processEvents();
+        form.hide();
+    }
+}
+BENCHMARK(BM_ScoreEntryCreateAndShow)->Unit(benchmark::kMillisecond);
+
+// The output window filled and shown as the screen medium does, without waiting for a click.
+class ShownListWindow : public ListWindow {
+public:
+    void ShowList(const QStringList& lines) override
+    {
+        Ausgabe->Outfield->setPlainText(lines.join(QLatin1Char('\n')));
+        Ausgabe->show();
+        QApplication::processEvents();
+        Ausgabe->hide();
+    }
+};
+
+void BM_ResultsDialogGesamtliste(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    OutputMedium = MediumScreen;
+    ListAllGroups = 1;
+    InstallAusgabe(nullptr);
+    ShownListWindow window;
+    SetListWindow(&window);
+    TErgebnForm1 form;
+    for (auto _ : state) {
+        form.show();
+        QApplication::processEvents();
+        form.Button1Click();
+    }
+    SetListWindow(nullptr);
+}
+BENCHMARK(BM_ResultsDialogGesamtliste)->Unit(benchmark::kMillisecond);
+
+// Each of the dialog's six lists (all team classes chosen) into the output window.
+void BM_ResultsDialogList(benchmark::State& state)
+{
+    NeedApplication();
+    FullGroups();
+    for (int k = 0; k < 6; ++k) {
+        TeamClassCode[k] = k + 1;
+        TeamClassSelected[k] = 1;
+    }
+    TeamClassCount = 6;
+    TeamSize = 4;
+    TeamScoredCount = 3;
+    for (int t = 0; t < 99; ++t) {
+        SetText(Teams[t].Name, QStringLiteral("Verein %1").arg(t + 1));
+        SetText(Teams[t].ClassText, QString::number(1 + t % 6));
+        for (int j = 0; j < 4; ++j) {
+            Teams[t].MemberGroup[j] = (t + j) % 6;
+            Teams[t].MemberSlot[j] = 1 + (t * 4 + j) % SlotsPerGroup;
+        }
+    }
+    CountryScoring = 1;
+    OutputMedium = MediumScreen;
+    ListAllGroups = 1;
+    InstallAusgabe(nullptr);
+    ShownListWindow window;
+    SetListWindow(&window);
+    for (auto _ : state)
+        PrintResultList(static_cast<int>(state.range(0)));
+    SetListWindow(nullptr);
+}
+BENCHMARK(BM_ResultsDialogList)->DenseRange(ResultListAll, ResultListCountries)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A read-only table of a workbook's sheet. A sheet's used range may reach row 65536 and
+// column 256 with only a few cells filled: the texts stay rows of filled cells, and the view
+// asks only for the cells it draws, so showing a sheet costs in proportion to its filled
+// cells, not to its size (a QTableWidget holds an item slot for every cell).
+//
+// Column 0 is a fixed column that numbers the rows (row r shows r + 1); sheet column A is
+// column 1. Cells are addressed as (column, row), row 0 being sheet row 1.
+#include <QAbstractTableModel>
+#include <QString>
+#include <QTableView>
+#include <vector>
+
+namespace platform {
+
+class SheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Shows `rows` (sheet row 1 first) with at least `minCols` columns, the numbering
+    // column included.
+    void SetSheet(std::vector<std::vector<QString>> rows, int minCols);
+    QString Cell(int col, int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<std::vector<QString>> rows_;
+    int cols_ = 0;
+};
+
+class SheetView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SheetView(QWidget* parent = nullptr);
+
+    void SetSheet(std::vector<std::vector<QString>> rows, int minCols) { model_->SetSheet(std::move(rows), minCols); }
+    QString Cell(int col, int row) const { return model_->Cell(col, row); }
+    int RowCount() const { return model_->rowCount(); }
+    int ColCount() const { return model_->columnCount(); }
+    void SetColWidth(int col, int pixels) { setColumnWidth(col, pixels); }
+    void SetDefaultRowHeight(int pixels);
+
+private:
+    SheetModel* model_;
+};
+
+}  // namespace platform
