@@ -3,6 +3,7 @@
 // list's; the counters give the raw write (write + rename, and the same with the file and
 // its folder synced as a durable save does), the list's time over each, and the processor
 // time of the list and of the raw write (steadier than wall time on a busy machine).
+#include "BenchRatios.h"
 #include "BenchTournament.h"
 #include "data/Globals.h"
 #include "output/ListOutput.h"
@@ -130,5 +131,53 @@ void BM_GesamtlisteToListFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GesamtlisteToListFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same bytes written the plain way on their own (and synced, as a durable list file is),
+// for the ratios printed after the run.
+void RawListBytes(benchmark::State& state, bool synced)
+{
+    QTemporaryDir dir;
+    FullTournament();
+    ProgramDir = dir.path();
+    TournamentName = QStringLiteral("bench");
+    OutputMedium = MediumFile;
+    ListAllGroups = 1;
+    const QString path = dir.filePath(QStringLiteral("gesamt.lst"));
+    WriteGesamtliste(path);
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the list file was not written");
+        return;
+    }
+    const QByteArray bytes = written.readAll();
+    const std::string folder = dir.path().toStdString();
+    const std::string rawPath = dir.filePath(QStringLiteral("roh.lst")).toStdString();
+    RawWrite(folder, rawPath, bytes, synced);  // the target exists, as the list file does
+    for (auto _ : state) {
+        if (!RawWrite(folder, rawPath, bytes, synced)) {
+            state.SkipWithError("the raw write failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_RawWriteRenameListBytes(benchmark::State& state)
+{
+    RawListBytes(state, false);
+}
+BENCHMARK(BM_RawWriteRenameListBytes)->Unit(benchmark::kMillisecond);
+
+void BM_RawWriteRenameListBytesSynced(benchmark::State& state)
+{
+    RawListBytes(state, true);
+}
+BENCHMARK(BM_RawWriteRenameListBytesSynced)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool listRatios =
+    AddRatio({"Gesamtliste to a list file / plain raw write + rename of its bytes",
+              {"BM_GesamtlisteToListFile/manual_time"}, {"BM_RawWriteRenameListBytes"}, 10.0})
+    && AddRatio({"Gesamtliste to a list file / synced raw write + rename of its bytes",
+                 {"BM_GesamtlisteToListFile/manual_time"}, {"BM_RawWriteRenameListBytesSynced"}, 0});
 
 }  // namespace

@@ -117,3 +117,67 @@ write(o, "one_group", old_tournament())
 write(o, "two_groups", old_tournament(groups=2, places=8))
 write(o, "tag4", old_tournament(extra=b"xy@z"))
 write(o, "cut", old_tournament()[:700])
+
+
+# Table sets: a control byte (type number; high bit: read through "Turnier laden mit
+# Update"), then the set list, the type file and the three base tables, separated by
+# "\n~~~\n", as the table editor writes them.
+SEP = b"\n~~~\n"
+
+
+def type_record(number, name, classes, distances, team_classes, extra="X", counts=None):
+    rounds, arrows, team_size, scored, max_value = counts or (2, 36, 3, 3, 10)
+    head = "#%2d %-34.34s %d %d %2d %2d %d %d %2d %c\r\n" % (
+        number, name, rounds, arrows, len(classes), len(team_classes), team_size, scored, max_value, extra)
+
+    def numbers(values):
+        out = ""
+        for i, v in enumerate(values):
+            out += "%4d" % v
+            if (i + 1) % 20 == 0 or i + 1 == len(values):
+                out += "\r\n"
+        return out
+
+    return (head + numbers(classes) + numbers(distances) + numbers(team_classes)).encode("latin-1")
+
+
+def base_table(rows):
+    return b"".join(('%3.3d  "%s"\r\n' % (n, t)).encode("latin-1") for n, t in rows)
+
+
+set_list = b"T01 Deutscher Sch\xfctzenbund, Halle und Freien\r\nT02 Feldbogen\r\n"
+types = (type_record(1, "Halle 2x30", [10, 11, 20], [1, 1, 2], [1])
+         + type_record(5, "3D", list(range(1, 22)), [3] * 21, [], extra="D", counts=(4, 28, 5, 4, 11))
+         + type_record(7, "Ohne Klassen", [], [], []))
+distances = base_table([(1, " 70  60  50  30"), (2, " 18  18"), (3, "  5")])
+classes = base_table([(10, "Herren"), (11, "Damen"), (20, "Sch\xfcler A, B und C mit langem Namen")])
+team_classes = base_table([(1, "Mannschaft"), (2, "Team")])
+tb = os.path.join(out, "table_sets")
+tables = SEP.join([set_list, types, distances, classes, team_classes])
+write(tb, "type1", b"\x01" + tables)
+write(tb, "type5", b"\x05" + tables)
+write(tb, "type7_update", b"\x87" + tables)
+write(tb, "update", b"\x81" + tables)
+write(tb, "no_quote", b"\x01" + SEP.join([set_list, types, b"001 kein Text\r\n", classes, team_classes]))
+write(tb, "missing_tables", b"\x01" + SEP.join([set_list, types]))
+# The smallest numbers in a header: the editor's radio positions once overflowed on them.
+smallest = b"# 1 Klein                               -2147483648 30  0  0 -2147483648 -2147483647 10 9\r\n"
+write(tb, "smallest_numbers", b"\x01" + SEP.join([set_list, smallest, distances, classes, team_classes]))
+
+
+# Check-in journals: 8-byte records of place index and status, little-endian.
+def records(*pairs):
+    return b"".join(struct.pack("<ii", i, s) for i, s in pairs)
+
+
+j = os.path.join(out, "attendance_log")
+write(j, "two", records((1, 2), (9, 1)))
+write(j, "override", records((17, 2), (17, 1), (400, 2)))
+write(j, "cut", records((1, 2)) + b"\x09\x00\x00\x00")
+write(j, "outside", records((0, 2), (2377, 1), (5, 3), (-1, 0)))
+
+# Score files: "group round label score countA countB" per line.
+e = os.path.join(out, "score_import")
+write(e, "valid", b"1 2 3a 280 10 5\r\n1 1 10d 300\r\n2 4 2a 99 1 1\n")
+write(e, "refused", b"1 2 11a 280 10 5\n3 1 1a 10 0 0\n1 5 1a 1 1 1\n\n   \n")
+write(e, "long", b"1 1 1a " + b"9" * 120 + b"\n1 1 1abcdefgh 5\x1a2 1 1a 5\n")

@@ -1,5 +1,6 @@
 #include "data/OldFormatImport.h"
 
+#include "data/BinaryReader.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -35,102 +36,18 @@ constexpr int TagEnd = 99;
 constexpr int TeamListEnd = 999;
 constexpr int MaxTeamEntries = 99;
 
-int Int16At(const unsigned char* p)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-}
-
 bool InRange(int v, int lo, int hi)
 {
     return v >= lo && v <= hi;
 }
 
-// An 8-bit text of a fixed field: ISO 8859-1, up to its first NUL, and never more than the
-// wide field holds with its terminator.
-void TakeText(char16_t* dst, size_t capacity, const unsigned char* src, size_t size)
-{
-    size_t n = 0;
-    while (n < size && n + 1 < capacity && src[n] != 0) {
-        dst[n] = src[n];
-        ++n;
-    }
-    dst[n] = 0;
-}
-
+// An 8-bit text of a fixed field into a wide field of the data model.
 template <size_t N> void TakeText(char16_t (&dst)[N], const unsigned char* src, size_t size)
 {
-    TakeText(dst, N, src, size);
+    TakeByteText(dst, N, src, size);
 }
 
-// How a counted text ends: at its first NUL, and for the class texts, which the old program
-// read line by line, also at a line end.
-enum class TextEnd { Nul, NulOrLineEnd };
-
-int CountedTextLength(const QByteArray& bytes, TextEnd end)
-{
-    int n = 0;
-    while (n < bytes.size() && bytes[n] != '\0' && !(end == TextEnd::NulOrLineEnd && bytes[n] == '\n'))
-        ++n;
-    return n;
-}
-
-class Reader {
-public:
-    explicit Reader(QFile& f) : file(f) {}
-
-    bool Bytes(void* dst, qint64 n) { return file.read(static_cast<char*>(dst), n) == n; }
-    bool Int16(int& v)
-    {
-        unsigned char b[2];
-        if (!Bytes(b, 2))
-            return false;
-        v = Int16At(b);
-        return true;
-    }
-    bool Float(float& f)
-    {
-        unsigned char b[4];
-        if (!Bytes(b, 4))
-            return false;
-        const uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-        std::memcpy(&f, &u, 4);
-        return true;
-    }
-    // Passes over everything up to two 0x40 bytes in a row and reads the tag; false at the
-    // end of the file.
-    bool NextSection(int& tag)
-    {
-        int run = 0;
-        char c;
-        while (run < 2) {
-            if (!file.getChar(&c))
-                return false;
-            run = c == '@' ? run + 1 : 0;
-        }
-        return Int16(tag);
-    }
-    // A counted text (int16 n, n bytes) into a field of `capacity` units. False when the
-    // file ends inside it, n is negative or the text does not fit.
-    bool CountedText(char16_t* dst, size_t capacity, TextEnd end = TextEnd::NulOrLineEnd)
-    {
-        int n;
-        if (!Int16(n) || n < 0)
-            return false;
-        const QByteArray bytes = file.read(n);
-        if (bytes.size() != n)
-            return false;
-        const int length = CountedTextLength(bytes, end);
-        if (static_cast<size_t>(length) + 1 > capacity)
-            return false;
-        TakeText(dst, capacity, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<size_t>(length));
-        return true;
-    }
-    void SkipUpTo(qint64 n) { file.read(n); }
-
-private:
-    QFile& file;
-};
+using TextEnd = BinaryReader::TextEnd;
 
 void TakeListHeader(ListHeader& h, const unsigned char* b)
 {
@@ -144,7 +61,7 @@ void TakeListHeader(ListHeader& h, const unsigned char* b)
     TakeText(h.StartTime, b + 318, 45);
 }
 
-bool ReadListHeader(Reader& in, ListHeader& h)
+bool ReadListHeader(BinaryReader& in, ListHeader& h)
 {
     unsigned char b[OldListHeaderSize];
     if (!in.Bytes(b, sizeof b))
@@ -153,7 +70,7 @@ bool ReadListHeader(Reader& in, ListHeader& h)
     return true;
 }
 
-bool ReadTeam(Reader& in, TeamRecord& t)
+bool ReadTeam(BinaryReader& in, TeamRecord& t)
 {
     unsigned char b[OldTeamRecordSize];
     if (!in.Bytes(b, sizeof b))
@@ -163,18 +80,12 @@ bool ReadTeam(Reader& in, TeamRecord& t)
     for (int m = 0; m < 5; ++m) {
         t.MemberSlot[m] = Int16At(b + 40 + 2 * m);
         t.MemberGroup[m] = Int16At(b + 50 + 2 * m);
-        // A member outside the places of the six groups names nobody: the lists would look
-        // it up outside the table.
-        if (t.MemberSlot[m] != 0
-            && (!InRange(t.MemberSlot[m], 1, SlotsPerGroup) || !InRange(t.MemberGroup[m], 0, MaxGroups - 1))) {
-            t.MemberSlot[m] = 0;
-            t.MemberGroup[m] = 0;
-        }
     }
+    EmptyMembersOutsideTable(t);
     return true;
 }
 
-bool ReadArcher(Reader& in, ArcherRecord& a)
+bool ReadArcher(BinaryReader& in, ArcherRecord& a)
 {
     unsigned char b[OldArcherRecordSize];
     if (!in.Bytes(b, sizeof b))
@@ -206,7 +117,7 @@ void SetSentinel(char16_t* text)
     text[1] = 0;
 }
 
-bool ReadTypeValues(Reader& in)
+bool ReadTypeValues(BinaryReader& in)
 {
     int v[9];
     for (int& x : v)
@@ -242,27 +153,27 @@ bool ReadTypeValues(Reader& in)
     return true;
 }
 
-bool ReadClassTexts(Reader& in)
+bool ReadClassTexts(BinaryReader& in)
 {
     if (!ClassCountsValid())
         return false;
     for (int i = 0; i < ClassCount; ++i)
-        if (!in.CountedText(ClassDistanceText[i], DistanceTextSize))
+        if (!in.ByteCountedText(ClassDistanceText[i], DistanceTextSize, TextEnd::NulOrLineEnd))
             return false;
     SetSentinel(ClassDistanceText[ClassCount]);
     for (int i = 0; i < ClassCount; ++i)
-        if (!in.CountedText(ClassName[i], ClassNameSize))
+        if (!in.ByteCountedText(ClassName[i], ClassNameSize, TextEnd::NulOrLineEnd))
             return false;
     SetSentinel(ClassName[ClassCount]);
     for (int i = 0; i < TeamClassCount; ++i)
-        if (!in.CountedText(TeamClassName[i], ClassNameSize))
+        if (!in.ByteCountedText(TeamClassName[i], ClassNameSize, TextEnd::NulOrLineEnd))
             return false;
     SetSentinel(TeamClassName[TeamClassCount]);
     ClassNamesAllocated = 1;
     return true;
 }
 
-bool ReadClassCodes(Reader& in)
+bool ReadClassCodes(BinaryReader& in)
 {
     if (!ClassCountsValid())
         return false;
@@ -278,7 +189,7 @@ bool ReadClassCodes(Reader& in)
     return true;
 }
 
-bool ReadStartFees(Reader& in)
+bool ReadStartFees(BinaryReader& in)
 {
     if (!ClassCountsValid())
         return false;
@@ -288,7 +199,7 @@ bool ReadStartFees(Reader& in)
     return true;
 }
 
-bool ReadTeams(Reader& in)
+bool ReadTeams(BinaryReader& in)
 {
     for (int k = 0; k < MaxTeamEntries; ++k) {
         int index;
@@ -317,7 +228,7 @@ void RefuseUnreadable(const QString& path)
 }
 
 // Reads the sections of the main file up to its end section.
-bool ReadMainSections(Reader& in)
+bool ReadMainSections(BinaryReader& in)
 {
     for (;;) {
         int tag;
@@ -339,7 +250,7 @@ bool ReadMainSections(Reader& in)
     }
 }
 
-bool ReadGroupSections(Reader& in, int group)
+bool ReadGroupSections(BinaryReader& in, int group)
 {
     for (;;) {
         int tag;
@@ -352,7 +263,7 @@ bool ReadGroupSections(Reader& in, int group)
             break;
         case TagExtraText: {
             char16_t text[ExtraTextLimit + 1];
-            if (!in.CountedText(text, std::size(text), TextEnd::Nul))
+            if (!in.ByteCountedText(text, std::size(text), TextEnd::Nul))
                 return false;
             SetText(GroupHeaders[group - 1].ExtraText, text);
             break;
@@ -383,7 +294,8 @@ int LoadV7Tournament(const QString& path)
         RefuseUnreadable(path);
         return V7Refused;
     }
-    Reader in(file);
+    const QByteArray bytes = file.readAll();
+    BinaryReader in(bytes);
     unsigned char h[MainHeaderSize];
     if (!in.Bytes(h, sizeof h)) {
         Refuse(path);
@@ -405,7 +317,7 @@ int LoadV7Tournament(const QString& path)
         return V7Refused;
     }
     std::fill(std::begin(TableSetCode), std::end(TableSetCode), u'\0');
-    TakeText(TableSetCode, 5, h + 4, 4);
+    TakeByteText(TableSetCode, 5, h + 4, 4);
     GroupCount = groups;
     std::copy(places, places + MaxGroups, GroupArcherCount);
     OutOfCompetitionScoring = Int16At(h + 22);
@@ -439,7 +351,8 @@ int LoadV7GroupFile(const QString& path, int group)
         platform::ExitProcessNow();
         return V7Ended;
     }
-    Reader in(file);
+    const QByteArray bytes = file.readAll();
+    BinaryReader in(bytes);
     unsigned char h[GroupHeaderSize];
     if (!in.Bytes(h, sizeof h) || !InRange(Int16At(h + 2), 0, SlotsPerGroup)) {
         Refuse(path);

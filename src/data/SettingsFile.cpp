@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "platform/Files.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -170,5 +171,5 @@ void WriteSettingsFile()
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(SettingsFileBytes());
-    file.commit();
+    platform::CommitDurably(file);
 }

@@ -1,5 +1,6 @@
 #include "data/TournamentFile.h"
 
+#include "data/BinaryReader.h"
 #include "data/Helpers.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
@@ -12,7 +13,6 @@
 #include <QIODevice>
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -36,6 +36,9 @@ QString lastSavePath;  // the path the last save wrote to
 
 class Writer {
 public:
+    // `capacity`: at least what will be written, so that the buffer never grows.
+    explicit Writer(qsizetype capacity) { bytes.reserve(capacity); }
+
     void Int16(int32_t v)
     {
         const auto u = static_cast<uint16_t>(v);
@@ -80,63 +83,6 @@ bool TeamInUse(const TeamRecord& t)
 }
 
 // ---------------------------------------------------------------- reading
-
-class Reader {
-public:
-    explicit Reader(QIODevice& d) : device(d) {}
-
-    bool Bytes(void* dst, qint64 n) { return device.read(static_cast<char*>(dst), n) == n; }
-    bool Int16(int32_t& v)
-    {
-        unsigned char b[2];
-        if (!Bytes(b, 2))
-            return false;
-        v = static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
-        return true;
-    }
-    bool Float(float& f)
-    {
-        unsigned char b[4];
-        if (!Bytes(b, 4))
-            return false;
-        const uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-        std::memcpy(&f, &u, 4);
-        return true;
-    }
-    // Passes over everything up to two 0x40 bytes in a row; false at the end of the file.
-    bool NextSection()
-    {
-        int run = 0;
-        char c;
-        while (run < 2) {
-            if (!device.getChar(&c))
-                return false;
-            run = c == '@' ? run + 1 : 0;
-        }
-        return true;
-    }
-    // A counted class text into a buffer of `capacity` units; what does not fit is read
-    // and dropped.
-    bool CountedText(char16_t* dst, size_t capacity)
-    {
-        int32_t n;
-        if (!Int16(n) || n < 0)
-            return false;
-        size_t kept = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            int32_t unit;
-            if (!Int16(unit))
-                return false;
-            if (kept + 1 < capacity)
-                dst[kept++] = static_cast<char16_t>(unit);
-        }
-        dst[kept] = 0;
-        return true;
-    }
-
-private:
-    QIODevice& device;
-};
 
 template <size_t N> void EndText(char16_t (&text)[N]) { text[N - 1] = 0; }
 
@@ -272,14 +218,14 @@ void CommitTournamentData(const TournamentFileData& d)
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)
 {
     using S = TournamentReadStatus;
-    Reader in(device);
+    // One read of the whole file: the sections are then taken apart in memory.
+    const QByteArray bytes = device.readAll();
+    BinaryReader in(bytes);
 
     unsigned char header[26];
     if (!in.Bytes(header, sizeof header))
         return S::Damaged;
-    auto headerInt = [&](int offset) {
-        return static_cast<int32_t>(static_cast<int16_t>(header[offset] | (header[offset + 1] << 8)));
-    };
+    auto headerInt = [&](int offset) { return Int16At(header + offset); };
     d.TournamentTypeNo = headerInt(0);
     d.FileVersion = headerInt(2);
     if (d.FileVersion < WrittenVersion)
@@ -301,7 +247,7 @@ TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d
     for (;;) {
         int32_t tag;
         // A file that ends before its group or end section is not whole.
-        if (!in.NextSection() || !in.Int16(tag))
+        if (!in.NextSection(tag))
             return S::Damaged;
         switch (tag) {
         case TagTournamentHeader:
@@ -336,15 +282,15 @@ TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d
             if (!ClassCountsValid(d))
                 return S::Damaged;
             for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.CountedText(d.ClassDistanceText[i], DistanceTextSize))
+                if (!in.WideCountedText(d.ClassDistanceText[i], DistanceTextSize))
                     return S::Damaged;
             SetSentinel(d.ClassDistanceText[d.ClassCount]);
             for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.CountedText(d.ClassName[i], ClassNameSize))
+                if (!in.WideCountedText(d.ClassName[i], ClassNameSize))
                     return S::Damaged;
             SetSentinel(d.ClassName[d.ClassCount]);
             for (int i = 0; i < d.TeamClassCount; ++i)
-                if (!in.CountedText(d.TeamClassName[i], ClassNameSize))
+                if (!in.WideCountedText(d.TeamClassName[i], ClassNameSize))
                     return S::Damaged;
             SetSentinel(d.TeamClassName[d.TeamClassCount]);
             d.ClassNamesAllocated = 1;
@@ -382,14 +328,7 @@ TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d
                 if (!in.Bytes(&t, sizeof t))
                     return S::Damaged;
                 EndTexts(t);
-                // Removing or inserting a target could leave a team referring to a place below
-                // 1 or past 396; such a member names no place, so its entry is emptied.
-                for (int m = 0; m < 5; ++m)
-                    if (t.MemberSlot[m] != 0
-                        && (!InRange(t.MemberSlot[m], 1, SlotsPerGroup) || !InRange(t.MemberGroup[m], 0, MaxGroups - 1))) {
-                        t.MemberSlot[m] = 0;
-                        t.MemberGroup[m] = 0;
-                    }
+                EmptyMembersOutsideTable(t);
             }
             break;
         case TagGroups:
@@ -449,10 +388,14 @@ int LoadTournamentFile(const QString& path)
 
 QByteArray TournamentFileBytes()
 {
-    Writer out;
     const int groups = std::clamp(GroupCount, 0, MaxGroups);
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     const int teamClasses = std::clamp(TeamClassCount, 0, MaxClassCount);
+    // Sections and values a few bytes each, the class texts and the records at most whole.
+    constexpr qsizetype frame = 1024;
+    const qsizetype texts = 2 * (2 + DistanceTextSize + 2 * (2 + ClassNameSize)) * MaxClassCount;
+    Writer out(frame + texts + 10 * MaxClassCount + sizeof TournamentHeader + 99 * (2 + sizeof(TeamRecord))
+               + sizeof GroupHeaders + static_cast<qsizetype>(groups) * SlotsPerGroup * sizeof(ArcherRecord));
 
     out.Int16(TournamentTypeNo);
     out.Int16(WrittenVersion);
@@ -534,11 +477,13 @@ int SaveTournamentFile(const QString& path)
     // Everything goes to a file beside the target first, so that a failed write leaves the
     // tournament and its backup as they were.
     QFile file(temp);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         SaveFailed(QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
         return 1;
     }
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    // The new bytes reach the disk before any rename, so that a power cut leaves either
+    // the old file or the whole new one under `path`.
+    const bool written = file.write(bytes) == bytes.size() && platform::SyncFile(file);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         QFile::remove(temp);
@@ -555,7 +500,7 @@ int SaveTournamentFile(const QString& path)
         movedPath = platform::RenameNoReplace(path, backup);
     }
     // Replaces `path` when it is still there (the backup name was taken).
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!platform::RenameReplacing(temp, path)) {
         QFile::remove(temp);
         if (movedPath)
             platform::RenameNoReplace(backup, path);
@@ -566,6 +511,12 @@ int SaveTournamentFile(const QString& path)
     }
     if (QFileInfo::exists(older))
         QFile::remove(older);
+    // The renames reach the disk before the save counts as done.
+    if (!platform::SyncFolderOf(path) || (QFileInfo(backup).absolutePath() != QFileInfo(path).absolutePath()
+                                          && !platform::SyncFolderOf(backup))) {
+        SaveFailed(QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
+        return 1;
+    }
     DataModified = 0;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "results/ClassResults.h"
 #include "results/TeamResults.h"
@@ -177,7 +178,7 @@ bool WriteIndividualCertificateFile(const QString& path, int group)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return platform::CommitDurably(file);
 }
 
 bool WriteTeamCertificateFile(const QString& path)
@@ -200,7 +201,7 @@ bool WriteTeamCertificateFile(const QString& path)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return platform::CommitDurably(file);
 }
 
 void SaveIndividualCertificateFile(int group)

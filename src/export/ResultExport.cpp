@@ -5,6 +5,7 @@
 #include "data/Text.h"
 #include "export/CertificateFiles.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return platform::CommitDurably(file);
 }
 
 XlsCell Label(const QString& text)

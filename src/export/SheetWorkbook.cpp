@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "export/XlsWorkbook.h"
+#include "platform/Files.h"
 
 #include <QSaveFile>
 
@@ -29,5 +30,5 @@ bool WriteSheetTexts(const QString& path, const platform::SheetTexts& cells)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return platform::CommitDurably(out);
 }

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "output/ListWindow.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
 
@@ -205,7 +206,7 @@ void FileClose()
     listFileBuffer.clear();
     bool ok = !listFileFailed;
     if (ok)
-        ok = listFile->commit();
+        ok = platform::CommitDurably(*listFile);
     else
         listFile->cancelWriting();
     listFile.reset();

@@ -1,8 +1,11 @@
 #include "platform/ExcelWorkbook.h"
 
+#include "platform/XlsStream.h"
+
 #include <QFile>
 
 #include <cmath>
+#include <cstdint>
 #include <freexl.h>
 
 namespace platform {
@@ -17,11 +20,105 @@ FreeXlReader& DefaultReader()
 
 ExcelReader* current = nullptr;
 
+// A sheet has at most 65536 rows and 256 columns.
+constexpr unsigned int MaxSheetRows = 65536;
+constexpr unsigned short MaxSheetColumns = 256;
+
 QString NumberText(double value)
 {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
     return QString::number(value, 'g', 15);
+}
+
+// FreeXL converts the name of every entry in the first sector of the compound file's
+// directory with the length the entry states, without holding it to the 64 bytes the name
+// field has: a damaged length makes it read far beyond the sector. It also makes room for
+// a stream as large as its entry states. A valid file never states a longer name, nor a
+// stream larger than the file; any other file is refused before FreeXL sees it.
+bool DirectoryFits(QFile& file)
+{
+    const QByteArray header = file.read(512);
+    if (header.size() < 0x34)
+        return true;  // too short for FreeXL as well
+    const auto u16 = [](const QByteArray& b, qsizetype at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(b[at]))
+               | static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
+    };
+    const auto u32 = [&](const QByteArray& b, qsizetype at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    const unsigned shift = u16(header, 0x1E);
+    if (shift != 9 && shift != 12)
+        return false;
+    const unsigned sectorSize = 1u << shift;
+    // The sector's offset as FreeXL computes it, in 32 bits.
+    const uint32_t offset = (u32(header, 0x30) + 1u) * sectorSize;
+    if (!file.seek(offset))
+        return true;
+    const QByteArray sector = file.read(sectorSize);
+    if (sector.size() < static_cast<qsizetype>(sectorSize))
+        return true;  // FreeXL cannot read the sector either
+    constexpr qsizetype EntrySize = 128;
+    constexpr qsizetype NameLengthAt = 0x40;
+    constexpr unsigned NameFieldSize = 64;
+    constexpr qsizetype StreamSizeAt = 0x78;
+    for (qsizetype entry = 0; entry < sector.size(); entry += EntrySize) {
+        if (u16(sector, entry + NameLengthAt) > NameFieldSize
+            || u32(sector, entry + StreamSizeAt) > static_cast<uint64_t>(file.size()))
+            return false;
+    }
+    return true;
+}
+
+// FreeXL makes room for the cells of a sheet as its DIMENSIONS record states them, with a
+// 32-bit count of cells: a damaged size makes it write past the room it made; a second
+// DIMENSIONS record makes room once more and loses the first. A second table of shared
+// texts (SST) makes it copy past the record. A sheet holds at most 65536 rows and 256
+// columns and has one such record, and a workbook one SST; a workbook stream stating more,
+// or whose DIMENSIONS record is cut off, is refused before FreeXL sees it, and so is a
+// compound file whose workbook stream cannot be read. (Files of Excel 2 to 4 are no
+// compound files; they are left to FreeXL.)
+bool SheetSizesFit(const QByteArray& file)
+{
+    static const QByteArray compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    std::string stream;
+    if (!ReadWorkbookStream(file.toStdString(), stream))
+        return !file.startsWith(compoundFile);
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(stream[at])); };
+    const auto u16 = [&](size_t at) { return byte(at) | byte(at + 1) << 8; };
+    constexpr uint32_t Bof = 0x0809;
+    constexpr uint32_t Dimensions = 0x0200;
+    constexpr uint32_t SharedTexts = 0x00FC;
+    bool biff8 = false;
+    bool first = true;
+    int dimensionsInSheet = 0;
+    int sharedTextTables = 0;
+    for (size_t at = 0; at + 4 <= stream.size();) {
+        const uint32_t type = u16(at);
+        const size_t length = u16(at + 2);
+        const size_t data = at + 4;
+        if (data + length > stream.size())
+            return type != Dimensions;
+        if (first && type == Bof && length >= 2)
+            biff8 = u16(data) == 0x0600;
+        first = false;
+        if (type == Bof)
+            dimensionsInSheet = 0;
+        if (type == SharedTexts && ++sharedTextTables > 1)
+            return false;
+        if (type == Dimensions) {
+            if (++dimensionsInSheet > 1)
+                return false;
+            // BIFF8: rows as 32 bits at 4, columns at 10; BIFF5: rows at 2, columns at 6.
+            if (length < (biff8 ? 12u : 8u))
+                return false;
+            const uint32_t rows = biff8 ? u16(data + 4) | u16(data + 6) << 16 : u16(data + 2);
+            const uint32_t columns = biff8 ? u16(data + 10) : u16(data + 6);
+            if (rows > MaxSheetRows || columns > MaxSheetColumns)
+                return false;
+        }
+        at = data + length;
+    }
+    return true;
 }
 
 // Closes the FreeXL handle on every way out.
@@ -49,12 +146,22 @@ void SetExcelReader(ExcelReader* reader)
 bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& error)
 {
     cells.clear();
+    Handle handle;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
     const QString cannotRead = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden");
     if (!QFile::exists(path)) {
         error = QStringLiteral("Die Datei ") + path + QStringLiteral(" ist nicht vorhanden");
         return false;
     }
-    Handle handle;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !DirectoryFits(file) || !file.seek(0)
+            || !SheetSizesFit(file.readAll())) {
+            error = cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
+            return false;
+        }
+    }
     unsigned int sheets = 0;
     // FreeXL can report success without a handle for a file it could not parse.
     if (freexl_open(QFile::encodeName(path).constData(), &handle.h) != FREEXL_OK || !handle.h
@@ -63,9 +170,9 @@ bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QStrin
         error = cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
         return false;
     }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(handle.h, &rows, &columns) != FREEXL_OK) {
+    // Checked again on what FreeXL took, before the table is made for it.
+    if (freexl_worksheet_dimensions(handle.h, &rows, &columns) != FREEXL_OK || rows > MaxSheetRows
+        || columns > MaxSheetColumns) {
         error = cannotRead;
         return false;
     }

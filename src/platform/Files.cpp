@@ -1,26 +1,114 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+int SystemRenameNoReplace(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int SystemLink(const char* from, const char* to)
+{
+    return ::link(from, to);
+}
+
+int SystemRename(const char* from, const char* to)
+{
+    return std::rename(from, to);
+}
+
+int SystemFsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+// A file system that has no way to sync a file or folder (EINVAL, ENOTSUP) leaves nothing
+// more to do; an error of the disk (EIO, ENOSPC, ...) means the bytes may not be there.
+bool Synced(int result)
+{
+    return result == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EROFS;
+}
+
+}  // namespace
+
+FileCalls DefaultFileCalls()
+{
+    return {SystemRenameNoReplace, SystemLink, SystemRename, SystemFsync};
+}
+
+FileCalls& CurrentFileCalls()
+{
+    static FileCalls calls = DefaultFileCalls();
+    return calls;
+}
+
 bool RenameNoReplace(const QString& from, const QString& to)
 {
+    const FileCalls& calls = CurrentFileCalls();
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+    if (calls.renameNoReplace(f.constData(), t.constData()) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
         return false;
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing name too.
-    if (::link(f.constData(), t.constData()) != 0)
+    if (calls.link(f.constData(), t.constData()) == 0) {
+        ::unlink(f.constData());
+        return true;
+    }
+    if (errno == EEXIST || errno == ENOENT)
         return false;
-    ::unlink(f.constData());
-    return true;
+    // No hard links either: check, then rename. Only another program creating `to` in
+    // between could be replaced; the save itself never is.
+    struct stat st;
+    if (::lstat(t.constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    return calls.rename(f.constData(), t.constData()) == 0;
+}
+
+bool RenameReplacing(const QString& from, const QString& to)
+{
+    return CurrentFileCalls().rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool SyncFile(QFileDevice& file)
+{
+    if (!file.flush())
+        return false;
+    const int fd = file.handle();
+    return fd >= 0 && Synced(CurrentFileCalls().fsync(fd));
+}
+
+bool SyncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = Synced(CurrentFileCalls().fsync(fd));
+    ::close(fd);
+    return synced;
+}
+
+bool CommitDurably(QSaveFile& file)
+{
+    if (!SyncFile(file)) {
+        file.cancelWriting();
+        file.commit();  // removes the new bytes; the file it would replace stays
+        return false;
+    }
+    return file.commit() && SyncFolderOf(file.fileName());
 }
 
 }  // namespace platform

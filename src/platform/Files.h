@@ -1,11 +1,46 @@
 #pragma once
-// File operations with the guarantees the backups rely on.
+// File operations with the guarantees the saves rely on: a rename that never replaces a
+// file (the backup rotations), and bytes and renames that have reached the disk before a
+// save reports success (a power cut then leaves the old file or the new one, never a
+// half-written or empty one).
 #include <QString>
+
+class QFileDevice;
+class QSaveFile;
 
 namespace platform {
 
 // Renames `from` to `to` only when `to` does not exist; never replaces a file.
-// Returns true when the rename happened.
+// Returns true when the rename happened. On a file system that refuses RENAME_NOREPLACE it
+// takes a hard link and removes the old name; where hard links are refused too (some
+// network and FUSE file systems), it renames when `to` does not exist at that moment.
 bool RenameNoReplace(const QString& from, const QString& to);
+
+// Renames `from` to `to`, replacing a file at `to`. Returns true when the rename happened.
+bool RenameReplacing(const QString& from, const QString& to);
+
+// Writes what `file` holds in its buffers and makes it reach the disk. False when the file
+// system reports that it could not; a file system that cannot sync at all counts as done.
+bool SyncFile(QFileDevice& file);
+
+// Makes the names in the folder that holds `path` (renames, new and removed files) reach
+// the disk. Same results as SyncFile.
+bool SyncFolderOf(const QString& path);
+
+// QSaveFile::commit() with the new bytes on the disk before the rename and the rename on
+// the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
+bool CommitDurably(QSaveFile& file);
+
+// The system calls behind the functions above. Tests replace them (and restore
+// DefaultFileCalls() after) to play a file system that refuses RENAME_NOREPLACE or hard
+// links, or to see in which order the calls come. Each returns 0 or -1 with errno set.
+struct FileCalls {
+    int (*renameNoReplace)(const char* from, const char* to);
+    int (*link)(const char* from, const char* to);
+    int (*rename)(const char* from, const char* to);
+    int (*fsync)(int fd);
+};
+FileCalls DefaultFileCalls();
+FileCalls& CurrentFileCalls();
 
 }  // namespace platform

@@ -112,7 +112,7 @@ bool WriteWhole(QFile& file, const QByteArray& bytes)
 {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.write(bytes) == bytes.size() && platform::SyncFile(file);
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }
@@ -299,6 +299,8 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
         QFile::remove(tempPath);
         return refuse();
     }
+    if (!platform::SyncFolderOf(typePath))
+        return refuse();
     return TypeWritten;
 }
 
@@ -384,7 +386,7 @@ bool WriteBaseTableRows(BaseTable table, const QString& code, BaseTableRows& row
     }
     QSaveFile file(path);
     const bool written = IsPlainSetCode(code) && file.open(QIODevice::WriteOnly) && file.write(out) == out.size()
-        && file.commit();
+        && platform::CommitDurably(file);
     if (!written) {
         FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
         return false;

@@ -32,9 +32,11 @@ QStringList Moved(const QStringList& row, int columns)
     return cells;
 }
 
-int Position(int item, int count)
+// The position of `value` in a group whose items stand for first, first + 1, ...; the value
+// comes from the type file and may be as small as an int holds.
+int Position(int32_t value, int32_t first, int count)
 {
-    return item < 0 ? NoChoice : std::min(item, count - 1);
+    return value < first ? NoChoice : std::min(value - first, count - 1);
 }
 
 }  // namespace
@@ -64,9 +66,9 @@ TypePageRows LoadedTypeRows()
 TypeChoices LoadedTypeChoices()
 {
     TypeChoices c;
-    c.rounds = Position(EditRoundCount - 1, 4);
-    c.teamSize = Position(EditTeamSize - 3, 3);
-    c.teamScored = Position(EditTeamScoredCount - 3, 3);
+    c.rounds = Position(EditRoundCount, 1, 4);
+    c.teamSize = Position(EditTeamSize, 3, 3);
+    c.teamScored = Position(EditTeamScoredCount, 3, 3);
     c.extraScoring = KeepChoice;
     for (int i = 0; i < 7; ++i) {
         if (ExtraScoringChoices[i] == EditExtraScoringChar)

@@ -3,6 +3,7 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
+#include "support/FileCallsDouble.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 
 using testsupport::Boxes;
+using testsupport::FileCallsDouble;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
@@ -320,6 +322,82 @@ TEST_F(TournamentFileTest, BackupsRotateOverSaves)
     EXPECT_EQ(ReadBytes(ts8), second);
     EXPECT_EQ(I16(ReadBytes(td8), 0), 6);
     EXPECT_FALSE(QFile::exists(tsa));
+}
+
+TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter)
+{
+    MakeTournament();
+    WriteBytes(TournamentFilePath, "previous td8");
+    WriteBytes(Path("Kreis.ts8"), "previous ts8");
+    FileCallsDouble calls;
+    ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+    EXPECT_EQ(FileCallsDouble::state.calls,
+              (QStringList{"fsync Kreis.td8.tmp", "noreplace Kreis.ts8 Kreis.tsa", "noreplace Kreis.td8 Kreis.ts8",
+                           "rename Kreis.td8.tmp Kreis.td8", "fsync folder"}));
+}
+
+TEST_F(TournamentFileTest, BackupsRotateOnFileSystemsWithoutRenameNoReplaceOrHardLinks)
+{
+    const struct {
+        const char* name;
+        int renameNoReplaceError, linkError;
+    } fileSystems[] = {{"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links too", EINVAL, EPERM}};
+    for (const auto& fs : fileSystems) {
+        SCOPED_TRACE(fs.name);
+        for (const char* name : {"Kreis.td8", "Kreis.ts8", "Kreis.tsa"})
+            QFile::remove(Path(name));
+        FileCallsDouble calls;
+        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
+        FileCallsDouble::state.link = fs.linkError;
+        MakeTournament();
+        ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+        const QByteArray first = ReadBytes(TournamentFilePath);
+        TournamentTypeNo = 4;
+        ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+        const QByteArray second = ReadBytes(TournamentFilePath);
+        EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), first);
+        TournamentTypeNo = 5;
+        ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+        EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), second);
+        EXPECT_EQ(I16(ReadBytes(TournamentFilePath), 0), 5);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Kreis.td8", "Kreis.ts8"}));
+        EXPECT_TRUE(Boxes().shown.empty());
+    }
+}
+
+TEST_F(TournamentFileTest, SaveWhoseBytesOrRenamesDoNotReachTheDiskFails)
+{
+    const struct {
+        const char* name;
+        int fileError, folderError;
+        QByteArray td8After;
+    } cases[] = {
+        // Nothing is replaced: the old file and its backup stay.
+        {"bytes", EIO, 0, "previous td8"},
+        // The renames are done but may not last: the save is not counted as done.
+        {"folder", 0, EIO, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        MakeTournament();
+        WriteBytes(TournamentFilePath, "previous td8");
+        WriteBytes(Path("Kreis.ts8"), "previous ts8");
+        DataModified = 1;
+        FileCallsDouble calls;
+        FileCallsDouble::state.fsyncFile = c.fileError;
+        FileCallsDouble::state.fsyncFolder = c.folderError;
+        EXPECT_EQ(SaveTournamentFile(TournamentFilePath), 1);
+        if (!c.td8After.isEmpty()) {
+            EXPECT_EQ(ReadBytes(TournamentFilePath), c.td8After);
+            EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), QByteArray("previous ts8"));
+        }
+        EXPECT_FALSE(QFile::exists(TournamentFilePath + ".tmp"));
+        EXPECT_EQ(DataModified, 1);
+        EXPECT_TRUE(LastTournamentSaveFailed());
+        ASSERT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
+    }
 }
 
 TEST_F(TournamentFileTest, SaveUnderAnotherNameLeavesTheOpenTournamentsFiles)

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <climits>
 
 using testsupport::Boxes;
 using testsupport::ReadBytes;
@@ -81,6 +82,8 @@ TEST(TypeEditChoices, LoadedValuesAsRadioPositions)
         // Below the first item chooses none, beyond the last the last.
         {0, 2, 6, 20, u'X', {NoChoice, 0, NoChoice, 2, 5}},
         {5, 5, 4, 5, u'N', {3, 6, 2, 1, 6}},
+        // The smallest numbers a type file can hold (subtracting the first item overflowed).
+        {INT_MIN, INT_MIN, INT_MIN + 1, 10, u'9', {NoChoice, 1, NoChoice, NoChoice, 0}},
         // A highest arrow value that is none of the seven chooses "  5   IFAA"; 'D' is "3D DBSV";
         // a code that is none of the seven leaves the group as it was.
         {1, 3, 3, 12, u'D', {0, 3, 0, 0, 6}},

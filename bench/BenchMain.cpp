@@ -1,0 +1,81 @@
+// The benchmark program: runs every benchmark of bench/*.cpp, then prints the registered
+// ratios from the times of this run.
+#include "BenchRatios.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+std::vector<BenchRatio>& Ratios()
+{
+    static std::vector<BenchRatio> ratios;
+    return ratios;
+}
+
+// Prints as the console reporter does and keeps each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+
+    void PrintRatios() const
+    {
+        for (const BenchRatio& ratio : Ratios()) {
+            double measured = 0, baseline = 0;
+            if (!Sum(ratio.measured, measured) || !Sum(ratio.baseline, baseline) || baseline <= 0)
+                continue;
+            const double r = measured / baseline;
+            std::printf("%-60s %9.3f ms / %9.3f ms = %6.2f", ratio.label.c_str(), measured * 1e3, baseline * 1e3, r);
+            if (ratio.goal > 0)
+                std::printf("  (goal <= %g: %s)", ratio.goal, r <= ratio.goal ? "met" : "NOT met");
+            std::printf("\n");
+        }
+    }
+
+private:
+    bool Sum(const std::vector<std::string>& names, double& total) const
+    {
+        for (const std::string& name : names) {
+            const auto it = seconds.find(name);
+            if (it == seconds.end())
+                return false;
+            total += it->second;
+        }
+        return true;
+    }
+
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+bool AddRatio(BenchRatio ratio)
+{
+    Ratios().push_back(std::move(ratio));
+    return true;
+}
+
+int main(int argc, char** argv)
+{
+    // Benchmarks of forms need the application object; it runs offscreen (scripts/bench).
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios of this run (figure / baseline):\n");
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "platform/Files.h"
+#include "support/FileCallsDouble.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cerrno>
+
+using testsupport::FileCallsDouble;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+// The file systems a rename meets: a local one, one without RENAME_NOREPLACE (hard links
+// instead), and one with neither (some network and FUSE file systems).
+struct FileSystemKind {
+    const char* name;
+    int renameNoReplaceError;
+    int linkError;
+};
+constexpr FileSystemKind FileSystems[] = {
+    {"local", 0, 0},
+    {"without RENAME_NOREPLACE", EINVAL, 0},
+    {"without RENAME_NOREPLACE and hard links", EINVAL, EPERM},
+};
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesTest, RenameNoReplaceMovesOnlyToAFreeName)
+{
+    for (const FileSystemKind& fs : FileSystems) {
+        SCOPED_TRACE(fs.name);
+        FileCallsDouble calls;
+        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
+        FileCallsDouble::state.link = fs.linkError;
+        const QString from = Path("neu"), to = Path("ziel");
+        QFile::remove(to);
+
+        // Target missing: the file moves and keeps its bytes.
+        WriteBytes(from, "new bytes");
+        EXPECT_TRUE(platform::RenameNoReplace(from, to));
+        EXPECT_FALSE(QFile::exists(from));
+        EXPECT_EQ(ReadBytes(to), QByteArray("new bytes"));
+
+        // Target exists: nothing moves and neither file changes.
+        WriteBytes(from, "newer bytes");
+        EXPECT_FALSE(platform::RenameNoReplace(from, to));
+        EXPECT_EQ(ReadBytes(from), QByteArray("newer bytes"));
+        EXPECT_EQ(ReadBytes(to), QByteArray("new bytes"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+        // A missing source is no rename either.
+        QFile::remove(from);
+        EXPECT_FALSE(platform::RenameNoReplace(from, Path("frei")));
+        EXPECT_FALSE(QFile::exists(Path("frei")));
+    }
+}
+
+TEST_F(FilesTest, RenameNoReplaceFallsBackOnlyWhenTheFileSystemLacksTheCall)
+{
+    FileCallsDouble calls;
+    WriteBytes(Path("neu"), "bytes");
+    // A real error of the rename (not "unsupported") is not retried another way.
+    FileCallsDouble::state.renameNoReplace = EACCES;
+    EXPECT_FALSE(platform::RenameNoReplace(Path("neu"), Path("ziel")));
+    EXPECT_EQ(FileCallsDouble::state.calls, QStringList{"noreplace neu ziel"});
+
+    // Without RENAME_NOREPLACE: a hard link, then the old name goes.
+    FileCallsDouble::state = {};
+    FileCallsDouble::state.renameNoReplace = EINVAL;
+    EXPECT_TRUE(platform::RenameNoReplace(Path("neu"), Path("ziel")));
+    EXPECT_EQ(FileCallsDouble::state.calls, (QStringList{"noreplace neu ziel", "link neu ziel"}));
+    EXPECT_FALSE(QFile::exists(Path("neu")));
+
+    // A hard link that fails for a reason other than the file system (here: the disk)
+    // leaves both files as they were.
+    WriteBytes(Path("neu"), "more");
+    QFile::remove(Path("ziel"));
+    FileCallsDouble::state = {};
+    FileCallsDouble::state.renameNoReplace = EINVAL;
+    FileCallsDouble::state.link = ENOENT;
+    EXPECT_FALSE(platform::RenameNoReplace(Path("neu"), Path("ziel")));
+    EXPECT_EQ(ReadBytes(Path("neu")), QByteArray("more"));
+    EXPECT_FALSE(QFile::exists(Path("ziel")));
+}
+
+TEST_F(FilesTest, SyncReportsDiskErrorsAndPassesFileSystemsThatCannotSync)
+{
+    const struct {
+        int error;
+        bool synced;
+    } cases[] = {{0, true}, {EIO, false}, {ENOSPC, false}, {EINVAL, true}, {EOPNOTSUPP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        FileCallsDouble calls;
+        FileCallsDouble::state.fsyncFile = c.error;
+        FileCallsDouble::state.fsyncFolder = c.error;
+        QFile file(Path("datei"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        EXPECT_EQ(platform::SyncFile(file), c.synced);
+        EXPECT_EQ(platform::SyncFolderOf(Path("datei")), c.synced);
+        EXPECT_EQ(FileCallsDouble::state.calls, (QStringList{"fsync datei", "fsync folder"}));
+    }
+    EXPECT_FALSE(platform::SyncFolderOf(Path("fehlt/datei")));
+}
+
+TEST_F(FilesTest, CommitDurablySyncsTheBytesBeforeAndTheFolderAfterTheRename)
+{
+    FileCallsDouble calls;
+    WriteBytes(Path("liste.lst"), "old");
+    QSaveFile file(Path("liste.lst"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("new");
+    ASSERT_TRUE(platform::CommitDurably(file));
+    EXPECT_EQ(ReadBytes(Path("liste.lst")), QByteArray("new"));
+    // The temporary file is synced (while the old file is still in place), then the folder.
+    ASSERT_EQ(FileCallsDouble::state.calls.size(), 2);
+    // (Qt keeps the new bytes in an unnamed file until the commit.)
+    EXPECT_TRUE(FileCallsDouble::state.calls[0].startsWith("fsync "));
+    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync liste.lst"));
+    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync folder"));
+    EXPECT_EQ(FileCallsDouble::state.calls[1], QStringLiteral("fsync folder"));
+}
+
+TEST_F(FilesTest, CommitDurablyReplacesNothingWhenTheBytesDoNotReachTheDisk)
+{
+    FileCallsDouble calls;
+    FileCallsDouble::state.fsyncFile = EIO;
+    WriteBytes(Path("liste.lst"), "old");
+    QSaveFile file(Path("liste.lst"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("new");
+    EXPECT_FALSE(platform::CommitDurably(file));
+    EXPECT_EQ(ReadBytes(Path("liste.lst")), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"liste.lst"});
+
+    // A folder that cannot be synced after the rename is reported as well.
+    FileCallsDouble::state = {};
+    FileCallsDouble::state.fsyncFolder = EIO;
+    QSaveFile again(Path("liste.lst"));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write("new");
+    EXPECT_FALSE(platform::CommitDurably(again));
+}
+
+}  // namespace
