@@ -2,7 +2,7 @@
 // whose used range reaches the last row and column of a sheet, the target grid and the
 // score entry on a full group of 396 archers, and the complete result list of a full
 // tournament in the screen output window.
-#include "FullTournament.h"
+#include "BenchTournament.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -40,7 +40,7 @@ void NeedApplication()
 // The full tournament, its first group the current one.
 void FullGroups()
 {
-    bench::FullTournament();
+    FullTournament();
     CurrentGroupArcherCount = SlotsPerGroup;
 }
 
