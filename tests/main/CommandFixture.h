@@ -23,7 +23,10 @@ protected:
         ProgramDir = dir.path();
         exits = 0;
         platform::SetExitProcessHook([this] { ++exits; });
+        Prepare();
     }
+    // What a test adds to the program folder and the state before each case.
+    virtual void Prepare() {}
     void TearDown() override
     {
         platform::SetExitProcessHook(nullptr);

@@ -41,11 +41,8 @@ struct RecordingWindow : TournamentWindow {
 
 class OldFormatConversionTest : public MenuCommandTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        MenuCommandTest::SetUp();
-        if (HasFatalFailure())
-            return;
         QDir(dir.path()).mkpath(QStringLiteral("alt"));
 
         // A tournament open before the conversion.

@@ -37,11 +37,8 @@ const QString Title = QStringLiteral("ZORMEK 8.20           Turnier: ");
 
 class TournamentCommandsTest : public MenuCommandTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        MenuCommandTest::SetUp();
-        if (HasFatalFailure())
-            return;
         QDir(dir.path()).mkpath(QStringLiteral("TABEL"));
         DataDir = dir.path() + QStringLiteral("/turniere");
         WriteTypes(QStringLiteral("  10  12\n   1   1\n"));
