@@ -2,6 +2,7 @@
 // whose used range reaches the last row and column of a sheet, the target grid and the
 // score entry on a full group of 396 archers, and the complete result list of a full
 // tournament in the screen output window.
+#include "BenchTournament.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -36,41 +37,10 @@ void NeedApplication()
         new QApplication(argc, argv);
 }
 
-// A full tournament: six groups of 396 archers with scores, 24 classes.
+// The full tournament, its first group the current one.
 void FullGroups()
 {
-    ResetAllGlobals();
-    TournamentTypeNo = 1;
-    SetText(TableSetCode, QStringLiteral("DSB"));
-    RoundCount = 4;
-    ArrowsPerRound = 36;
-    MaxArrowValue = 10;
-    ExtraScoringChar = u'X';
-    ClassCount = 24;
-    GroupCount = 6;
-    CurrentGroup = 1;
-    for (auto& o : EntryOptions)
-        o = 1;
-    for (int c = 0; c < ClassCount; ++c) {
-        ClassCode[c] = c + 1;
-        SetText(ClassName[c], QStringLiteral("Klasse %1 Recurve").arg(c + 1));
-    }
-    for (int g = 1; g <= GroupCount; ++g) {
-        GroupArcherCount[g - 1] = SlotsPerGroup;
-        for (int s = 1; s <= SlotsPerGroup; ++s) {
-            ArcherRecord& a = Archers[ArcherIndex(g, s)];
-            a.Group = g;
-            SetText(a.TargetLabel, SlotLabel(s));
-            SetText(a.Name, QStringLiteral("Schütze%1, Vorname%2").arg(ArcherIndex(g, s)).arg(s));
-            SetText(a.Club, QStringLiteral("Bogenschützen %1").arg(s % 60));
-            SetText(a.ClassText, QString::number(1 + s % ClassCount));
-            SetText(a.Country, QStringLiteral("DE"));
-            SetText(a.Marker, QStringLiteral(" "));
-            a.Status = StatusPresent;
-            for (int r = 0; r < 4; ++r)
-                a.RoundScore[r] = 250 + (s * 7 + r) % 110;
-        }
-    }
+    FullTournament();
     CurrentGroupArcherCount = SlotsPerGroup;
 }
 
@@ -239,23 +209,7 @@ BENCHMARK(BM_ResultsDialogGesamtliste)->Unit(benchmark::kMillisecond);
 void BM_ResultsDialogList(benchmark::State& state)
 {
     NeedApplication();
-    FullGroups();
-    for (int k = 0; k < 6; ++k) {
-        TeamClassCode[k] = k + 1;
-        TeamClassSelected[k] = 1;
-    }
-    TeamClassCount = 6;
-    TeamSize = 4;
-    TeamScoredCount = 3;
-    for (int t = 0; t < 99; ++t) {
-        SetText(Teams[t].Name, QStringLiteral("Verein %1").arg(t + 1));
-        SetText(Teams[t].ClassText, QString::number(1 + t % 6));
-        for (int j = 0; j < 4; ++j) {
-            Teams[t].MemberGroup[j] = (t + j) % 6;
-            Teams[t].MemberSlot[j] = 1 + (t * 4 + j) % SlotsPerGroup;
-        }
-    }
-    CountryScoring = 1;
+    FullGroups();  // all six team classes chosen, 99 teams
     OutputMedium = MediumScreen;
     ListAllGroups = 1;
     InstallAusgabe(nullptr);

@@ -1,7 +1,7 @@
 // Load and save of a full tournament (6 groups of 396 archers, 99 teams) beside a plain C
-// write + rename and read of the same number of bytes, and the tournament's complete result
-// list ("Gesamtliste") written to a list file.
+// write + rename and read of the same number of bytes.
 #include "BenchRatios.h"
+#include "BenchTournament.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -26,6 +26,8 @@ namespace {
 
 constexpr int Classes = 24;
 constexpr int TeamClasses = 6;
+
+}  // namespace
 
 void FullTournament()
 {
@@ -97,6 +99,8 @@ void FullTournament()
         }
     }
 }
+
+namespace {
 
 void BM_SaveTournament(benchmark::State& state)
 {
@@ -224,29 +228,5 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
                  {"BM_SaveTournament", "BM_LoadTournament"}, {"BM_RawWriteRename", "BM_RawRead"}, 0})
     && AddRatio({"save without syncs + load / plain raw write + rename + read",
                  {"BM_SaveTournamentWithoutSyncs", "BM_LoadTournament"}, {"BM_RawWriteRename", "BM_RawRead"}, 2.0});
-
-void BM_GesamtlisteToListFile(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    FullTournament();
-    ProgramDir = dir.path();
-    TournamentName = QStringLiteral("bench");
-    OutputMedium = MediumFile;
-    ListAllGroups = 1;
-    const QString path = dir.filePath(QStringLiteral("gesamt.lst"));
-    auto& dialogs = platform::RecordingFileDialogsDouble();
-    for (auto _ : state) {
-        dialogs.Clear();
-        dialogs.answers.push_back(path);
-        PrintResultList(ResultListAll);
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(path).size());
-    state.counters["lines"] = static_cast<double>(QFile(path).size() > 0 ? [&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll().count('\n');
-    }() : 0);
-}
-BENCHMARK(BM_GesamtlisteToListFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

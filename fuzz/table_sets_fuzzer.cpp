@@ -99,7 +99,9 @@ void CheckTypeRead(const fuzz::Snapshot& before)
     Check(TeamScoredCount >= 0 && TeamScoredCount <= MaxTableTeamSize, "counted members beyond a team");
     Check(RoundCount >= 1 && RoundCount <= 4, "round count beyond the four rounds");
     Check(ClassNamesAllocated == 1, "class texts not marked as made");
-    Check(Dbsv3dScoring == 0 || (Dbsv3dScoring == 1 && ExtraScoringChar == u'X'), "3D scoring not as read");
+    // A save writes the 3D code as 'D' and keeps it so in memory; every use reads it as 'X'.
+    Check(Dbsv3dScoring == 0 || (Dbsv3dScoring == 1 && (ExtraScoringChar == u'X' || ExtraScoringChar == u'D')),
+          "3D scoring not as read");
     for (int i = 0; i < ClassTableSize; ++i) {
         Check(fuzz::Terminated(ClassName[i]) && fuzz::Terminated(ClassDistanceText[i])
                   && fuzz::Terminated(TeamClassName[i]),

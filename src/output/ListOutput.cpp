@@ -50,6 +50,10 @@ QStringList screenLines;
 // so that a list file is either complete or not there.
 std::unique_ptr<QSaveFile> listFile;
 bool listFileFailed = false;
+// The list file's bytes not yet handed to the file: lines are collected and written in large
+// pieces, as a line at a time would cost more than making the line.
+std::string listFileBuffer;
+constexpr size_t ListFileChunk = 64 * 1024;
 
 // The canvas of the running print job (owned by the printer seam) and its current font.
 platform::PrintCanvas* canvas = nullptr;
@@ -158,8 +162,20 @@ void FileOpen()
     }
     listFile = std::move(file);
     listFileFailed = false;
+    listFileBuffer.clear();
+    listFileBuffer.reserve(ListFileChunk + 1024);
     OutputOpen = 1;
     OutputCancelled = 0;
+}
+
+void FlushListFile()
+{
+    if (!listFile || listFileFailed || listFileBuffer.empty())
+        return;
+    const auto size = static_cast<qint64>(listFileBuffer.size());
+    if (listFile->write(listFileBuffer.data(), size) != size)
+        listFileFailed = true;
+    listFileBuffer.clear();
 }
 
 void FileWrite(const wchar_t* line)
@@ -167,18 +183,18 @@ void FileWrite(const wchar_t* line)
     if (!listFile || listFileFailed)
         return;
     // One byte per character (ISO 8859-1, '?' for the rest), then CR LF.
-    std::string bytes;
-    if (line) {
-        const size_t n = std::wcslen(line);
-        bytes.reserve(n + 2);
-        for (size_t i = 0; i < n; ++i) {
-            const auto c = static_cast<uint32_t>(line[i]);
-            bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-        }
+    const size_t n = line ? std::wcslen(line) : 0;
+    const size_t at = listFileBuffer.size();
+    listFileBuffer.resize(at + n + 2);
+    char* out = listFileBuffer.data() + at;
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<uint32_t>(line[i]);
+        out[i] = c <= 0xFF ? static_cast<char>(c) : '?';
     }
-    bytes.append("\r\n");
-    if (listFile->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        listFileFailed = true;
+    out[n] = '\r';
+    out[n + 1] = '\n';
+    if (listFileBuffer.size() >= ListFileChunk)
+        FlushListFile();
 }
 
 void FileClose()
@@ -186,6 +202,8 @@ void FileClose()
     if (!listFile)
         return;
     const QString path = listFile->fileName();
+    FlushListFile();
+    listFileBuffer.clear();
     bool ok = !listFileFailed;
     if (ok)
         ok = platform::CommitDurably(*listFile);
@@ -468,6 +486,7 @@ void ResetOutputLayer()
         listFile->cancelWriting();
     listFile.reset();
     listFileFailed = false;
+    listFileBuffer.clear();
     canvas = nullptr;
     screenLines.clear();
     ActiveListLayout = {};

@@ -35,18 +35,22 @@ public:
 };
 
 // The page fields of the print dialog; Qt's "all pages" (0/0) comes back as the fields
-// the dialog was opened with.
+// the dialog was opened with. The score sheets print every target they are asked for and
+// offer no page range.
 struct PrintRange {
     int fromPage = 1;
     int toPage = 100;
     int minPage = 1;
     int maxPage = 100;
+    bool offerRange = true;
 };
 
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Shows the print dialog (page numbers only, all pages preset); false when cancelled.
+    // Shows the print dialog with every choice of the platform's dialog (printer or PDF
+    // file, copies) and, when `range.offerRange`, the page range (all pages preset);
+    // false when cancelled.
     virtual bool PrintDialog(PrintRange& range) = 0;
     // The page orientation of the following jobs (portrait until changed); set it before
     // BeginJob, which then gives the page in that orientation.

@@ -112,7 +112,9 @@ bool PrintScoreSheets(const ScoreSheetRequest& request)
 {
     const ScoreSheetRange range = ScoreSheetTargets(request.firstTarget, request.lastTarget);
     platform::Printer& printer = platform::Printers();
+    // Only the printer and OK matter here: every target asked for is printed.
     platform::PrintRange pages;
+    pages.offerRange = false;
     if (!printer.PrintDialog(pages))
         return false;
 

@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <cwchar>
@@ -35,18 +36,42 @@ bool TwoRound3d()
     return Dbsv3dScoring == 1 && RoundCount == 2;
 }
 
-// The round columns: "%3.0d" (0 as blanks), wider numbers with all their digits.
-std::wstring RoundText(int32_t value)
-{
-    return ListLine(L"%3.0d", value);
-}
-
 void Line(const std::wstring& text, int op)
 {
     ListOutput(text.c_str(), 1, op);
 }
 
+const ClassPlacesIndex* activeIndex = nullptr;
+
 }  // namespace
+
+ClassPlacesIndex::ClassPlacesIndex() : previous(activeIndex)
+{
+    int firstGroup = 0;
+    int lastGroup = 0;
+    ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
+    for (int g = firstGroup; g <= lastGroup; ++g) {
+        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+        for (int slot = 1; slot <= count; ++slot) {
+            const int i = ArcherIndex(g, slot);
+            if (ExactSumOverRounds(Archers[i].RoundScore) > 0)
+                byClass[ClassNumberOf(Archers[i].ClassText)].push_back(i);
+        }
+    }
+    activeIndex = this;
+}
+
+ClassPlacesIndex::~ClassPlacesIndex()
+{
+    activeIndex = previous;
+}
+
+const std::vector<int>& ClassPlacesIndex::Places(int classCode) const
+{
+    static const std::vector<int> none;
+    const auto it = byClass.find(classCode);
+    return it == byClass.end() ? none : it->second;
+}
 
 int64_t ArcherTotal(const ArcherRecord& archer)
 {
@@ -121,22 +146,28 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const ListLayout resultLayout = ActiveListLayout;
 
     // 2.-4. The archers of the class who have scored, in group and place order.
-    int firstGroup = 0;
-    int lastGroup = 0;
-    ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
     std::vector<ResultKey> keys;
     std::vector<int> index;
-    for (int g = firstGroup; g <= lastGroup; ++g) {
-        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
-        for (int slot = 1; slot <= count; ++slot) {
-            const int i = ArcherIndex(g, slot);
-            const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText, 4) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
-                continue;
-            if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
-                continue;
-            keys.push_back(MakeResultKey(a));
-            index.push_back(i);
+    auto take = [&](int i) {
+        const ArcherRecord& a = Archers[i];
+        if (ClassNumberOf(a.ClassText) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
+            return;
+        if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
+            return;
+        keys.push_back(MakeResultKey(a));
+        index.push_back(i);
+    };
+    if (activeIndex) {
+        for (int i : activeIndex->Places(classCode))
+            take(i);
+    } else {
+        int firstGroup = 0;
+        int lastGroup = 0;
+        ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
+        for (int g = firstGroup; g <= lastGroup; ++g) {
+            const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+            for (int slot = 1; slot <= count; ++slot)
+                take(ArcherIndex(g, slot));
         }
     }
     const int n = static_cast<int>(keys.size());
@@ -174,8 +205,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     }
 
     const wchar_t* rowFormat = screen
-        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld"
-        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %ls %ls %ls %ls %3.0lld%3lld%3lld %4lld";
+        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld"
+        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld";
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         const long long hits = ExactSumOverRounds(a.RoundHits);
@@ -186,12 +217,12 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
             countB = 0;
         }
         const std::wstring country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
-        Line(ListLine(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
-                      RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
-                      RoundText(a.RoundScore[0]).c_str(), RoundText(a.RoundScore[1]).c_str(),
-                      RoundText(a.RoundScore[2]).c_str(), RoundText(a.RoundScore[3]).c_str(), hits, countA,
-                      countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
-             screen ? ListOpLine : ListOpLineAlt);
+        // Round scores (0 as blanks) and sums wider than their columns keep all their digits.
+        ListOutputRow(FormatListRow(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
+                                    RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
+                                    a.RoundScore[0], a.RoundScore[1], a.RoundScore[2], a.RoundScore[3], hits,
+                                    countA, countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
+                      1, screen ? ListOpLine : ListOpLineAlt);
     }
     ListOutput(nullptr, 0, ListOpEndBlock);
     return 0;

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Ranking key: total, then hits, then the two extra counts, all descending. The numbers are
@@ -39,6 +40,23 @@ extern const ListLayout ClassResultTitleLayout;
 
 // The three parts above the hits, count A / count B and total columns.
 std::wstring ClassCountsHeading();
+
+// While one lives, PrintClassResults takes the places of its class from it instead of reading
+// every place of the listed groups again, so that a run over all classes reads each place
+// once. The tournament data and the group choice must not change while it lives.
+class ClassPlacesIndex {
+public:
+    ClassPlacesIndex();
+    ~ClassPlacesIndex();
+    ClassPlacesIndex(const ClassPlacesIndex&) = delete;
+    ClassPlacesIndex& operator=(const ClassPlacesIndex&) = delete;
+    // The scored places of the listed groups with this class number, in group and place order.
+    const std::vector<int>& Places(int classCode) const;
+
+private:
+    std::unordered_map<int, std::vector<int>> byClass;
+    const ClassPlacesIndex* previous;
+};
 
 // Writes the list of the class `classCode` into an output the caller has opened (and put
 // the list header into). marker is ' ' or '*'. Always returns 0.

@@ -3,6 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <algorithm>
@@ -102,9 +103,10 @@ void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
             ++rows;
         }
         const std::wstring columns = lineOf(Archers[slots[i]], first);
-        const std::wstring line = summed ? ListLine(L"%ls %4d %5ld", columns.c_str(), total, runningSum)
-                                         : ListLine(L"%ls %4d %-5.5ls", columns.c_str(), total, L" ");
-        ListOutput(line.c_str(), 1, ListOpLine);
+        // On paper a total or a sum wider than its column keeps all its digits.
+        ListOutputRow(summed ? FormatListRow(L"%ls %4d %5ld", columns.c_str(), total, runningSum)
+                             : FormatListRow(L"%ls %4d %-5.5ls", columns.c_str(), total, L" "),
+                      1, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }

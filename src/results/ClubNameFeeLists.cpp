@@ -4,6 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <algorithm>
@@ -92,6 +93,12 @@ template <typename InOrder> void ShellSort(int slots[], int n, InOrder inOrder)
 void Line(const std::wstring& text)
 {
     ListOutput(text.c_str(), 1, ListOpLine);
+}
+
+// A line with a fee or a sum: on paper an amount past its column is printed whole.
+void Row(const ListRow& row)
+{
+    ListOutputRow(row, 1, ListOpLine);
 }
 
 void EmptyLine()
@@ -285,8 +292,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
     ActiveListLayout = rowLayout;
 
     auto sumLine = [&] {
-        Line(allClubs ? ListLine(L"%101ls %7.2f", L"=========================", clubSum)
-                      : ListLine(L"%67ls %7.2f", L"=========================", clubSum));
+        Row(allClubs ? FormatListRow(L"%101ls %7.2f", L"=========================", clubSum)
+                     : FormatListRow(L"%67ls %7.2f", L"=========================", clubSum));
         EmptyLine();
     };
 
@@ -315,21 +322,22 @@ int PrintStartFeeList(int allGroups, int allClubs)
             }
             if (printing) {
                 if (allClubs)
-                    Line(ListLine(L"%2ls %-30.30ls %1d %ls %-35.35ls %-25.25ls %7.2f", p.country.c_str(), p.club.c_str(),
-                                  p.archer.Group, p.label.c_str(), p.name.c_str(), p.className.c_str(), p.fee));
+                    Row(FormatListRow(L"%2ls %-30.30ls %1d %ls %-35.35ls %-25.25ls %7.2f", p.country.c_str(),
+                                      p.club.c_str(), p.archer.Group, p.label.c_str(), p.name.c_str(),
+                                      p.className.c_str(), p.fee));
                 else
-                    Line(ListLine(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(), p.name.c_str(),
-                                  p.className.c_str(), p.fee));
+                    Row(FormatListRow(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(),
+                                      p.name.c_str(), p.className.c_str(), p.fee));
             }
             previous = View(p.archer.Club);
             clubSum = p.fee;
         } else if (printing) {
             if (allClubs)
-                Line(ListLine(L"%33ls %1d %ls %-35.35ls %-25.25ls %7.2f", L" ", p.archer.Group, p.label.c_str(),
-                              p.name.c_str(), p.className.c_str(), p.fee));
+                Row(FormatListRow(L"%33ls %1d %ls %-35.35ls %-25.25ls %7.2f", L" ", p.archer.Group, p.label.c_str(),
+                                  p.name.c_str(), p.className.c_str(), p.fee));
             else
-                Line(ListLine(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(), p.name.c_str(),
-                              p.className.c_str(), p.fee));
+                Row(FormatListRow(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(),
+                                  p.name.c_str(), p.className.c_str(), p.fee));
             clubSum = clubSum + p.fee;
         }
     }
@@ -337,7 +345,7 @@ int PrintStartFeeList(int allGroups, int allClubs)
         sumLine();
     grandSum = grandSum + clubSum;
     if (allClubs)
-        Line(ListLine(L"   Gesamtsumme Startgeld %77ls%7.2f", L" ", grandSum));
+        Row(FormatListRow(L"   Gesamtsumme Startgeld %77ls%7.2f", L" ", grandSum));
     ListOutput(L"", 0, ListOpEndBlock);
     if (clearClubRows)
         clearClubRows();

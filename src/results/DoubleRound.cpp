@@ -3,6 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "output/ListRow.h"
 #include "platform/MessageBoxes.h"
 #include "results/ListText.h"
 
@@ -183,8 +184,9 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         const long long t1 = Total(a);
         const long long t2 = OtherRoundTotal[index[static_cast<size_t>(p)]];
-        Line(ListLine(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
-                      ToWide(a.Club).c_str(), t1, t2, t1 + t2));
+        ListOutputRow(FormatListRow(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
+                                    ToWide(a.Club).c_str(), t1, t2, t1 + t2),
+                      1, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }

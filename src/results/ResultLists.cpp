@@ -15,6 +15,7 @@ namespace {
 
 void PrintAllClassResults()
 {
+    const ClassPlacesIndex places;
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
     for (int i = 0; i < classes; ++i) {
         const std::wstring name = ToWide(ClassName[i]);

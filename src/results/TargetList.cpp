@@ -3,6 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 namespace {
@@ -43,14 +44,14 @@ int PrintTargetList(int withTotals)
         const std::wstring club = ToWide(a.Club);
         const std::wstring country = CountryColumn(a);
         const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        std::wstring line;
+        ListRow line;
         if (withTotals)
-            line = ListLine(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls %4.0d", label.c_str(), name.c_str(),
-                            club.c_str(), country.c_str(), className.c_str(), SumOverRounds(a.RoundScore));
+            line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls %4.0d", label.c_str(), name.c_str(),
+                                 club.c_str(), country.c_str(), className.c_str(), SumOverRounds(a.RoundScore));
         else
-            line = ListLine(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls     ", label.c_str(), name.c_str(),
-                            club.c_str(), country.c_str(), className.c_str());
-        ListOutput(line.c_str(), 1, printer ? ListOpLineAlt : ListOpLine);
+            line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls     ", label.c_str(), name.c_str(),
+                                 club.c_str(), country.c_str(), className.c_str());
+        ListOutputRow(line, 1, printer ? ListOpLineAlt : ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
     return 0;

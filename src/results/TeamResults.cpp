@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "output/ListRow.h"
 #include "results/ListText.h"
 
 #include <algorithm>
@@ -214,17 +215,18 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                 const std::wstring label = RecordText(a.TargetLabel);
                 const std::wstring name = RecordText(a.Name);
                 const int k = shown - 1;
-                std::wstring text;
+                ListRow text;
                 if (k == 0)
-                    text = ListLine(L"%3d %-35.35ls %lc %3ls %-35.35ls %4d", place, RecordText(team.Name).c_str(),
-                                    static_cast<wint_t>(g), label.c_str(), name.c_str(), totals[j]);
+                    text = FormatListRow(L"%3d %-35.35ls %lc %3ls %-35.35ls %4d", place,
+                                         RecordText(team.Name).c_str(), static_cast<wint_t>(g), label.c_str(),
+                                         name.c_str(), totals[j]);
                 else if (k == s - 1 && s > 1)
-                    text = ListLine(L"%-39.39ls %lc %3ls %-35.35ls %4d %5lld", L" ", static_cast<wint_t>(g),
-                                    label.c_str(), name.c_str(), totals[j], teamTotal);
+                    text = FormatListRow(L"%-39.39ls %lc %3ls %-35.35ls %4d %5lld", L" ", static_cast<wint_t>(g),
+                                         label.c_str(), name.c_str(), totals[j], teamTotal);
                 else
-                    text = ListLine(L"%-39.39ls %lc %3ls %-35.35ls %4d", L" ", static_cast<wint_t>(g),
-                                    label.c_str(), name.c_str(), totals[j]);
-                Line(text, ListOpLineAlt);
+                    text = FormatListRow(L"%-39.39ls %lc %3ls %-35.35ls %4d", L" ", static_cast<wint_t>(g),
+                                         label.c_str(), name.c_str(), totals[j]);
+                ListOutputRow(text, 1, ListOpLineAlt);
             }
             if (m > 0 && !last)
                 ListOutput(L"", 1, textOp);
@@ -232,8 +234,9 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
             long long teamTotal = 0;
             for (int j = 0; j < TeamCountedMembers(); ++j)
                 teamTotal += totals[j];
-            Line(ListLine(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ", teamTotal),
-                 ListOpLineAlt);
+            ListOutputRow(FormatListRow(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ",
+                                        teamTotal),
+                          1, ListOpLineAlt);
             if (!last)
                 ListOutput(L"", 1, textOp);
         }

@@ -1,5 +1,6 @@
 // The "Datei" commands on the data model: creating, opening (plain, with update, backup,
 // last file), groups, clearing, copies and the change of type.
+#include "CommandFixture.h"
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
@@ -34,29 +35,18 @@ struct RecordingWindow : TournamentWindow {
 
 const QString Title = QStringLiteral("ZORMEK 8.20           Turnier: ");
 
-class TournamentCommandsTest : public ::testing::Test {
+class TournamentCommandsTest : public MenuCommandTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        testsupport::ResetProgramState();
-        platform::SetFileDialogs(nullptr);
-        dialogs().Clear();
-        ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("TABEL"));
-        QDir(dir.path()).mkpath(QStringLiteral("turniere"));
-        ProgramDir = dir.path();
         DataDir = dir.path() + QStringLiteral("/turniere");
         WriteTypes(QStringLiteral("  10  12\n   1   1\n"));
         WriteTable(QStringLiteral("zormdist.TST"), QStringLiteral("001  \" 18  18        \"\n"));
         WriteTable(QStringLiteral("zormklae.TST"),
                    QStringLiteral("010  \"Recurve\"\n012  \"Compound\"\n014  \"Blankbogen\"\n"));
         WriteTable(QStringLiteral("zormklam.TST"), QStringLiteral("001  \"Mannschaft\"\n"));
-        exits = 0;
-        platform::SetExitProcessHook([this] { ++exits; });
     }
-    void TearDown() override { platform::SetExitProcessHook(nullptr); }
-
-    static platform::RecordingFileDialogs& dialogs() { return platform::RecordingFileDialogsDouble(); }
 
     void WriteTable(const QString& name, QString text)
     {
@@ -99,9 +89,7 @@ protected:
         LoadTournamentCommand(window, kind);
     }
 
-    QTemporaryDir dir;
     RecordingWindow window;
-    int exits = 0;
 };
 
 TEST_F(TournamentCommandsTest, NewTournamentCreatesTheFileFromTheChosenType)

@@ -56,6 +56,7 @@ TEST_F(OutputTest, PrinterOpenMeasuresThePage)
     ASSERT_EQ(p.requests.size(), 1u);
     EXPECT_EQ(p.requests[0].fromPage, 1);
     EXPECT_EQ(p.requests[0].toPage, 100);
+    EXPECT_TRUE(p.requests[0].offerRange);
     EXPECT_EQ(p.jobTitle, QStringLiteral("kreis26"));
     EXPECT_EQ(PrintLineHeight, 107);
     EXPECT_EQ(PrintLinesPerPage, 61);

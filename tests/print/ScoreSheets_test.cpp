@@ -256,7 +256,8 @@ TEST_F(ScoreSheetsTest, CancelledDialogLeavesThePrinterAlone)
     request.firstTarget = QStringLiteral("1");
     request.lastTarget = QStringLiteral("1");
     EXPECT_FALSE(PrintScoreSheets(request));
-    EXPECT_EQ(Rec().requests.size(), 1u);
+    ASSERT_EQ(Rec().requests.size(), 1u);
+    EXPECT_FALSE(Rec().requests[0].offerRange);  // every target asked for is printed
     EXPECT_TRUE(Rec().orientations.isEmpty());
     EXPECT_TRUE(Rec().jobTitle.isEmpty());
     EXPECT_EQ(Rec().jobsEnded, 0);

@@ -8,6 +8,7 @@
 #include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
+#include "TableEditorFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,24 +21,8 @@ using testsupport::ReadBytes;
 
 namespace {
 
-class TableEditorTest : public ::testing::Test {
+class TableEditorTest : public TableEditorFilesTest {
 protected:
-    void SetUp() override
-    {
-        testsupport::ResetProgramState();
-        ResetTableEditor();
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkdir(QStringLiteral("TABEL"));
-        ProgramDir = dir.path();
-        SetText(EditTableSetCode, QStringLiteral("TST"));
-        Write(QStringLiteral("zormdist.TST"), QStringLiteral("001  \" 70  60  50  30\"\n002  \" 18  18        \"\n"));
-        Write(QStringLiteral("zormklae.TST"), QString::fromUtf8("010  \"Recurve Herren\"\n011  \"Schüler\"\n012  \"Compound\"\n"));
-        Write(QStringLiteral("zormklam.TST"), QStringLiteral("001  \"Recurve\"\n002  \"Compound\"\n"));
-    }
-
-    QString Path(const QString& name) const { return dir.path() + QStringLiteral("/TABEL/") + name; }
-    void Write(const QString& name, const QString& text) { testsupport::WriteBytes(Path(name), Crlf(text)); }
-
     // Types 1 to 5; type 3 has two classes and one team class.
     QString FiveTypes() const
     {
@@ -55,8 +40,6 @@ protected:
     {
         return EditedTypeLists{classes, dists, teams};
     }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(TableEditorTest, LoadedTypeIsWrittenInPlaceAndReadBackByTheReaders)

@@ -9,6 +9,7 @@
 #include "tables/TableEditor.h"
 #include "tables/TableSets.h"
 #include "tables/TournamentTypeEdit.h"
+#include "TableEditorFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,29 +32,15 @@ TypeRows Numbered(int from, int count, int columns)
     return rows;
 }
 
-class TypeEditTest : public ::testing::Test {
+class TypeEditTest : public TableEditorFilesTest {
 protected:
     void SetUp() override
     {
-        testsupport::ResetProgramState();
-        ResetTableEditor();
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkdir(QStringLiteral("TABEL"));
-        ProgramDir = dir.path();
-        SetText(EditTableSetCode, QStringLiteral("TST"));
-        Write(QStringLiteral("zormdist.TST"), QStringLiteral("001  \" 70  60  50  30\"\n002  \" 18  18        \"\n"));
-        Write(QStringLiteral("zormklae.TST"),
-              QString::fromUtf8("010  \"Recurve Herren\"\n011  \"Schüler\"\n012  \"Compound\"\n"));
-        Write(QStringLiteral("zormklam.TST"), QStringLiteral("001  \"Recurve\"\n002  \"Compound\"\n"));
+        TableEditorFilesTest::SetUp();
         Write(QStringLiteral("zormturn.TST"),
               Header(3, QStringLiteral("Halle"), QStringLiteral("2 30  2  1 3 3 10 9")) + "  11  77\n   2   1\n   9\n"
                   + Header(10, QStringLiteral("Zehn"), QStringLiteral("4 36  0  0 3 3 10 X")));
     }
-
-    QString Path(const QString& name) const { return dir.path() + QStringLiteral("/TABEL/") + name; }
-    void Write(const QString& name, const QString& text) { testsupport::WriteBytes(Path(name), Crlf(text)); }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(TypeEditTest, PagesShowTheTypeAndTheClassesItDoesNotUse)

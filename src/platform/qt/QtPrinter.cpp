@@ -169,6 +169,17 @@ private:
     bool failed = false;
 };
 
+// A job that the dialog sent into a file is written as PDF, whatever format the printer had
+// before: a file name without ".pdf" keeps Qt's format otherwise.
+void HonourOutputFile(QPrinter& printer)
+{
+    const QString file = printer.outputFileName();
+    if (file.isEmpty() || printer.outputFormat() == QPrinter::PdfFormat)
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+}
+
 QtPrinter::QtPrinter(QWidget* dialogParent) : parent(dialogParent), printer(QPrinter::HighResolution)
 {
     printer.setFullPage(false);
@@ -193,10 +204,16 @@ bool QtPrinter::PrintDialog(PrintRange& range)
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(range.fromPage, range.toPage);
     QPrintDialog dialog(&printer, parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    // Qt's own choices stay: printing into a PDF file is the only way to print on a machine
+    // without a printer. Only the page range is switched as the caller asks (after the
+    // bounds, which switch it on).
     dialog.setMinMax(range.minPage, range.maxPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, range.offerRange);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    HonourOutputFile(printer);
+    if (!range.offerRange)
+        return true;
     // "All pages" comes back as 0/0: the page fields then keep what they were opened with.
     if (printer.fromPage() > 0 && printer.toPage() > 0) {
         range.fromPage = printer.fromPage();

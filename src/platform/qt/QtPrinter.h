@@ -1,8 +1,9 @@
 #pragma once
-// The printer seam on QPrinter: the print dialog with its page range, and a canvas that
-// draws with QPainter. A sheet's drawing is kept until the sheet is emitted, so that a
-// wiped sheet can be dropped: the job never ends on a blank sheet that was only wiped, and a
-// job whose pages all lie outside the chosen range prints nothing.
+// The printer seam on QPrinter: Qt's print dialog (a printer or a PDF file) with the page
+// range where a list asks for it, and a canvas that draws with QPainter. A sheet's drawing
+// is kept until the sheet is emitted, so that a wiped sheet can be dropped: the job never
+// ends on a blank sheet that was only wiped, and a job whose pages all lie outside the
+// chosen range prints nothing.
 #include "platform/Printer.h"
 
 #include <QFont>
@@ -40,6 +41,9 @@ private:
     PrintRange pdfRange;
     std::unique_ptr<QtPrintCanvas> canvas;
 };
+
+// After the print dialog: a job the user sent into a file is written as PDF.
+void HonourOutputFile(QPrinter& printer);
 
 // The Qt family for a list font name ("COURIER NEW" is Liberation Mono, and so on).
 QString ListFontFamily(const QString& name);

@@ -17,6 +17,7 @@
 #include "platform/qt/SheetView.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
+#include "TargetWindowFixture.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -93,36 +94,16 @@ private Q_SLOTS:
 
     void init()
     {
-        testsupport::ResetProgramState();
-        ClearTournamentData();
-        ResetTargetGridState();
-        ResetTargetGridCommandState();
-        ResetNameListState();
-        FileDialogs().Clear();
+        testsupport::ResetTargetWindowState();
         reader.sheets.clear();
         reader.paths.clear();
-        ProgramDir = QStringLiteral("/prog");
-        GroupCount = 1;
-        CurrentGroup = 1;
-        ClassCount = 1;
-        ClassCode[0] = 5;
-        SetText(Place(5).Name, u"Meier, Anna");
-        SetText(Place(5).Club, u"SV A");
-        SetText(Place(5).ClassText, u"5");
-        IsSlotOccupied(5, 1);
-        CurrentGroupArcherCount = 8;
-        GroupArcherCount[0] = 8;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
     void cleanup()
     {
-        form->PopupMenu1->hide();
-        form->Namenform->close();
-        form->ExcelScheibenTab->close();
-        if (form->isVisible())
-            form->close();
+        testsupport::CloseTargetWindow(*form);
     }
 
     void pickedNameGoesIntoTheNextRightClickedPlace()

@@ -17,6 +17,7 @@
 #include "platform/qt/Grid.h"
 #include "platform/qt/SheetView.h"
 #include "support/TestSupport.h"
+#include "TargetWindowFixture.h"
 #include "support/WindowSystem.h"
 
 #include <QLineEdit>
@@ -64,24 +65,8 @@ private Q_SLOTS:
 
     void init()
     {
-        testsupport::ResetProgramState();
-        ClearTournamentData();
-        ResetTargetGridState();
-        ResetTargetGridCommandState();
-        ResetNameListState();
-        FileDialogs().Clear();
+        testsupport::ResetTargetWindowState();
         reader.sheets.clear();
-        ProgramDir = QStringLiteral("/prog");
-        GroupCount = 1;
-        CurrentGroup = 1;
-        ClassCount = 1;
-        ClassCode[0] = 5;
-        SetText(Place(5).Name, u"Meier, Anna");
-        SetText(Place(5).Club, u"SV A");
-        SetText(Place(5).ClassText, u"5");
-        IsSlotOccupied(5, 1);
-        CurrentGroupArcherCount = 8;
-        GroupArcherCount[0] = 8;
         reader.sheets[QStringLiteral("/t/namen.xls")] = {{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}};
         reader.sheets[QStringLiteral("/t/exceltab.xls")] = {{"Verein", "Name", "Vorname", "Kl", "Nr"},
                                                              {"SV C", "Koch", "Ute", "5", "1b"}};
@@ -90,12 +75,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        form->PopupMenu1->hide();
-        form->Namenform->close();
-        form->ExcelScheibenTab->close();
         editor->close();
-        if (form->isVisible())
-            form->close();
+        testsupport::CloseTargetWindow(*form);
     }
 
     // Each window asks once, at its opening; restored, it keeps the list it loaded, also when

@@ -177,6 +177,43 @@ private Q_SLOTS:
         platform::SetPrinter(nullptr);
     }
 
+    // Round scores of 2600 and a total of 10400 on paper: every number whole, the columns
+    // after them in place.
+    void pdfPrintsWideNumbersWhole()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("breit.pdf"));
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        platform::InstallFontSubstitutions();
+        platform::SetPrinter(&printer);
+        RoundCount = 4;
+        MaxArrowValue = 10;
+        ExtraScoringChar = u'X';
+        GroupCount = 1;
+        CurrentGroup = 1;
+        GroupArcherCount[0] = 1;
+        ArcherRecord& a = Archers[ArcherIndex(1, 1)];
+        SetText(a.TargetLabel, SlotLabel(1));
+        SetText(a.Name, QStringLiteral("Meier, Hans"));
+        SetText(a.Club, QStringLiteral("BSV Müllheim"));
+        SetText(a.ClassText, QStringLiteral("1"));
+        SetText(a.Marker, QStringLiteral(" "));
+        for (int r = 0; r < 4; ++r) {
+            a.RoundScore[r] = 2600;
+            a.RoundHits[r] = 36;
+            a.RoundCountA[r] = 5;
+        }
+        ListFont = 1;
+        ListOutput(nullptr, 0, ListOpOpen);
+        PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
+        ListOutput(nullptr, 0, ListOpClose);
+        platform::SetPrinter(nullptr);
+        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString row = text.split(u'\n').filter(QStringLiteral("Meier, Hans")).value(0).simplified();
+        QCOMPARE(row, QStringLiteral("1 1a Meier, Hans BSV Müllheim 2600 2600 2600 2600 144 20 0 10400"));
+    }
+
     // A range past the end of the list: every page is wiped, no sheet comes out, and that
     // is no printer error.
     void pdfRangeBeyondTheListPrintsNothing()

@@ -1,0 +1,268 @@
+// On a machine without a printer every command that prints reaches a PDF file through Qt's
+// own print dialog: the dialog keeps its print-to-file choice, the choice is honoured by the
+// printer seam, and poppler reads the printout back.
+#include "data/Globals.h"
+#include "data/Helpers.h"
+#include "data/Text.h"
+#include "output/ListOutput.h"
+#include "platform/qt/QtPrinter.h"
+#include "print/ScoreSheets.h"
+#include "print/StartNotices.h"
+#include "results/ClubNameFeeLists.h"
+#include "results/DoubleRound.h"
+#include "results/FinalBracket.h"
+#include "results/PreparationLists.h"
+#include "results/ResultLists.h"
+#include "results/ResultsFixture.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The first line of the printout as poppler lays it out, blanks run together.
+QString FirstLine(const QString& pdf)
+{
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString& line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            return line.simplified();
+    return {};
+}
+
+int Pages(const QString& pdf)
+{
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)\\n"));
+    const QRegularExpressionMatch m = pages.match(Run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+struct SeenDialog {
+    bool shown = false;
+    QAbstractPrintDialog::PrintDialogOptions options;
+    QStringList printers;
+};
+
+// Answers the next print dialog as a user without a printer does: the entry "Print to File
+// (PDF)", the file name typed, then "Print". With an empty `pdf` the dialog is cancelled.
+void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
+{
+    QTimer::singleShot(0, [&seen, pdf] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen.shown = true;
+        seen.options = dialog->options();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        for (int i = 0; i < printers->count(); ++i)
+            seen.printers << printers->itemText(i);
+        if (pdf.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1);  // print to file comes last
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(file);
+        QVERIFY(file->isEnabled());
+        file->setText(pdf);
+        dialog->accept();
+    });
+}
+
+enum Command {
+    ResultsAll, ResultsClasses, ResultsTeams, ResultsClubs, ResultsTargets, ResultsCountries,
+    PrepTargetsList, PrepTeamsList, PrepClubsList, PrepNamesList, PrepClassesList, PrepFeesAllList, PrepInvoicesList,
+    PrepOverviewList, DoubleRoundLists, FinalBracketList, StartNoticesAll, ScoreSheetsBlank,
+};
+
+void RunCommand(int command)
+{
+    switch (command) {
+    case ResultsAll: PrintResultList(ResultListAll); break;
+    case ResultsClasses: PrintResultList(ResultListClasses); break;
+    case ResultsTeams: PrintResultList(ResultListTeams); break;
+    case ResultsClubs: PrintResultList(ResultListClubs); break;
+    case ResultsTargets: PrintResultList(ResultListTargets); break;
+    case ResultsCountries: PrintResultList(ResultListCountries); break;
+    case PrepTargetsList: PrintPreparationList(PrepTargets, nullptr); break;
+    case PrepTeamsList: PrintPreparationList(PrepTeams, nullptr); break;
+    case PrepClubsList: PrintPreparationList(PrepClubs, nullptr); break;
+    case PrepNamesList: PrintPreparationList(PrepNames, nullptr); break;
+    case PrepClassesList: PrintPreparationList(PrepClasses, nullptr); break;
+    case PrepFeesAllList: PrintPreparationList(PrepFeesAll, nullptr); break;
+    case PrepInvoicesList:
+        SetClubRowSelection([](int row) { return row == 1; }, [] {});
+        PrintPreparationList(PrepFeeInvoices, [] { return true; });
+        SetClubRowSelection(nullptr, nullptr);
+        break;
+    case PrepOverviewList: PrintPreparationList(PrepOverview, nullptr); break;
+    case DoubleRoundLists: PrintDoubleRoundResults(0, {}); break;
+    case FinalBracketList: {
+        ListOutput(L"", 0, ListOpOpen);
+        if (OutputOpen)
+            PrintFinalBracket(8, MediumPrinter, {1});
+        break;
+    }
+    case StartNoticesAll:
+        CollectStartCardSlots();
+        PrintStartCardList(StartCardsAll, QString(), QString(), true); break;
+    case ScoreSheetsBlank: {
+        ScoreSheetRequest request;
+        request.firstTarget = QStringLiteral("1");
+        request.lastTarget = QStringLiteral("3");
+        PrintScoreSheets(request);
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
+class PrintToPdfTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { platform::InstallFontSubstitutions(); }
+
+    void init()
+    {
+        resultsfixture::BuildSmallTournament();
+        ResetOutputLayer();
+        TournamentName = QStringLiteral("kreis26");
+        TournamentFilePath = dir.filePath(QStringLiteral("kreis26.td8"));
+        TournamentBasePath = dir.filePath(QStringLiteral("kreis26"));
+        for (int s = 1; s <= 10; ++s)
+            SetText(Archers[ArcherIndex(1, s)].TargetLabel, SlotLabel(s));
+        Archers[ArcherIndex(1, 1)].Group = 1;
+        OutputMedium = MediumPrinter;
+        ListAllGroups = 0;
+        TeamClassSelected[0] = 1;
+        TeamClassSelected[1] = 1;
+    }
+
+    // The dialog keeps Qt's print-to-file choice (the only one without a printer) and its
+    // copies; the lists add the page range, the score sheets do not.
+    void dialogOffersPrintToFile()
+    {
+        platform::QtPrinter printer;
+        for (bool range : {true, false}) {
+            SeenDialog seen;
+            AnswerPrintDialog(seen, QString());
+            platform::PrintRange pages;
+            pages.offerRange = range;
+            QVERIFY(!printer.PrintDialog(pages));
+            QVERIFY(seen.shown);
+            QVERIFY(seen.options.testFlag(QAbstractPrintDialog::PrintToFile));
+            QVERIFY(seen.options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+            QCOMPARE(seen.options.testFlag(QAbstractPrintDialog::PrintPageRange), range);
+            QVERIFY(!seen.printers.isEmpty());
+        }
+    }
+
+    // A file chosen in the dialog is written as PDF, also when its name lacks ".pdf".
+    void fileChosenInTheDialogIsAPdf()
+    {
+        platform::QtPrinter printer;
+        const QString path = dir.filePath(QStringLiteral("ohne-endung"));
+        SeenDialog seen;
+        AnswerPrintDialog(seen, path);
+        platform::PrintRange pages;
+        QVERIFY(printer.PrintDialog(pages));
+        QCOMPARE(printer.Device().outputFileName(), path);
+        QCOMPARE(printer.Device().outputFormat(), QPrinter::PdfFormat);
+        platform::PrintCanvas* canvas = printer.BeginJob(QStringLiteral("kreis26"));
+        QVERIFY(canvas);
+        canvas->SetFont(QStringLiteral("ARIAL"), 12);
+        canvas->DrawText(100, 100, QStringLiteral("Probe"));
+        QVERIFY(printer.EndJob());
+        QCOMPARE(FirstLine(path), QStringLiteral("Probe"));
+
+        QPrinter native;
+        native.setOutputFileName(dir.filePath(QStringLiteral("liste.out")));
+        platform::HonourOutputFile(native);
+        QCOMPARE(native.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(native.outputFileName(), dir.filePath(QStringLiteral("liste.out")));
+    }
+
+    void everyCommandPrintsIntoAPdf_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("Gesamtliste") << int(ResultsAll) << "Kreismeisterschaft" << 2;
+        QTest::newRow("Alle Klassen Einzel") << int(ResultsClasses) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Mannschaften") << int(ResultsTeams) << "Mannschaft Recurve" << 1;
+        QTest::newRow("Vereinsliste") << int(ResultsClubs) << "Gruppe Vormittag" << 2;
+        QTest::newRow("Scheibenliste mit Ringen") << int(ResultsTargets) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Länderwertung") << int(ResultsCountries) << "Gruppe Vormittag" << 2;
+        QTest::newRow("Scheibeneinteilung") << int(PrepTargetsList) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Mannschaftsliste") << int(PrepTeamsList) << "Kreismeisterschaft" << 1;
+        QTest::newRow("Vereinsliste (Vorbereitung)") << int(PrepClubsList) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Namensliste") << int(PrepNamesList) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Klassenliste") << int(PrepClassesList) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Startgeldliste gesamt") << int(PrepFeesAllList) << "Gruppe Vormittag" << 1;
+        QTest::newRow("Startgeld pro Verein") << int(PrepInvoicesList) << "Kreismeisterschaft" << 1;
+        QTest::newRow("Übersichtsliste") << int(PrepOverviewList) << "Kreismeisterschaft" << 1;
+        QTest::newRow("Doppelrunde") << int(DoubleRoundLists) << "Kreismeisterschaft" << 1;
+        QTest::newRow("Finalliste") << int(FinalBracketList) << "1 1a Müller, Hans" << 1;
+        QTest::newRow("Startbenachrichtigungen") << int(StartNoticesAll) << "Gruppe Vormittag" << 32;
+        QTest::newRow("Schusszettel") << int(ScoreSheetsBlank) << "Gruppe Vormittag" << 2;
+    }
+
+    void everyCommandPrintsIntoAPdf()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, firstLine);
+        QFETCH(int, pages);
+        const QString pdf = dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + ".pdf");
+        platform::QtPrinter printer;
+        platform::SetPrinter(&printer);
+        SeenDialog seen;
+        AnswerPrintDialog(seen, pdf);
+        RunCommand(command);
+        platform::SetPrinter(nullptr);
+        QVERIFY(seen.shown);
+        QVERIFY2(testsupport::Boxes().shown.empty(), qPrintable(testsupport::Boxes().Texts().join(u'|')));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY2(FirstLine(pdf).startsWith(firstLine), qPrintable(FirstLine(pdf)));
+        QCOMPARE(Pages(pdf), pages);
+        if (command == StartNoticesAll) {
+            // The barcodes are on the PDF as on paper. Sorted by country and club, the first
+            // page holds 3b (Zeller, AT, "BC Falke") and 1b (Schmidt, AT, "SV Adler") of group 1.
+            const QString png = dir.filePath(QStringLiteral("seite1"));
+            Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+            QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                                png + QStringLiteral(".png")})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+            codes.sort();
+            QCOMPARE(codes, QStringList({"20010126", "20010324"}));
+        }
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(PrintToPdfTest)
+#include "PrintToPdf_test.moc"
