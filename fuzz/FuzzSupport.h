@@ -138,6 +138,18 @@ struct Snapshot {
     }
 };
 
+// The tournament every run of a target starts from: made once by `make`, with the boxes
+// recorded, and kept as a snapshot to put back before each run.
+inline const Snapshot& PreparedTournament(void (*make)())
+{
+    static const Snapshot loaded = [make] {
+        UseDoubles();
+        make();
+        return Snapshot();
+    }();
+    return loaded;
+}
+
 // Every text of a fixed field ends inside it.
 template <size_t N>
 bool Terminated(const char16_t (&text)[N])

@@ -48,14 +48,7 @@ void MakeTournament()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = [] {
-        fuzz::UseDoubles();
-        MakeTournament();
-        return true;
-    }();
-    static fuzz::Snapshot loaded;
-    (void)prepared;
-
+    const fuzz::Snapshot& loaded = fuzz::PreparedTournament(MakeTournament);
     CommitTournamentData(*loaded.data);
     fuzz::StartRun();
     TournamentBasePath = fuzz::ScratchDir() + QStringLiteral("/Turnier");

@@ -123,14 +123,7 @@ void CheckTargetImport(const platform::SheetTexts& sheet)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = [] {
-        fuzz::UseDoubles();
-        MakeTournament();
-        return true;
-    }();
-    static fuzz::Snapshot loaded;
-    (void)prepared;
-
+    const fuzz::Snapshot& loaded = fuzz::PreparedTournament(MakeTournament);
     CommitTournamentData(*loaded.data);
     CurrentGroup = CurrentGroupOfImport;
     fuzz::StartRun();

@@ -153,14 +153,7 @@ void CheckCorrectionLabels(const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = [] {
-        fuzz::UseDoubles();
-        MakeTournament();
-        return true;
-    }();
-    static fuzz::Snapshot loaded;
-    (void)prepared;
-
+    const fuzz::Snapshot& loaded = fuzz::PreparedTournament(MakeTournament);
     CommitTournamentData(*loaded.data);
     CorrectionIndex = 0;
     fuzz::StartRun();
