@@ -13,17 +13,17 @@
 namespace {
 
 // swprintf of one conversion into `out`; false when it fails.
-template <typename T> bool FormatOne(std::wstring& out, const std::wstring& spec, T value)
+template <typename T> bool FormatOne(std::wstring& out, const std::wstring& directive, T value)
 {
     wchar_t small[128];
-    int n = std::swprintf(small, 128, spec.c_str(), value);
+    int n = std::swprintf(small, 128, directive.c_str(), value);
     if (n >= 0) {
         out.append(small, static_cast<size_t>(n));
         return true;
     }
     // Too long for the small buffer (or an encoding error): try once more with room to spare.
     std::vector<wchar_t> big(64 * 1024);
-    n = std::swprintf(big.data(), big.size(), spec.c_str(), value);
+    n = std::swprintf(big.data(), big.size(), directive.c_str(), value);
     if (n < 0)
         return false;
     out.append(big.data(), static_cast<size_t>(n));
@@ -54,7 +54,7 @@ int ReadCount(const wchar_t*& p, va_list& args, bool& given)
 }
 
 // One conversion of a format, as parsed.
-struct Spec {
+struct Directive {
     bool left = false, plus = false, space = false, alternate = false, zero = false;
     bool widthGiven = false;
     int width = 0;
@@ -93,7 +93,7 @@ void Pad(std::wstring& out, int count, wchar_t c)
 
 // %d, %i and %u as printf makes them: sign, at least `precision` digits (none for 0 with
 // precision 0), padded to the width with blanks or, with '0' and no precision, zeros.
-void FormatInteger(std::wstring& out, const Spec& spec, unsigned long long magnitude, bool negative)
+void FormatInteger(std::wstring& out, const Directive& directive, unsigned long long magnitude, bool negative)
 {
     wchar_t digits[24];
     int n = 0;
@@ -104,21 +104,21 @@ void FormatInteger(std::wstring& out, const Spec& spec, unsigned long long magni
     // The rest in 32 bits, which divides much faster.
     for (auto small = static_cast<uint32_t>(magnitude); small != 0; small /= 10)
         digits[n++] = static_cast<wchar_t>(L'0' + small % 10);
-    const int precision = spec.precisionGiven ? spec.precision : 1;
+    const int precision = directive.precisionGiven ? directive.precision : 1;
     const int zeros = std::max(precision - n, 0);
     wchar_t sign = 0;
-    if (spec.conversion != L'u') {
+    if (directive.conversion != L'u') {
         if (negative)
             sign = L'-';
-        else if (spec.plus)
+        else if (directive.plus)
             sign = L'+';
-        else if (spec.space)
+        else if (directive.space)
             sign = L' ';
     }
     const int body = (sign ? 1 : 0) + zeros + n;
-    const int fill = spec.widthGiven ? spec.width - body : 0;
-    const bool zeroFill = spec.zero && !spec.left && !spec.precisionGiven;
-    if (!spec.left && !zeroFill)
+    const int fill = directive.widthGiven ? directive.width - body : 0;
+    const bool zeroFill = directive.zero && !directive.left && !directive.precisionGiven;
+    if (!directive.left && !zeroFill)
         Pad(out, fill, L' ');
     if (sign)
         out.push_back(sign);
@@ -127,24 +127,24 @@ void FormatInteger(std::wstring& out, const Spec& spec, unsigned long long magni
     Pad(out, zeros, L'0');
     while (n > 0)
         out.push_back(digits[--n]);
-    if (spec.left)
+    if (directive.left)
         Pad(out, fill, L' ');
 }
 
 // %ls and %lc: the characters (at most `precision` of a text), padded to the width.
-void FormatWide(std::wstring& out, const Spec& spec, const wchar_t* text, size_t n)
+void FormatWide(std::wstring& out, const Directive& directive, const wchar_t* text, size_t n)
 {
-    const int fill = spec.widthGiven ? spec.width - static_cast<int>(n) : 0;
-    if (!spec.left)
+    const int fill = directive.widthGiven ? directive.width - static_cast<int>(n) : 0;
+    if (!directive.left)
         Pad(out, fill, L' ');
     out.append(text, n);
-    if (spec.left)
+    if (directive.left)
         Pad(out, fill, L' ');
 }
 
-long long SignedArgument(const Spec& spec, va_list& args)
+long long SignedArgument(const Directive& directive, va_list& args)
 {
-    switch (spec.length) {
+    switch (directive.length) {
     case L'q': return va_arg(args, long long);
     case L'l': return va_arg(args, long);
     case L'j': return va_arg(args, intmax_t);
@@ -156,9 +156,9 @@ long long SignedArgument(const Spec& spec, va_list& args)
     }
 }
 
-unsigned long long UnsignedArgument(const Spec& spec, va_list& args)
+unsigned long long UnsignedArgument(const Directive& directive, va_list& args)
 {
-    switch (spec.length) {
+    switch (directive.length) {
     case L'q': return va_arg(args, unsigned long long);
     case L'l': return va_arg(args, unsigned long);
     case L'j': return va_arg(args, uintmax_t);
@@ -172,24 +172,24 @@ unsigned long long UnsignedArgument(const Spec& spec, va_list& args)
 
 // Appends one conversion. The integer, wide-text and wide-character conversions the lists
 // use are made here (wide printf is slow); the rest goes to swprintf.
-bool Convert(std::wstring& out, const Spec& spec, va_list& args)
+bool Convert(std::wstring& out, const Directive& directive, va_list& args)
 {
-    switch (spec.conversion) {
+    switch (directive.conversion) {
     case L'd':
     case L'i': {
-        const long long value = SignedArgument(spec, args);
+        const long long value = SignedArgument(directive, args);
         const unsigned long long magnitude =
             value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        FormatInteger(out, spec, magnitude, value < 0);
+        FormatInteger(out, directive, magnitude, value < 0);
         return true;
     }
     case L'u':
-        FormatInteger(out, spec, UnsignedArgument(spec, args), false);
+        FormatInteger(out, directive, UnsignedArgument(directive, args), false);
         return true;
     case L'o':
     case L'x':
     case L'X':
-        return FormatOne(out, spec.Text(), UnsignedArgument(spec, args));
+        return FormatOne(out, directive.Text(), UnsignedArgument(directive, args));
     case L'f':
     case L'F':
     case L'e':
@@ -198,35 +198,35 @@ bool Convert(std::wstring& out, const Spec& spec, va_list& args)
     case L'G':
     case L'a':
     case L'A':
-        if (spec.length == L'L')
-            return FormatOne(out, spec.Text(), va_arg(args, long double));
-        return FormatOne(out, spec.Text(), va_arg(args, double));
+        if (directive.length == L'L')
+            return FormatOne(out, directive.Text(), va_arg(args, long double));
+        return FormatOne(out, directive.Text(), va_arg(args, double));
     case L'c':
-        if (spec.length == L'l' && !spec.zero) {
+        if (directive.length == L'l' && !directive.zero) {
             const auto c = static_cast<wchar_t>(va_arg(args, wint_t));
-            FormatWide(out, spec, &c, 1);
+            FormatWide(out, directive, &c, 1);
             return true;
         }
-        if (spec.length == L'l')
-            return FormatOne(out, spec.Text(), va_arg(args, wint_t));
-        return FormatOne(out, spec.Text(), va_arg(args, int));
+        if (directive.length == L'l')
+            return FormatOne(out, directive.Text(), va_arg(args, wint_t));
+        return FormatOne(out, directive.Text(), va_arg(args, int));
     case L's':
-        if (spec.length == L'l' && !spec.zero) {
+        if (directive.length == L'l' && !directive.zero) {
             const wchar_t* text = va_arg(args, const wchar_t*);
             if (!text)
-                return FormatOne(out, spec.Text(), text);
+                return FormatOne(out, directive.Text(), text);
             size_t n = 0;
-            const size_t limit = spec.precisionGiven ? static_cast<size_t>(spec.precision) : SIZE_MAX;
+            const size_t limit = directive.precisionGiven ? static_cast<size_t>(directive.precision) : SIZE_MAX;
             while (n < limit && text[n] != 0)
                 ++n;
-            FormatWide(out, spec, text, n);
+            FormatWide(out, directive, text, n);
             return true;
         }
-        if (spec.length == L'l')
-            return FormatOne(out, spec.Text(), va_arg(args, const wchar_t*));
-        return FormatOne(out, spec.Text(), va_arg(args, const char*));
+        if (directive.length == L'l')
+            return FormatOne(out, directive.Text(), va_arg(args, const wchar_t*));
+        return FormatOne(out, directive.Text(), va_arg(args, const char*));
     case L'p':
-        return FormatOne(out, spec.Text(), va_arg(args, void*));
+        return FormatOne(out, directive.Text(), va_arg(args, void*));
     default:  // %n and unknown conversions write nothing and take nothing
         return true;
     }
@@ -321,48 +321,48 @@ ListRow FormatListRow(const wchar_t* format, ...)
         endLiteral();
         // %[flags][width][.precision][length]conversion
         ++p;
-        Spec spec;
+        Directive directive;
         for (; IsFlag(*p); ++p) {
             switch (*p) {
-            case L'-': spec.left = true; break;
-            case L'+': spec.plus = true; break;
-            case L' ': spec.space = true; break;
-            case L'#': spec.alternate = true; break;
-            default: spec.zero = true; break;
+            case L'-': directive.left = true; break;
+            case L'+': directive.plus = true; break;
+            case L' ': directive.space = true; break;
+            case L'#': directive.alternate = true; break;
+            default: directive.zero = true; break;
             }
         }
-        spec.width = ReadCount(p, args, spec.widthGiven);
-        if (spec.width < 0) {  // a negative '*' width means '-' and its absolute value
-            spec.left = true;
-            spec.width = -spec.width;
+        directive.width = ReadCount(p, args, directive.widthGiven);
+        if (directive.width < 0) {  // a negative '*' width means '-' and its absolute value
+            directive.left = true;
+            directive.width = -directive.width;
         }
         if (*p == L'.') {
             ++p;
             bool given = false;
-            spec.precision = ReadCount(p, args, given);
-            spec.precisionGiven = spec.precision >= 0;  // a negative '*' precision counts as none
+            directive.precision = ReadCount(p, args, given);
+            directive.precisionGiven = directive.precision >= 0;  // a negative '*' precision counts as none
         }
         if (p[0] == L'h' && p[1] == L'h') {
-            spec.length = L'H';
+            directive.length = L'H';
             p += 2;
         } else if (p[0] == L'l' && p[1] == L'l') {
-            spec.length = L'q';
+            directive.length = L'q';
             p += 2;
         } else if (*p == L'h' || *p == L'l' || *p == L'L' || *p == L'j' || *p == L'z' || *p == L't' || *p == L'q') {
-            spec.length = *p++;
+            directive.length = *p++;
         }
-        spec.conversion = *p;
-        if (spec.conversion == 0)
+        directive.conversion = *p;
+        if (directive.conversion == 0)
             break;
         ++p;
         const size_t before = row.text.size();
-        const bool number = spec.conversion != L's' && spec.conversion != L'c' && spec.conversion != L'n';
-        if (!Convert(row.text, spec, args)) {
+        const bool number = directive.conversion != L's' && directive.conversion != L'c' && directive.conversion != L'n';
+        if (!Convert(row.text, directive, args)) {
             // As swprintf of the whole line: a line that cannot be formatted is empty.
             va_end(args);
             return ListRow();
         }
-        AddPiece(row, nominal, before, spec.widthGiven ? spec.width : -1, number);
+        AddPiece(row, nominal, before, directive.widthGiven ? directive.width : -1, number);
         literalStart = row.text.size();
     }
     endLiteral();
