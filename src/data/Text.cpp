@@ -17,7 +17,17 @@ QString ToQString(const char16_t* text, size_t capacity)
 
 std::wstring ToWide(const char16_t* text, size_t capacity)
 {
-    return ToWide(ToQString(text, capacity));
+    // Record texts without surrogates (all that a list line can show) are copied unit by
+    // unit: the lists ask this of every place. A surrogate takes the full conversion.
+    const size_t n = TextLength(text, capacity);
+    std::wstring wide;
+    wide.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] >= 0xD800 && text[i] <= 0xDFFF)
+            return ToWide(ToQString(text, capacity));
+        wide.push_back(static_cast<wchar_t>(text[i]));
+    }
+    return wide;
 }
 
 std::wstring ToWide(const QString& text)

@@ -34,23 +34,7 @@ void ListedGroups(bool allGroups, int& first, int& last)
 
 int ClassNumberOf(const char16_t* classText, size_t capacity)
 {
-    // Every list asks this of every place for every class: a short text is read here in one
-    // pass, as LeadingInt reads it (blanks and tabs, a sign, the digits; 9 digits cannot
-    // overflow).
-    if (capacity > 9)
-        return LeadingInt(classText, capacity);
-    size_t i = 0;
-    while (i < capacity && (classText[i] == u' ' || classText[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < capacity && (classText[i] == u'+' || classText[i] == u'-')) {
-        negative = classText[i] == u'-';
-        ++i;
-    }
-    int value = 0;
-    while (i < capacity && classText[i] >= u'0' && classText[i] <= u'9')
-        value = value * 10 + (classText[i++] - u'0');
-    return negative ? -value : value;
+    return LeadingInt(classText, capacity);
 }
 
 std::wstring ClassNameOfNumber(int classNumber)

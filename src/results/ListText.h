@@ -11,18 +11,10 @@
 // The line made by swprintf from a wide format (%ls for texts, %lc for characters).
 std::wstring ListLine(const wchar_t* format, ...);
 
-// A record text as a wide text, never read past its array. Texts without surrogates (all
-// that a list line can show) are copied unit by unit; the rest go through the full conversion.
+// A record text as a wide text, never read past its array.
 template <size_t N> std::wstring RecordText(const char16_t (&text)[N])
 {
-    std::wstring wide;
-    wide.reserve(N);
-    for (size_t i = 0; i < N && text[i] != 0; ++i) {
-        if (text[i] >= 0xD800 && text[i] <= 0xDFFF)
-            return ToWide(text, N);
-        wide.push_back(static_cast<wchar_t>(text[i]));
-    }
-    return wide;
+    return ToWide(text, N);
 }
 
 // The sum of four round values, exact: no clamping to the int range.
