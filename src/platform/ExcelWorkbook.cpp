@@ -37,9 +37,9 @@ QString NumberText(double value)
 // field has: a damaged length makes it read far beyond the sector. It also makes room for
 // a stream as large as its entry states. A valid file never states a longer name, nor a
 // stream larger than the file; any other file is refused before FreeXL sees it.
-bool DirectoryFits(QFile& file)
+bool DirectoryFits(const QByteArray& file)
 {
-    const QByteArray header = file.read(512);
+    const QByteArray header = file.left(512);
     if (header.size() < 0x34)
         return true;  // too short for FreeXL as well
     const auto u16 = [](const QByteArray& b, qsizetype at) {
@@ -53,9 +53,7 @@ bool DirectoryFits(QFile& file)
     const unsigned sectorSize = 1u << shift;
     // The sector's offset as FreeXL computes it, in 32 bits.
     const uint32_t offset = (u32(header, 0x30) + 1u) * sectorSize;
-    if (!file.seek(offset))
-        return true;
-    const QByteArray sector = file.read(sectorSize);
+    const QByteArray sector = file.mid(offset, sectorSize);
     if (sector.size() < static_cast<qsizetype>(sectorSize))
         return true;  // FreeXL cannot read the sector either
     constexpr qsizetype EntrySize = 128;
@@ -287,8 +285,9 @@ bool FreeXlReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QStrin
     }
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !DirectoryFits(file) || !file.seek(0)
-            || !SheetSizesFit(file.readAll())) {
+        // One read serves both checks.
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!file.isOpen() || !DirectoryFits(bytes) || !SheetSizesFit(bytes)) {
             error = cannotRead + QStringLiteral(" (keine Excel-Arbeitsmappe?)");
             return false;
         }
