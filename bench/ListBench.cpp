@@ -5,6 +5,7 @@
 // time of the list and of the raw write (steadier than wall time on a busy machine).
 #include "BenchRatios.h"
 #include "BenchTournament.h"
+#include "RawFile.h"
 #include "data/Globals.h"
 #include "output/ListOutput.h"
 #include "platform/FileDialogs.h"
@@ -14,11 +15,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
-#include <fcntl.h>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -38,29 +36,6 @@ double CpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The plainest write of `bytes` to `path`: a file beside it, then renamed over it. With
-// `durable` the bytes are synced before the rename and the folder after it.
-bool RawWrite(const std::string& folder, const std::string& path, const QByteArray& bytes, bool durable)
-{
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f) == static_cast<size_t>(bytes.size());
-    ok = std::fflush(f) == 0 && ok;
-    if (durable)
-        ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (ok && durable) {
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        ok = dir >= 0 && ::fsync(dir) == 0;
-        if (dir >= 0)
-            ::close(dir);
-    }
-    return ok;
-}
-
 void WriteGesamtliste(const QString& path)
 {
     auto& dialogs = platform::RecordingFileDialogsDouble();
@@ -69,24 +44,30 @@ void WriteGesamtliste(const QString& path)
     PrintResultList(ResultListAll);
 }
 
-void BM_GesamtlisteToListFile(benchmark::State& state)
+// The list written once into `dir` on a full tournament, its bytes read back; `path` is
+// the list file. Empty when the list file was not written.
+QByteArray GesamtlisteOnce(const QTemporaryDir& dir, QString& path)
 {
-    QTemporaryDir dir;
     FullTournament();
     ProgramDir = dir.path();
     TournamentName = QStringLiteral("bench");
     OutputMedium = MediumFile;
     ListAllGroups = 1;
-    const QString path = dir.filePath(QStringLiteral("gesamt.lst"));
+    path = dir.filePath(QStringLiteral("gesamt.lst"));
     WriteGesamtliste(path);
     QFile written(path);
-    if (!written.open(QIODevice::ReadOnly)) {
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+void BM_GesamtlisteToListFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QString path;
+    const QByteArray bytes = GesamtlisteOnce(dir, path);
+    if (bytes.isEmpty()) {
         state.SkipWithError("the list file was not written");
         return;
     }
-    const QByteArray bytes = written.readAll();
-    written.close();
-    const std::string folder = dir.path().toStdString();
     const std::string rawPath = dir.filePath(QStringLiteral("roh.lst")).toStdString();
 
     double list = 0;
@@ -100,7 +81,7 @@ void BM_GesamtlisteToListFile(benchmark::State& state)
         WriteGesamtliste(path);
         const Clock::time_point t1 = Clock::now();
         const double c1 = CpuSeconds();
-        if (!RawWrite(folder, rawPath, bytes, false)) {
+        if (!RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), false)) {
             state.SkipWithError("the raw write failed");
             break;
         }
@@ -108,7 +89,7 @@ void BM_GesamtlisteToListFile(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         listCpu += c1 - c0;
         rawCpu += c2 - c1;
-        RawWrite(folder, rawPath, bytes, true);
+        RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), true);
         const Clock::time_point t3 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
         list += Seconds(t0, t1);
@@ -137,24 +118,16 @@ BENCHMARK(BM_GesamtlisteToListFile)->UseManualTime()->Unit(benchmark::kMilliseco
 void RawListBytes(benchmark::State& state, bool synced)
 {
     QTemporaryDir dir;
-    FullTournament();
-    ProgramDir = dir.path();
-    TournamentName = QStringLiteral("bench");
-    OutputMedium = MediumFile;
-    ListAllGroups = 1;
-    const QString path = dir.filePath(QStringLiteral("gesamt.lst"));
-    WriteGesamtliste(path);
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly)) {
+    QString path;
+    const QByteArray bytes = GesamtlisteOnce(dir, path);
+    if (bytes.isEmpty()) {
         state.SkipWithError("the list file was not written");
         return;
     }
-    const QByteArray bytes = written.readAll();
-    const std::string folder = dir.path().toStdString();
     const std::string rawPath = dir.filePath(QStringLiteral("roh.lst")).toStdString();
-    RawWrite(folder, rawPath, bytes, synced);  // the target exists, as the list file does
+    RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), synced);  // the target exists, as the list file does
     for (auto _ : state) {
-        if (!RawWrite(folder, rawPath, bytes, synced)) {
+        if (!RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), synced)) {
             state.SkipWithError("the raw write failed");
             break;
         }

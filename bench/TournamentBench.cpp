@@ -2,6 +2,7 @@
 // write + rename and read of the same number of bytes.
 #include "BenchRatios.h"
 #include "BenchTournament.h"
+#include "RawFile.h"
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
@@ -16,10 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -150,34 +148,14 @@ std::vector<char> TournamentSizedBytes()
     return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-bool RawWriteRename(const std::string& temp, const std::string& target, const std::vector<char>& bytes, bool sync)
-{
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-    if (sync)
-        ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (sync) {
-        const int folder = ::open(std::filesystem::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        ok = folder >= 0 && ::fsync(folder) == 0 && ok;
-        if (folder >= 0)
-            ::close(folder);
-    }
-    return ok;
-}
-
 void RawWriteRenameBench(benchmark::State& state, bool sync)
 {
     QTemporaryDir dir;
     const std::vector<char> bytes = TournamentSizedBytes();
     const std::string target = QFile::encodeName(dir.filePath(QStringLiteral("raw.td8"))).toStdString();
-    const std::string temp = target + ".tmp";
-    RawWriteRename(temp, target, bytes, sync);  // the target exists, as it does for a save
+    RawWriteRename(target, bytes.data(), bytes.size(), sync);  // the target exists, as it does for a save
     for (auto _ : state) {
-        if (!RawWriteRename(temp, target, bytes, sync)) {
+        if (!RawWriteRename(target, bytes.data(), bytes.size(), sync)) {
             state.SkipWithError("the raw file was not written");
             break;
         }
@@ -202,7 +180,7 @@ void BM_RawRead(benchmark::State& state)
     QTemporaryDir dir;
     const std::vector<char> bytes = TournamentSizedBytes();
     const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("raw.td8"))).toStdString();
-    RawWriteRename(path + ".tmp", path, bytes, false);
+    RawWriteRename(path, bytes.data(), bytes.size(), false);
     std::vector<char> in(bytes.size());
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -1,0 +1,26 @@
+#include "RawFile.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync)
+{
+    const std::string temp = target + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
+    if (sync)
+        ok = ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (sync) {
+        const int folder = ::open(std::filesystem::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        ok = folder >= 0 && ::fsync(folder) == 0 && ok;
+        if (folder >= 0)
+            ::close(folder);
+    }
+    return ok;
+}
