@@ -3,6 +3,7 @@
 // input cut into several files, and a snapshot of the data model to see that a refused
 // input changed nothing.
 #include "data/Globals.h"
+#include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -137,6 +138,23 @@ struct Snapshot {
         return std::memcmp(data.get(), other.data.get(), sizeof(TournamentFileData)) == 0;
     }
 };
+
+// A tournament of two groups, type 1 of the set "DSB" with `rounds` rounds and the one
+// class 10 "Herren"; no archers yet.
+inline void StartTwoGroupTournament(int rounds)
+{
+    ResetAllGlobals();
+    GroupCount = 2;
+    CurrentGroup = 1;
+    TournamentTypeNo = 1;
+    SetText(TableSetCode, QStringLiteral("DSB"));
+    RoundCount = rounds;
+    ClassCount = 1;
+    ClassCode[0] = 10;
+    SetText(ClassName[0], QStringLiteral("Herren"));
+    SetText(ClassName[1], QStringLiteral(" "));
+    ClassNamesAllocated = 1;
+}
 
 // The tournament every run of a target starts from: made once by `make`, with the boxes
 // recorded, and kept as a snapshot to put back before each run.

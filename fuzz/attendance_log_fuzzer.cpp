@@ -20,17 +20,7 @@ namespace {
 // Two groups; every eighth place has an archer, some checked in.
 void MakeTournament()
 {
-    ResetAllGlobals();
-    GroupCount = 2;
-    CurrentGroup = 1;
-    TournamentTypeNo = 1;
-    SetText(TableSetCode, QStringLiteral("DSB"));
-    RoundCount = 2;
-    ClassCount = 1;
-    ClassCode[0] = 10;
-    SetText(ClassName[0], QStringLiteral("Herren"));
-    SetText(ClassName[1], QStringLiteral(" "));
-    ClassNamesAllocated = 1;
+    fuzz::StartTwoGroupTournament(2);
     for (int g = 1; g <= 2; ++g) {
         for (int slot = 1; slot <= SlotsPerGroup; slot += 8) {
             ArcherRecord& a = Archers[ArcherIndex(g, slot)];

@@ -23,17 +23,7 @@ constexpr int PlacesInUse[2] = {40, 9};
 
 void MakeTournament()
 {
-    ResetAllGlobals();
-    GroupCount = 2;
-    CurrentGroup = 1;
-    TournamentTypeNo = 1;
-    SetText(TableSetCode, QStringLiteral("DSB"));
-    RoundCount = 4;
-    ClassCount = 1;
-    ClassCode[0] = 10;
-    SetText(ClassName[0], QStringLiteral("Herren"));
-    SetText(ClassName[1], QStringLiteral(" "));
-    ClassNamesAllocated = 1;
+    fuzz::StartTwoGroupTournament(4);
     for (int g = 1; g <= 2; ++g) {
         for (int slot = 1; slot <= PlacesInUse[g - 1]; ++slot) {
             ArcherRecord& a = Archers[ArcherIndex(g, slot)];
