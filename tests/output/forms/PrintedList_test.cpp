@@ -8,6 +8,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "results/ClassResults.h"
 #include "results/TeamResults.h"
+#include "support/ExternalTools.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -21,24 +22,6 @@
 namespace {
 
 const ListLayout TwoColumns = {2, 1, 10, {1, 5}, {3, 30}, {0, 8}, {6, 100}, L"rl"};
-
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path)
-{
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 }  // namespace
 
@@ -82,14 +65,14 @@ private Q_SLOTS:
 
         QCOMPARE(OutputOpen, 0);
         QVERIFY(testsupport::Boxes().shown.empty());
-        QCOMPARE(PdfPages(pdf), 1);
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QCOMPARE(testsupport::PdfPages(pdf), 1);
+        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("Kreismeisterschaft")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Müllheim")));
         QVERIFY(text.contains(QStringLiteral("Meier, Anna")));
         QVERIFY(text.contains(QStringLiteral("Jäger, Jörg")));
         QVERIFY(text.contains(QStringLiteral("- Seite 1 -")));
-        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        const QString fonts = testsupport::RunTool(QStringLiteral("pdffonts"), {pdf});
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
     }
 
@@ -115,8 +98,8 @@ private Q_SLOTS:
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
 
-        QCOMPARE(PdfPages(pdf), 2);
-        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(testsupport::PdfPages(pdf), 2);
+        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("- Seite 2 -")));
         QVERIFY(text.contains(QStringLiteral("- Seite 3 -")));
         QVERIFY(!text.contains(QStringLiteral("- Seite 1 -")));
@@ -166,7 +149,7 @@ private Q_SLOTS:
             PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
             PrintTeamClassResults(L"Recurve", 1, 99);
             ListOutput(nullptr, 0, ListOpClose);
-            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("Recurve Herren")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Mannschaft Recurve")));
             QVERIFY(text.contains(QStringLiteral("Jäger, Jörg")));
@@ -209,7 +192,7 @@ private Q_SLOTS:
         PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QString row = text.split(u'\n').filter(QStringLiteral("Meier, Hans")).value(0).simplified();
         QCOMPARE(row, QStringLiteral("1 1a Meier, Hans BSV Müllheim 2600 2600 2600 2600 144 20 0 10400"));
     }
@@ -232,7 +215,7 @@ private Q_SLOTS:
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
         QVERIFY(testsupport::Boxes().shown.empty());
-        QVERIFY(!QFileInfo::exists(pdf) || PdfPages(pdf) <= 0);
+        QVERIFY(!QFileInfo::exists(pdf) || testsupport::PdfPages(pdf) <= 0);
     }
 
     void printerThatCannotWriteIsReported()

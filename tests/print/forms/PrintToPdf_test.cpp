@@ -14,6 +14,7 @@
 #include "results/PreparationLists.h"
 #include "results/ResultLists.h"
 #include "results/ResultsFixture.h"
+#include "support/ExternalTools.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -29,30 +30,14 @@
 
 namespace {
 
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The first line of the printout as poppler lays it out, blanks run together.
 QString FirstLine(const QString& pdf)
 {
-    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const QString& line : text.split(u'\n'))
         if (!line.trimmed().isEmpty())
             return line.simplified();
     return {};
-}
-
-int Pages(const QString& pdf)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)\\n"));
-    const QRegularExpressionMatch m = pages.match(Run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 struct SeenDialog {
@@ -244,15 +229,15 @@ private Q_SLOTS:
         QVERIFY2(testsupport::Boxes().shown.empty(), qPrintable(testsupport::Boxes().Texts().join(u'|')));
         QVERIFY(QFile::exists(pdf));
         QVERIFY2(FirstLine(pdf).startsWith(firstLine), qPrintable(FirstLine(pdf)));
-        QCOMPARE(Pages(pdf), pages);
+        QCOMPARE(testsupport::PdfPages(pdf), pages);
         if (command == StartNoticesAll) {
             // The barcodes are on the PDF as on paper. Sorted by country and club, the first
             // page holds 3b (Zeller, AT, "BC Falke") and 1b (Schmidt, AT, "SV Adler") of group 1.
             const QString png = dir.filePath(QStringLiteral("seite1"));
-            Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
+            testsupport::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                              QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
-            QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+            QStringList codes = testsupport::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
                                                                 png + QStringLiteral(".png")})
                                     .split(u'\n', Qt::SkipEmptyParts);
             codes.sort();

@@ -11,6 +11,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/StartNotices.h"
 #include "print/forms/TStartkarten.h"
+#include "support/ExternalTools.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -29,15 +30,6 @@
 #include <QTimer>
 
 namespace {
-
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void SetPlace(int group, int slot, const QString& name, const QString& club, int status = StatusRegistered)
 {
@@ -247,11 +239,11 @@ private Q_SLOTS:
 
         QVERIFY2(BoxTexts().isEmpty(), qPrintable(BoxTexts().join(QLatin1Char('\n'))));
         QCOMPARE(BarcodeCardsIssued, 1);
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.count(QStringLiteral("S t a r t k a r t e")) == 2, qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Abel, Kurt")));
         QVERIFY(text.contains(QStringLiteral("Einschießen:")));
-        QCOMPARE(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), true);
+        QCOMPARE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), true);
         // Read as a hand scanner sees it (150 dpi, smoothed) and as a printer rasterises the
         // page at its own resolution, sharp: the lines of a wide bar must join without white
         // hairlines between them, or the code does not scan.
@@ -265,10 +257,10 @@ private Q_SLOTS:
         };
         for (const QStringList& options : renderings) {
             QFile::remove(png + QStringLiteral(".png"));
-            Run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png")} + options
+            testsupport::RunTool(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png")} + options
                                                  + QStringList{QStringLiteral("-singlefile"), pdf, png});
             QVERIFY(QFile::exists(png + QStringLiteral(".png")));
-            QStringList codes = Run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+            QStringList codes = testsupport::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
                                                                 png + QStringLiteral(".png")})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             codes.sort();

@@ -6,6 +6,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/ScoreSheets.h"
 #include "print/forms/TSzettelform.h"
+#include "support/ExternalTools.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -23,18 +24,9 @@
 
 namespace {
 
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QString PdfInfo(const QString& path, const QString& key)
 {
-    for (const QString& line : Run(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n')))
+    for (const QString& line : testsupport::RunTool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n')))
         if (line.startsWith(key + QLatin1Char(':')))
             return line.mid(key.size() + 1).trimmed();
     return {};
@@ -209,7 +201,7 @@ private Q_SLOTS:
         QVERIFY2(PdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")),
                  qPrintable(PdfInfo(pdf, QStringLiteral("Page size"))));
         QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ZORMEK80"));
-        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QString common[] = {QStringLiteral("Kreismeisterschaft Halle"), QStringLiteral("Müllheim"),
                                   QStringLiteral("Jäger, Jörg"), QStringLiteral("SV Hügelheim"),
                                   QStringLiteral("Recurve Herren"), QStringLiteral("D2")};
@@ -218,9 +210,9 @@ private Q_SLOTS:
         for (const QString& t : texts)
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
         // The target number of the Feld and Wald/3D sheets is bold.
-        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        const QString fonts = testsupport::RunTool(QStringLiteral("pdffonts"), {pdf});
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")) == (design != SheetTargetBlank), qPrintable(fonts));
-        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+        testsupport::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
                                          dir + QLatin1Char('/') + name});
         QVERIFY(QFile::exists(dir + QLatin1Char('/') + name + QStringLiteral("-1.png")));
     }
