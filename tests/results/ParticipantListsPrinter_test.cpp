@@ -1,4 +1,5 @@
 // Page decisions of the target and team lists on the printer (recording canvas).
+#include "PrintedPages.h"
 #include "ResultsFixture.h"
 
 #include "platform/Printer.h"
@@ -11,29 +12,6 @@
 using namespace resultsfixture;
 
 namespace {
-
-// The texts drawn on each sheet, footers left out.
-std::vector<QStringList> PrintedPages(const std::function<void()>& list)
-{
-    ResetOutputLayer();
-    auto& printer = platform::RecordingPrinterDouble();
-    printer.Clear();
-    printer.answers.push_back(platform::PrintRange{});
-    OutputMedium = MediumPrinter;
-    ListOutput(L"", 0, ListOpOpen);
-    EXPECT_EQ(OutputOpen, 1);
-    list();
-    ListOutput(L"", 0, ListOpClose);
-    std::vector<QStringList> pages(1);
-    for (const QString& op : printer.canvas.ops) {
-        if (op == QStringLiteral("page"))
-            pages.emplace_back();
-        else if (op.startsWith(QStringLiteral("text ")) && !op.contains(QStringLiteral("- Seite")))
-            pages.back() << op.section(u'|', 1, 1);
-    }
-    ResetOutputLayer();
-    return pages;
-}
 
 class ParticipantListsPrinter : public ::testing::Test {
 protected:

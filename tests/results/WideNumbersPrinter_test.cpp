@@ -1,6 +1,7 @@
 // Numbers wider than their printf widths on paper: every list that the printer cuts into
 // columns by position prints them whole, while the list file keeps its text.
 #include "PrepListsFixture.h"
+#include "PrintedPages.h"
 #include "ResultsFixture.h"
 
 #include "platform/Printer.h"
@@ -16,20 +17,10 @@ namespace {
 // The texts the printer draws (footers left out), trimmed.
 QStringList PrintedTexts(const std::function<void()>& list)
 {
-    ResetOutputLayer();
-    auto& printer = platform::RecordingPrinterDouble();
-    printer.Clear();
-    printer.answers.push_back(platform::PrintRange{});
-    OutputMedium = MediumPrinter;
-    ListOutput(L"", 0, ListOpOpen);
-    EXPECT_EQ(OutputOpen, 1);
-    list();
-    ListOutput(L"", 0, ListOpClose);
     QStringList texts;
-    for (const QString& op : printer.canvas.ops)
-        if (op.startsWith(QStringLiteral("text ")) && !op.contains(QStringLiteral("- Seite")))
-            texts << op.section(u'|', 1, 1).trimmed();
-    ResetOutputLayer();
+    for (const QStringList& page : PrintedPages(list))
+        for (const QString& text : page)
+            texts << text.trimmed();
     return texts;
 }
 
