@@ -111,4 +111,26 @@ bool CommitDurably(QSaveFile& file)
     return file.commit() && SyncFolderOf(file.fileName());
 }
 
+bool OpenRegularFileForReading(QFile& file, const QString& path)
+{
+    // O_NONBLOCK makes the open itself return at once for a FIFO without a writer; the type
+    // is then checked on the opened descriptor, so a file swapped in between cannot slip by.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 // half-written or empty one).
 #include <QString>
 
+class QFile;
 class QFileDevice;
 class QSaveFile;
 
@@ -30,6 +31,12 @@ bool SyncFolderOf(const QString& path);
 // QSaveFile::commit() with the new bytes on the disk before the rename and the rename on
 // the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
 bool CommitDurably(QSaveFile& file);
+
+// Opens `path` for reading only when it names a regular file. A FIFO, socket, device or
+// folder is refused without waiting: a FIFO opened the plain way blocks until somebody
+// writes to it, and the program would stop answering. Returns false (and leaves `file`
+// closed) when the path is missing, unreadable or not a regular file.
+bool OpenRegularFileForReading(QFile& file, const QString& path);
 
 // The system calls behind the functions above. Tests replace them (and restore
 // DefaultFileCalls() after) to play a file system that refuses RENAME_NOREPLACE or hard

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
 
 using testsupport::FileCallsDouble;
 using testsupport::ReadBytes;
@@ -150,6 +151,24 @@ TEST_F(FilesTest, CommitDurablyReplacesNothingWhenTheBytesDoNotReachTheDisk)
     ASSERT_TRUE(again.open(QIODevice::WriteOnly));
     again.write("new");
     EXPECT_FALSE(platform::CommitDurably(again));
+}
+
+TEST_F(FilesTest, OpenRegularFileForReadingRefusesEverythingButARegularFileAtOnce)
+{
+    WriteBytes(Path("plain"), "bytes");
+    QFile plain;
+    ASSERT_TRUE(platform::OpenRegularFileForReading(plain, Path("plain")));
+    EXPECT_EQ(plain.readAll(), QByteArray("bytes"));
+
+    // A FIFO without a writer would block a plain open for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    for (const QString& path : {Path("fifo"), Path("folder"), Path("missing"), QString("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file;
+        EXPECT_FALSE(platform::OpenRegularFileForReading(file, path));
+        EXPECT_FALSE(file.isOpen());
+    }
 }
 
 }  // namespace
