@@ -30,10 +30,10 @@ void RecordingCanvas::SetFont(const QString& name, int points)
     fontPoints = points;
 }
 
-int RecordingCanvas::TextWidth(const QString& text)
+int RecordingCanvas::TextWidth(QStringView text)
 {
     const int tenths = fontName == QLatin1String("COURIER NEW") ? 6 : 5;
-    return static_cast<int>(text.size()) * (fontPoints * dpi * tenths / 720);
+    return static_cast<int>(text.size()) * (fontPoints * dpi * tenths / 720) * stretch / 100;
 }
 
 int RecordingCanvas::TextHeight(const QString&)
@@ -43,12 +43,19 @@ int RecordingCanvas::TextHeight(const QString&)
 
 void RecordingCanvas::DrawText(int x, int top, const QString& text)
 {
-    ops << QStringLiteral("text %1 %2 %3 %4 |%5|").arg(fontName).arg(fontPoints).arg(x).arg(top).arg(text);
+    const QString size = stretch == 100 ? QString::number(fontPoints)
+                                        : QStringLiteral("%1 %2%").arg(fontPoints).arg(stretch);
+    ops << QStringLiteral("text %1 %2 %3 %4 |%5|").arg(fontName, size).arg(x).arg(top).arg(text);
 }
 
 void RecordingCanvas::SetBold(bool bold)
 {
     ops << QStringLiteral("bold %1").arg(bold ? 1 : 0);
+}
+
+void RecordingCanvas::SetStretch(int percent)
+{
+    stretch = percent;
 }
 
 void RecordingCanvas::SetPenWidth(int pixels)
@@ -97,6 +104,7 @@ PrintCanvas* RecordingPrinter::BeginJob(const QString& title)
     canvas.ops.clear();
     canvas.fontName.clear();
     canvas.fontPoints = 0;
+    canvas.stretch = 100;
     return &canvas;
 }
 

@@ -21,11 +21,14 @@ public:
     // Font by the name the lists use ("COURIER NEW", "ARIAL", "ARIAL NARROW", "TIMES").
     virtual void SetFont(const QString& name, int points) = 0;
     // Extent of a text in the current font.
-    virtual int TextWidth(const QString& text) = 0;
+    virtual int TextWidth(QStringView text) = 0;
     virtual int TextHeight(const QString& text) = 0;
     virtual void DrawText(int x, int top, const QString& text) = 0;
     // Bold or regular for the following texts; the style outlasts a change of font or size.
     virtual void SetBold(bool bold) { (void)bold; }
+    // The width of the following texts in percent of the font's own (100); narrower fits a
+    // text into a column. Like the style it outlasts a change of font or size.
+    virtual void SetStretch(int percent) { (void)percent; }
     virtual void SetPenWidth(int pixels) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
     // Fills the whole sheet white: what was drawn on it is gone and it is drawn on again.
@@ -34,14 +37,17 @@ public:
     virtual void NewPage() = 0;
 };
 
-// The page fields of the print dialog; Qt's "all pages" (0/0) comes back as the fields
-// the dialog was opened with. The score sheets print every target they are asked for and
-// offer no page range.
+// The pages of a job: what the print dialog offers and what the user chose. "Alles drucken"
+// is every page of the job however many there are; a range from..to is exactly those pages.
+// The score sheets print every target they are asked for and offer no page range.
 struct PrintRange {
+    // The highest page number the dialog's page fields take.
+    static constexpr int MaxPage = 9999;
+    bool allPages = true;
     int fromPage = 1;
-    int toPage = 100;
+    int toPage = MaxPage;
     int minPage = 1;
-    int maxPage = 100;
+    int maxPage = MaxPage;
     bool offerRange = true;
 };
 
@@ -49,8 +55,9 @@ class Printer {
 public:
     virtual ~Printer() = default;
     // Shows the print dialog with every choice of the platform's dialog (printer or PDF
-    // file, copies) and, when `range.offerRange`, the page range (all pages preset);
-    // false when cancelled.
+    // file, copies) and, when `range.offerRange`, the page range (all pages preset, the
+    // page fields bounded by minPage..maxPage); the choice comes back in `range`. False
+    // when cancelled.
     virtual bool PrintDialog(PrintRange& range) = 0;
     // The page orientation of the following jobs (portrait until changed); set it before
     // BeginJob, which then gives the page in that orientation.
@@ -68,7 +75,8 @@ Printer& Printers();
 void SetPrinter(Printer* printer);
 
 // A canvas with simple fixed metrics: every character of a font is equally wide
-// (6/10 of the size for "COURIER NEW", 5/10 for the others), a line is 115/100 of the size.
+// (6/10 of the size for "COURIER NEW", 5/10 for the others, times the stretch), a line is
+// 115/100 of the size.
 class RecordingCanvas : public PrintCanvas {
 public:
     int PageWidth() const override { return pageWidth; }
@@ -76,10 +84,11 @@ public:
     int DpiX() const override { return dpi; }
     int DpiY() const override { return dpi; }
     void SetFont(const QString& name, int points) override;
-    int TextWidth(const QString& text) override;
+    int TextWidth(QStringView text) override;
     int TextHeight(const QString& text) override;
     void DrawText(int x, int top, const QString& text) override;
     void SetBold(bool bold) override;
+    void SetStretch(int percent) override;
     void SetPenWidth(int pixels) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void WipePage() override;
@@ -90,7 +99,9 @@ public:
     int dpi = 600;
     QString fontName;
     int fontPoints = 0;
-    // "text FONT SIZE x y |text|", "bold 0/1", "pen w", "line x1 y1 x2 y2", "wipe", "page", "end".
+    int stretch = 100;
+    // "text FONT SIZE x y |text|" ("FONT SIZE STRETCH%" for a narrower stretch), "bold 0/1",
+    // "pen w", "line x1 y1 x2 y2", "wipe", "page", "end".
     QStringList ops;
 };
 

@@ -2,12 +2,14 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtPrinter.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -107,6 +109,46 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(QFont(QStringLiteral("COURIER NEW"), 10)).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("TIMES"), 10)).family(), QStringLiteral("Liberation Serif"));
         QVERIFY(platform::QtFonts().ArialNarrowInstalled());
+    }
+
+    // The print canvas keeps each font's metrics and sums the advances of a Latin-1 text: the
+    // widths are those Qt's own layout gives the whole text on the printer, so the columns
+    // stand where they always stood; other characters are measured by Qt itself.
+    void printCanvasMeasuresAsQtDoes()
+    {
+        QTemporaryDir dir;
+        platform::QtPrinter printer;
+        printer.UsePdfFile(dir.filePath(QStringLiteral("mass.pdf")), platform::PrintRange{});
+        platform::PrintCanvas* canvas = printer.BeginJob(QStringLiteral("mass"));
+        QVERIFY(canvas);
+        const QStringList texts = {
+            QStringLiteral("Zimmermann-Oberhausen, Maximilian"), QStringLiteral("  1 12c fi fl ffi WAVA"),
+            QStringLiteral("Jäger, Jörg  ßÄÖÜ äöü 10400 12500.00 "), QStringLiteral("Łukasz Żółć, ħ ĳ"),
+            QStringLiteral("- Seite 12 -"), QString()};
+        const struct {
+            const char* name;
+            int points;
+            bool bold;
+        } fonts[] = {{"COURIER NEW", 10, false}, {"ARIAL", 8, false}, {"ARIAL NARROW", 10, false},
+                     {"ARIAL", 12, true}, {"TIMES", 9, false}};
+        for (const auto& f : fonts) {
+            canvas->SetBold(f.bold);
+            canvas->SetFont(QString::fromLatin1(f.name), f.points);
+            QFont font(platform::ListFontFamily(QString::fromLatin1(f.name)));
+            font.setPointSize(f.points);
+            font.setKerning(false);
+            font.setBold(f.bold);
+            const QFontMetrics metrics(font, &printer.Device());
+            for (const QString& text : texts)
+                QVERIFY2(canvas->TextWidth(text) == metrics.horizontalAdvance(text),
+                         qPrintable(QStringLiteral("%1 %2: %3 is %4, not %5")
+                                        .arg(QString::fromLatin1(f.name), text)
+                                        .arg(canvas->TextWidth(text))
+                                        .arg(metrics.horizontalAdvance(text))));
+            QCOMPARE(canvas->TextHeight(QStringLiteral("1234567890")), metrics.height());
+        }
+        canvas->SetBold(false);
+        QVERIFY(printer.EndJob());
     }
 
     void helpWithoutItsFileSaysSo()
