@@ -1,8 +1,10 @@
 #include "output/ListOutput.h"
 
 #include "data/Globals.h"
+#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListWindow.h"
+#include "output/PrintedLine.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
@@ -66,11 +68,16 @@ void SetCanvasFont(const QString& name, int points)
         canvas->SetFont(name, points);
 }
 
-QString FontName(int fontIndex)
+const QString& FontName(int fontIndex)
 {
+    static const QString names[5] = {
+        QString::fromWCharArray(ListFonts[0]), QString::fromWCharArray(ListFonts[1]),
+        QString::fromWCharArray(ListFonts[2]), QString::fromWCharArray(ListFonts[3]),
+        QString::fromWCharArray(ListFonts[4]),
+    };
     if (fontIndex < 0 || fontIndex > 4)
         fontIndex = 1;
-    return QString::fromWCharArray(ListFonts[fontIndex]);
+    return names[fontIndex];
 }
 
 // Windows' MulDiv: a * b / c rounded to the nearest integer.
@@ -260,8 +267,9 @@ void PrinterOpen(int arg)
     PrintLeftMargin = canvas->PageWidth() - 8 * canvas->TextWidth(QStringLiteral("1234567890"));
     PrintPixelsPerInch = canvas->DpiX();
     PrintPixelsPerMm = static_cast<float>(PrintPixelsPerInch / 25.4);
-    PrintFromPage = range.fromPage;
-    PrintToPage = range.toPage;
+    // "Alles drucken" is every page however long the list; a range is exactly its pages.
+    PrintFromPage = range.allPages ? 1 : range.fromPage;
+    PrintToPage = range.allPages ? INT32_MAX : range.toPage;
     for (int i = 0; i < 5; ++i) {
         canvas->SetFont(FontName(i), ListFontMetricSizes[i]);
         ListFontHeights[i] = canvas->TextHeight(QStringLiteral("1234567890"));
@@ -286,34 +294,11 @@ void PrinterLine(const wchar_t* line, int arg)
     PrintY = static_cast<int>(PrintY + ListFontHeights[fontIndex] * LineSpacing);
     ++PrintLineNo;
     ListPageControl(arg);
-    const QString text = line ? QString::fromWCharArray(line) : QString();
-    const int length = static_cast<int>(text.size());
-    if (length == 0)
+    if (!line || *line == 0)
         return;
     canvas->SetFont(FontName(layout.FontIndex), layout.FontSize);
-    const int columns = std::min<int>(layout.ColumnCount, ListLayoutMaxColumns);
-    for (int c = 0; c < columns; ++c) {
-        const int start = layout.ColumnStart[c];
-        if (start > length)
-            break;
-        if (start < 1)
-            continue;
-        int n = layout.ColumnLength[c];
-        if (start + n - 1 > length)
-            n = length - start + 1;
-        if (n <= 0)
-            continue;
-        const QString part = text.mid(start - 1, n);
-        const int w = canvas->TextWidth(part);
-        const double columnWidth = layout.ColumnWidth[c] * static_cast<double>(PrintPixelsPerMm);
-        int offset = 0;
-        if (layout.ColumnAlign[c] == L'r')
-            offset = static_cast<int>(columnWidth - w);
-        else if (layout.ColumnAlign[c] == L'c')
-            offset = static_cast<int>((columnWidth - w) / 2);
-        const int x = static_cast<int>(PrintLeftMargin + layout.ColumnX[c] * static_cast<double>(PrintPixelsPerMm) + offset);
-        canvas->DrawText(x, PrintY, part);
-    }
+    SetLineInColumns(*canvas, QString::fromWCharArray(line), layout,
+                     ColumnGeometry{PrintLeftMargin, static_cast<double>(PrintPixelsPerMm)}, PrintY);
     canvas->SetFont(QStringLiteral("ARIAL"), 10);
 }
 
@@ -351,10 +336,14 @@ void PrinterClose()
 {
     ListPageControl(-7);
     const bool ok = platform::Printers().EndJob();
+    // The job's pages are 1 to the page in hand; a range after them left every page wiped.
+    const bool nothingInRange = PrintFromPage > PrintPageNo;
     canvas = nullptr;
     OutputOpen = 0;
     if (!ok)
         platform::Messages().Error(QStringLiteral("Der Druckauftrag ist fehlgeschlagen."));
+    else if (nothingInRange)
+        ShowWarning(QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt."));
 }
 
 void PrinterOp(const wchar_t* line, int arg, int op)

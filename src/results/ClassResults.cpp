@@ -18,12 +18,15 @@ const ListLayout ClassResultLayout = {
     L"rrllrrrrrrrrr",
 };
 
+// Courier's characters are 2.12 mm wide, a three-digit number 6.35 mm: the columns stand
+// far enough apart that a blank's width stays between two full fields, and each column has
+// room for all its characters.
 const ListLayout ClassResultCourierLayout = {
     13, 0, 10,
     {1, 5, 9, 45, 75, 78, 82, 86, 90, 94, 97, 100, 104},
     {3, 3, 19, 17, 2, 3, 3, 3, 3, 3, 3, 3, 4},
-    {0, 8, 17, 60, 97, 103, 111, 119, 127, 135, 142, 150, 158},
-    {6, 6, 40, 36, 4, 6, 6, 6, 6, 6, 6, 6, 8},
+    {0, 8, 18, 61, 99, 106, 115, 124, 133, 142, 151, 160, 169},
+    {6, 7, 41, 36, 5, 7, 7, 7, 7, 7, 7, 7, 9},
     L"rrllrrrrrrrrr",
 };
 

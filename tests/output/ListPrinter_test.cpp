@@ -5,6 +5,8 @@
 // 6600 - 3 x 107 x 1.3.
 #include "OutputFixture.h"
 
+#include <utility>
+
 namespace {
 
 const ListLayout TestLayout = {
@@ -54,9 +56,15 @@ TEST_F(OutputTest, PrinterOpenMeasuresThePage)
     ListOutput(nullptr, 0, ListOpOpen);
     ASSERT_EQ(OutputOpen, 1);
     ASSERT_EQ(p.requests.size(), 1u);
+    // All pages preset; the page fields go up to 9999.
+    EXPECT_TRUE(p.requests[0].allPages);
     EXPECT_EQ(p.requests[0].fromPage, 1);
-    EXPECT_EQ(p.requests[0].toPage, 100);
+    EXPECT_EQ(p.requests[0].toPage, 9999);
+    EXPECT_EQ(p.requests[0].minPage, 1);
+    EXPECT_EQ(p.requests[0].maxPage, 9999);
     EXPECT_TRUE(p.requests[0].offerRange);
+    EXPECT_EQ(PrintFromPage, 1);
+    EXPECT_EQ(PrintToPage, INT32_MAX);
     EXPECT_EQ(p.jobTitle, QStringLiteral("kreis26"));
     EXPECT_EQ(PrintLineHeight, 107);
     EXPECT_EQ(PrintLinesPerPage, 61);
@@ -84,11 +92,12 @@ TEST_F(OutputTest, PrinterSetsColumnsAndFooterOnARecordedPage)
     ListOutput(L"  7 Schmidt-Ro x", 1, ListOpLine);
     ListOutput(nullptr, 0, ListOpClose);
     const QStringList expected = {
-        // "100" is 123 pixels in a 118-pixel right-aligned column: it starts left of it.
+        // "100" is 123 pixels in a 118-pixel right-aligned column: it starts left of it. The
+        // column after it begins at 501, less than a blank (41) after it: the name moves to 520.
         QStringLiteral("text ARIAL 10 356 313 |100|"),
-        QStringLiteral("text ARIAL 10 501 313 |Meier|"),
+        QStringLiteral("text ARIAL 10 520 313 |Meier|"),
         QStringLiteral("text ARIAL 10 356 559 |  7|"),
-        QStringLiteral("text ARIAL 10 501 559 |Schmidt-Ro|"),
+        QStringLiteral("text ARIAL 10 520 559 |Schmidt-Ro|"),
         // 23.62 px/mm: column 3 at 360 + 1181, centred: (189 - 41) / 2 = 73.
         QStringLiteral("text ARIAL 10 1614 559 |x|"),
         QStringLiteral("text ARIAL 10 360 6420 |- Seite 1 -|"),
@@ -157,6 +166,81 @@ TEST_F(OutputTest, PageRangeTwoToThreeOfFivePages)
     EXPECT_EQ(PageEvents(p.canvas.ops),
               (QStringList{"- Seite 1 -", "wipe", "- Seite 2 -", "page", "- Seite 3 -", "page",
                            "- Seite 4 -", "wipe", "- Seite 5 -", "wipe", "end"}));
+}
+
+// Pages of 49 lines (the first 48): `pages` pages need this many lines.
+int LinesForPages(int pages)
+{
+    return 48 + 49 * (pages - 1);
+}
+
+TEST_F(OutputTest, AllPagesPrintsEveryPageOfALongList)
+{
+    OutputMedium = MediumPrinter;
+    auto& p = Printer();
+    ListOutput(nullptr, 0, ListOpOpen);
+    ActiveListLayout = TestLayout;
+    Lines(LinesForPages(250));
+    ListOutput(nullptr, 0, ListOpClose);
+    const QStringList events = PageEvents(p.canvas.ops);
+    EXPECT_EQ(events.count(QStringLiteral("page")), 249);
+    EXPECT_EQ(events.count(QStringLiteral("wipe")), 0);
+    EXPECT_EQ(events.filter(QStringLiteral("Seite")).last(), QStringLiteral("- Seite 250 -"));
+    EXPECT_TRUE(testsupport::Boxes().shown.empty());
+}
+
+TEST_F(OutputTest, ChosenRangePrintsExactlyItsPages)
+{
+    struct Case {
+        int pages, from, to;
+        QStringList emitted;  // the footers of the sheets that come out
+    };
+    const Case cases[] = {
+        {250, 120, 122, {"- Seite 120 -", "- Seite 121 -", "- Seite 122 -"}},
+        {250, 249, 9999, {"- Seite 249 -", "- Seite 250 -"}},
+        {3, 3, 3, {"- Seite 3 -"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        testsupport::Boxes().Clear();
+        OutputMedium = MediumPrinter;
+        auto& p = Printer(c.from, c.to);
+        ListOutput(nullptr, 0, ListOpOpen);
+        ActiveListLayout = TestLayout;
+        Lines(LinesForPages(c.pages));
+        ListOutput(nullptr, 0, ListOpClose);
+        // A sheet comes out at "page", and at the end of the job unless it was wiped.
+        QStringList emitted;
+        QString pending;
+        for (const QString& e : PageEvents(p.canvas.ops)) {
+            if (e.contains(QStringLiteral("Seite")))
+                pending = e;
+            else if (e == QStringLiteral("wipe"))
+                pending.clear();
+            else if (!pending.isEmpty())  // "page" or "end"
+                emitted << std::exchange(pending, QString());
+        }
+        EXPECT_EQ(emitted, c.emitted);
+        EXPECT_TRUE(testsupport::Boxes().shown.empty());
+    }
+}
+
+// Pages 5 to 6 of a list of three: nothing comes out, and the user is told so.
+TEST_F(OutputTest, RangeWithoutAPageOfTheListSaysNothingWasPrinted)
+{
+    OutputMedium = MediumPrinter;
+    auto& p = Printer(5, 6);
+    ListOutput(nullptr, 0, ListOpOpen);
+    ActiveListLayout = TestLayout;
+    Lines(LinesForPages(3));
+    ListOutput(nullptr, 0, ListOpClose);
+    EXPECT_EQ(PageEvents(p.canvas.ops),
+              (QStringList{"- Seite 1 -", "wipe", "- Seite 2 -", "wipe", "- Seite 3 -", "wipe", "end"}));
+    ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
+    EXPECT_EQ(testsupport::Boxes().shown[0].text,
+              QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt."));
+    EXPECT_EQ(OutputOpen, 0);
 }
 
 TEST_F(OutputTest, CloseLeavesTheLastPageInRangeToTheEndOfTheJob)

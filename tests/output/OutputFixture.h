@@ -40,11 +40,18 @@ public:
         platform::RecordingFileDialogsDouble().answers.push_back(path);
         return path;
     }
-    // Answers the next print dialog with a page range.
-    platform::RecordingPrinter& Printer(int from = 1, int to = 100)
+    // Answers the next print dialog with "all pages", or with the pages from..to.
+    platform::RecordingPrinter& Printer()
+    {
+        auto& p = platform::RecordingPrinterDouble();
+        p.answers.push_back(platform::PrintRange{});
+        return p;
+    }
+    platform::RecordingPrinter& Printer(int from, int to)
     {
         auto& p = platform::RecordingPrinterDouble();
         platform::PrintRange r;
+        r.allPages = false;
         r.fromPage = from;
         r.toPage = to;
         p.answers.push_back(r);

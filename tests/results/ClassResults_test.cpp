@@ -166,17 +166,17 @@ TEST_F(ListsTest, ClassResultsPlaceRuleAndKeyOrder)
 TEST_F(ListsTest, ClassResultsOnThePrinter)
 {
     SmallTournament();
-    ListFont = 0;  // Courier: the name column shows 19 characters, the club 17
+    ListFont = 0;  // Courier: the name column (18 mm) shows 19 characters, the club (61 mm) 17
     const QStringList ops = ToPrinter([] { PrintClassResults(L"Recurve Herren", 1, Dist, L' '); });
     EXPECT_TRUE(ops.contains(QStringLiteral("text ARIAL 12 360 559 |Recurve Herren  |")));
     EXPECT_TRUE(ops.contains(QStringLiteral("pen 5")));
     QStringList names;
     for (const QString& op : ops)
-        if (op.startsWith(QStringLiteral("text COURIER NEW 10 761 ")))
+        if (op.startsWith(QStringLiteral("text COURIER NEW 10 785 ")))
             names << op.section(QLatin1Char('|'), 1, 1);
     EXPECT_EQ(names, (QStringList{"Name               ", "Meier, Hans        ", "Schulze, Karl      ",
                                   "Zimmermann-Oberhaus"}));
-    EXPECT_TRUE(ops.contains(QStringLiteral("text COURIER NEW 10 1777 1269 |Schützengesellsch|")));
+    EXPECT_TRUE(ops.contains(QStringLiteral("text COURIER NEW 10 1800 1269 |Schützengesellsch|")));
 
     // The other fonts: Arial 8 pt, Times 9 pt, Arial Narrow 10 pt.
     const std::pair<int, QString> fonts[] = {{1, "ARIAL 8"}, {2, "TIMES 9"}, {3, "ARIAL NARROW 10"}, {7, "ARIAL 8"}};

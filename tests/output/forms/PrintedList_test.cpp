@@ -82,6 +82,7 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("bereich.pdf"));
         platform::QtPrinter printer;
         platform::PrintRange range;
+        range.allPages = false;
         range.fromPage = 2;
         range.toPage = 3;
         printer.UsePdfFile(pdf, range);
@@ -197,14 +198,15 @@ private Q_SLOTS:
         QCOMPARE(row, QStringLiteral("1 1a Meier, Hans BSV Müllheim 2600 2600 2600 2600 144 20 0 10400"));
     }
 
-    // A range past the end of the list: every page is wiped, no sheet comes out, and that
-    // is no printer error.
+    // A range past the end of the list: every page is wiped, no sheet comes out, no file is
+    // written, and the user is told so (no printer error).
     void pdfRangeBeyondTheListPrintsNothing()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
         platform::QtPrinter printer;
         platform::PrintRange range;
+        range.allPages = false;
         range.fromPage = 7;
         range.toPage = 9;
         printer.UsePdfFile(pdf, range);
@@ -214,8 +216,9 @@ private Q_SLOTS:
         ListOutput(L"  1 Meier", 1, ListOpLine);
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
-        QVERIFY(testsupport::Boxes().shown.empty());
-        QVERIFY(!QFileInfo::exists(pdf) || testsupport::PdfPages(pdf) <= 0);
+        QCOMPARE(testsupport::Boxes().Texts(),
+                 QStringList{QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt.")});
+        QVERIFY(!QFileInfo::exists(pdf));
     }
 
     void printerThatCannotWriteIsReported()

@@ -270,6 +270,47 @@ private Q_SLOTS:
         }
     }
 
+    // 436 archers are 218 pages of two notices: "all pages" prints every one of them, and a
+    // range past the first hundred pages prints exactly that range.
+    void pdfHoldsEveryNoticeOfALongRun()
+    {
+        for (int slot = 1; slot <= 396; ++slot)
+            SetPlace(1, slot, QStringLiteral("Schütze %1, Name").arg(slot), QStringLiteral("BSV Müllheim"));
+        for (int slot = 1; slot <= 40; ++slot)
+            SetPlace(2, slot, QStringLiteral("Zweite %1, Name").arg(slot), QStringLiteral("SV Hügelheim"));
+        CollectStartCardSlots();
+        QCOMPARE(StartCardCount, 436);
+        OutputMedium = MediumPrinter;
+        platform::InstallFontSubstitutions();
+        struct Case {
+            platform::PrintRange range;
+            int pages;
+            QString first, last;
+        };
+        platform::PrintRange all;
+        platform::PrintRange late;
+        late.allPages = false;
+        late.fromPage = 150;
+        late.toPage = 151;
+        const Case cases[] = {{all, 218, "Lfd.Nr. 1", "Lfd.Nr. 436"}, {late, 2, "Lfd.Nr. 299", "Lfd.Nr. 302"}};
+        for (const Case& c : cases) {
+            const QString pdf = dir.filePath(QStringLiteral("alle-%1.pdf").arg(c.pages));
+            platform::QtPrinter printer;
+            printer.UsePdfFile(pdf, c.range);
+            platform::SetPrinter(&printer);
+            QVERIFY(PrintStartCardList(StartCardsAll, {}, {}, false));
+            platform::SetPrinter(nullptr);
+            QVERIFY2(BoxTexts().isEmpty(), qPrintable(BoxTexts().join(QLatin1Char('\n'))));
+            QCOMPARE(testsupport::PdfPages(pdf), c.pages);
+            const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QCOMPARE(text.count(QStringLiteral("S t a r t k a r t e")), 2 * c.pages);
+            const QStringList numbers = text.split(QLatin1Char('\n')).filter(QStringLiteral("Lfd.Nr."));
+            QVERIFY(!numbers.isEmpty());
+            QVERIFY2(numbers.first().endsWith(c.first), qPrintable(numbers.first()));
+            QVERIFY2(numbers.last().endsWith(c.last), qPrintable(numbers.last()));
+        }
+    }
+
 private:
     QTemporaryDir dir;
 };
