@@ -1,6 +1,8 @@
 // The benchmark program: runs every benchmark of bench/*.cpp, then prints the registered
-// ratios from the times of this run.
+// ratios from the times of this run. With "--instructions=NAME" it runs one instruction pass
+// for callgrind instead (InstructionPasses.h).
 #include "BenchRatios.h"
+#include "InstructionPasses.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -69,6 +71,8 @@ int main(int argc, char** argv)
     // Benchmarks of forms need the application object; it runs offscreen (scripts/bench).
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    if (const int code = RunInstructionCommand(argc, argv); code >= 0)
+        return code;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
