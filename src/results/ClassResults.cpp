@@ -3,32 +3,84 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "results/ListText.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
+#include <span>
 #include <vector>
 
-const ListLayout ClassResultLayout = {
-    13, 1, 8,
-    {1, 5, 9, 45, 75, 78, 82, 86, 90, 94, 97, 100, 104},
-    {3, 3, 35, 30, 2, 3, 3, 3, 3, 3, 3, 3, 4},
-    {0, 6, 13, 63, 108, 114, 123, 132, 141, 150, 159, 166, 172},
-    {5, 5, 48, 44, 4, 6, 6, 6, 6, 6, 4, 4, 8},
-    L"rrllrrrrrrrrr",
+namespace {
+
+// What a row of the class results shows of one archer.
+struct ClassResultRow {
+    int place = 0;
+    std::wstring label, name, club, country;
+    int rounds[4] = {};
+    long long hits = 0, countA = 0, countB = 0, total = 0;
 };
 
-// Courier's characters are 2.12 mm wide, a three-digit number 6.35 mm: the columns stand
-// far enough apart that a blank's width stays between two full fields, and each column has
-// room for all its characters.
-const ListLayout ClassResultCourierLayout = {
-    13, 0, 10,
-    {1, 5, 9, 45, 75, 78, 82, 86, 90, 94, 97, 100, 104},
-    {3, 3, 19, 17, 2, 3, 3, 3, 3, 3, 3, 3, 4},
-    {0, 8, 18, 61, 99, 106, 115, 124, 133, 142, 151, 160, 169},
-    {6, 7, 41, 36, 5, 7, 7, 7, 7, 7, 7, 7, 9},
-    L"rrllrrrrrrrrr",
+using ClassColumn = ListColumn<ClassResultRow>;
+
+ListValue Place(const ClassResultRow& r) { return NumberValue(r.place); }
+ListValue Label(const ClassResultRow& r) { return TextValue(r.label); }
+ListValue Name(const ClassResultRow& r) { return TextValue(r.name); }
+ListValue Club(const ClassResultRow& r) { return TextValue(r.club); }
+ListValue Country(const ClassResultRow& r) { return TextValue(r.country); }
+template <int Round> ListValue Score(const ClassResultRow& r) { return NumberValue(r.rounds[Round]); }
+ListValue Hits(const ClassResultRow& r) { return NumberValue(r.hits); }
+ListValue CountA(const ClassResultRow& r) { return NumberValue(r.countA); }
+ListValue CountB(const ClassResultRow& r) { return NumberValue(r.countB); }
+ListValue Total(const ClassResultRow& r) { return NumberValue(r.total); }
+
+// The row on the printer and in the list file. On paper the columns stand at paper[0] in
+// Arial, Times and Arial Narrow, at paper[1] in Courier: its characters are 2.12 mm wide (a
+// three-digit number 6.35 mm), so its columns stand far enough apart that a blank's width
+// stays between two full fields, and the name and the club show 19 and 17 characters. The
+// distances head the four rounds, the counts heading the hits, the counts and the total.
+const ClassColumn ClassResultColumns[] = {
+    {L"Pl", 1, Whole(0, 3), {{0, 5, L'r'}, {0, 6, L'r'}}, Place},
+    {L"Stn", 1, RightText(1, 3), {{6, 5, L'r'}, {8, 7, L'r'}}, Label},
+    {L"Name", 1, Text(1, 35, 35), {{13, 48, L'l'}, {18, 41, L'l', 19}}, Name},
+    {L"Verein", 2, Text(1, 30, 30), {{63, 44, L'l'}, {61, 36, L'l', 17}}, Club},
+    {L"", 0, RightText(0, 2), {{108, 4, L'r'}, {99, 5, L'r'}}, Country},
+    {nullptr, 4, Whole(1, 3, 0), {{114, 6, L'r'}, {106, 7, L'r'}}, Score<0>},
+    {nullptr, 0, Whole(1, 3, 0), {{123, 6, L'r'}, {115, 7, L'r'}}, Score<1>},
+    {nullptr, 0, Whole(1, 3, 0), {{132, 6, L'r'}, {124, 7, L'r'}}, Score<2>},
+    {nullptr, 0, Whole(1, 3, 0), {{141, 6, L'r'}, {133, 7, L'r'}}, Score<3>},
+    {nullptr, 4, Whole(1, 3, 0), {{150, 6, L'r'}, {142, 7, L'r'}}, Hits},
+    {nullptr, 0, Whole(0, 3), {{159, 4, L'r'}, {151, 7, L'r'}}, CountA},
+    {nullptr, 0, Whole(0, 3), {{166, 4, L'r'}, {160, 7, L'r'}}, CountB},
+    {nullptr, 0, Whole(1, 4), {{172, 8, L'r'}, {169, 9, L'r'}}, Total},
 };
+
+// The row on the screen: name and club narrower, the country after a blank.
+const ClassColumn ClassResultScreenColumns[] = {
+    {L"PL", 1, Whole(0, 3), {}, Place},
+    {L"STN", 1, RightText(1, 3), {}, Label},
+    {L"NAME", 1, Text(1, 26, 26), {}, Name},
+    {L"VEREIN", 1, Text(1, 23, 23), {}, Club},
+    {L"", 1, Text(1, 2, 2), {}, Country},
+    {nullptr, 4, Whole(1, 3, 0), {}, Score<0>},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<1>},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<2>},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<3>},
+    {nullptr, 4, Whole(1, 3, 0), {}, Hits},
+    {nullptr, 0, Whole(0, 3), {}, CountA},
+    {nullptr, 0, Whole(0, 3), {}, CountB},
+    {nullptr, 0, Whole(1, 4), {}, Total},
+};
+
+// The list file's dash line runs as it always has, not quite under the columns.
+const std::wstring ClassResultFileDashes = std::wstring(L"--- --- ----------------------------------- ------------") +
+                                           L"--------------------- ------------------------------";
+
+}  // namespace
+
+const ListLayout ClassResultLayout = ColumnLayout<ClassResultRow>(ClassResultColumns, 1, 8);
+const ListLayout ClassResultCourierLayout = ColumnLayout<ClassResultRow>(ClassResultColumns, 0, 10, 1);
 
 const ListLayout ClassResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -191,42 +243,43 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
     PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
+    const std::span<const ClassColumn> columns =
+        screen ? std::span<const ClassColumn>(ClassResultScreenColumns) : std::span<const ClassColumn>(ClassResultColumns);
     const std::wstring counts = ClassCountsHeading();
+    const std::wstring heading = HeadingLine(columns, {distanceText, counts});
     if (screen) {
-        Line(ListLine(L"%ls %-15.15ls %ls", L"PL  STN NAME                       VEREIN                    ",
-                      distanceText, counts.c_str()),
-             ListOpLine);
-        Line(std::wstring(L"--- --- -------------------------- ----------------------- --") +
-                 L" --------------- --------- ----",
-             ListOpLine);
+        Line(heading, ListOpLine);
+        Line(DashLine(columns, {1, 1, 1, 1, 1, 4, 3, 1}), ListOpLine);
     } else {
-        Line(ListLine(L"%ls %-19.19ls %-15.15ls %ls", L"Pl  Stn Name                                Verein      ",
-                      L" ", distanceText, counts.c_str()),
-             ListOpLineAlt);
-        RuleOrDashes(std::wstring(L"--- --- ----------------------------------- ------------") +
-                     L"--------------------- ------------------------------");
+        Line(heading, ListOpLineAlt);
+        RuleOrDashes(ClassResultFileDashes);
     }
 
-    const wchar_t* rowFormat = screen
-        ? L"%3d %3ls %-26.26ls %-23.23ls %-2.2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld"
-        : L"%3d %3ls %-35.35ls %-30.30ls%2ls %3.0d %3.0d %3.0d %3.0d %3.0lld%3lld%3lld %4lld";
+    ClassResultRow row;
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
-        const long long hits = ExactSumOverRounds(a.RoundHits);
-        long long countA = ExactSumOverRounds(a.RoundCountA);
-        long long countB = ExactSumOverRounds(a.RoundCountB);
+        row.place = places[static_cast<size_t>(p)];
+        row.label = RecordText(a.TargetLabel);
+        row.name = RecordText(a.Name);
+        row.club = RecordText(a.Club);
+        row.country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
+        std::copy(std::begin(a.RoundScore), std::end(a.RoundScore), row.rounds);
+        row.hits = ExactSumOverRounds(a.RoundHits);
+        row.countA = ExactSumOverRounds(a.RoundCountA);
+        row.countB = ExactSumOverRounds(a.RoundCountB);
         if (TwoRound3d()) {
-            countA = a.RoundCountA[0];
-            countB = 0;
+            row.countA = a.RoundCountA[0];
+            row.countB = 0;
         }
-        const std::wstring country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
-        // Round scores (0 as blanks) and sums wider than their columns keep all their digits.
-        ListOutputRow(FormatListRow(rowFormat, places[static_cast<size_t>(p)], RecordText(a.TargetLabel).c_str(),
-                                    RecordText(a.Name).c_str(), RecordText(a.Club).c_str(), country.c_str(),
-                                    a.RoundScore[0], a.RoundScore[1], a.RoundScore[2], a.RoundScore[3], hits,
-                                    countA, countB, static_cast<long long>(ExactSumOverRounds(a.RoundScore))),
-                      1, screen ? ListOpLine : ListOpLineAlt);
+        row.total = ExactSumOverRounds(a.RoundScore);
+        SendColumnLine(columns, row, resultLayout, screen ? ListOpLine : ListOpLineAlt);
     }
     ListOutput(nullptr, 0, ListOpEndBlock);
     return 0;
+}
+
+std::wstring ClassResultRowFormat(bool screen)
+{
+    return screen ? FormatOfColumns<ClassResultRow>(ClassResultScreenColumns)
+                  : FormatOfColumns<ClassResultRow>(ClassResultColumns);
 }

@@ -58,6 +58,10 @@ private:
     const ClassPlacesIndex* previous;
 };
 
+// printf's format of a row on the screen, or on paper and in the list file: the columns of
+// the list set each row as this format would.
+std::wstring ClassResultRowFormat(bool screen);
+
 // Writes the list of the class `classCode` into an output the caller has opened (and put
 // the list header into). marker is ' ' or '*'. Always returns 0.
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker);

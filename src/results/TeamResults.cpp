@@ -3,22 +3,56 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "results/ListText.h"
 
 #include <algorithm>
 #include <climits>
 #include <cwchar>
+#include <span>
 #include <vector>
 
-const ListLayout TeamResultLayout = {
-    7, 1, 10,
-    {1, 5, 41, 43, 47, 83, 88},
-    {3, 35, 1, 3, 35, 4, 5},
-    {0, 8, 70, 74, 82, 138, 150},
-    {6, 57, 2, 6, 52, 8, 10},
-    L"rlrrlrr",
+namespace {
+
+// What a line of the team results shows: a field left out of the line is blank.
+struct TeamResultRow {
+    bool teamShown = false;  // the place and the team's name
+    int place = 0;
+    std::wstring teamName;
+    bool memberShown = false;  // the member's group, label, name and total
+    wchar_t group = L' ';
+    std::wstring label, name;
+    long long memberTotal = 0;
+    long long teamTotal = 0;
 };
+
+using TeamColumn = ListColumn<TeamResultRow>;
+
+// The row; its heading's group letter is blank with one group.
+const TeamColumn TeamResultColumns[] = {
+    {L" PL", 1, Whole(0, 3), {{0, 6, L'r'}},
+     [](const TeamResultRow& r) { return r.teamShown ? NumberValue(r.place) : ListValue{}; }},
+    {L"MANNSCHAFT", 1, Text(1, 35, 35), {{8, 57, L'l'}},
+     [](const TeamResultRow& r) { return r.teamShown ? TextValue(r.teamName) : ListValue{}; }},
+    {nullptr, 1, Character(1), {{70, 2, L'r'}},
+     [](const TeamResultRow& r) { return r.memberShown ? TextValue({&r.group, 1}) : ListValue{}; }},
+    {L"STN", 1, RightText(1, 3), {{74, 6, L'r'}},
+     [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.label) : ListValue{}; }},
+    {L"TEILNEHMER", 1, Text(1, 35, 35), {{82, 52, L'l'}},
+     [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.name) : ListValue{}; }},
+    {L"", 1, Whole(1, 4), {{138, 8, L'r'}},
+     [](const TeamResultRow& r) { return r.memberShown ? NumberValue(r.memberTotal) : ListValue{}; }},
+    {L"SUMME", 1, Whole(1, 5), {{150, 10, L'r'}}, [](const TeamResultRow& r) { return NumberValue(r.teamTotal); }},
+};
+
+}  // namespace
+
+const ListLayout TeamResultLayout = ColumnLayout<TeamResultRow>(TeamResultColumns, 1, 10);
+
+std::wstring TeamResultRowFormat()
+{
+    return FormatOfColumns<TeamResultRow>(TeamResultColumns);
+}
 
 const ListLayout TeamResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -161,7 +195,6 @@ bool TeamClassInUse(int k)
 int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int detailCount)
 {
     ActiveListLayout = TeamResultLayout;
-    const wchar_t groupHeading = GroupCount == 1 ? L' ' : L'G';
 
     std::vector<int> index;
     const std::vector<int> places = RankTeamClass(teamClassCode, index);
@@ -181,62 +214,54 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     PrintRankedListTitle(title, TeamResultTitleLayout, TeamResultLayout);
     if (!printer)
         ListOutput(L"", 1, ListOpLine);
-    std::wstring heading = std::wstring(L" PL MANNSCHAFT                          G STN TEILNEHM") +
-                           L"ER                               SUMME";
-    heading[40] = groupHeading;
-    Line(heading, textOp);
-    RuleOrDashes(std::wstring(L"--- ----------------------------------- --------------") +
-                 L"--------------------------- ----------");
+    const std::span<const TeamColumn> columns(TeamResultColumns);
+    Line(HeadingLine(columns, {GroupCount == 1 ? L" " : L"G"}), textOp);
+    RuleOrDashes(DashLine(columns, {1, 1, 3, 2}));
 
+    TeamResultRow row;
     for (int p = 0; p < teams; ++p) {
         const TeamRecord& team = Teams[index[static_cast<size_t>(p)]];
-        const int place = places[static_cast<size_t>(p)];
         const bool last = p == teams - 1;
         int totals[MaxMembers];
         int archer[MaxMembers];
         int group[MaxMembers];
         const int n = SortedTeamMembers(team, archer, totals, group);
+        row.place = places[static_cast<size_t>(p)];
+        row.teamName = RecordText(team.Name);
         if (p + 1 <= detailCount) {
             int m = 0;
             for (int j = 0; j < n; ++j)
                 if (totals[j] > 0)
                     ++m;
             const int s = std::min(m, TeamCountedMembers());
-            long long teamTotal = 0;
+            row.teamTotal = 0;
             for (int j = 0; j < s; ++j)
-                teamTotal += totals[j];
+                row.teamTotal += totals[j];
             ListOutput(nullptr, -m, ListOpKeepTogether);
+            // The first member's line names the team; the line of the last counted member,
+            // when more than one counts, ends with the team total.
+            row.memberShown = true;
             for (int j = 0, shown = 0; j < n && shown < m; ++j) {
                 if (totals[j] <= 0)
                     continue;
-                ++shown;
+                const int k = shown++;
                 const ArcherRecord& a = Archers[archer[j]];
-                const wchar_t g = GroupCount == 1 ? L' ' : L"123456"[group[j]];
-                const std::wstring label = RecordText(a.TargetLabel);
-                const std::wstring name = RecordText(a.Name);
-                const int k = shown - 1;
-                ListRow text;
-                if (k == 0)
-                    text = FormatListRow(L"%3d %-35.35ls %lc %3ls %-35.35ls %4d", place,
-                                         RecordText(team.Name).c_str(), static_cast<wint_t>(g), label.c_str(),
-                                         name.c_str(), totals[j]);
-                else if (k == s - 1 && s > 1)
-                    text = FormatListRow(L"%-39.39ls %lc %3ls %-35.35ls %4d %5lld", L" ", static_cast<wint_t>(g),
-                                         label.c_str(), name.c_str(), totals[j], teamTotal);
-                else
-                    text = FormatListRow(L"%-39.39ls %lc %3ls %-35.35ls %4d", L" ", static_cast<wint_t>(g),
-                                         label.c_str(), name.c_str(), totals[j]);
-                ListOutputRow(text, 1, ListOpLineAlt);
+                row.teamShown = k == 0;
+                row.group = GroupCount == 1 ? L' ' : L"123456"[group[j]];
+                row.label = RecordText(a.TargetLabel);
+                row.name = RecordText(a.Name);
+                row.memberTotal = totals[j];
+                SendColumnLine(columns, row, TeamResultLayout, ListOpLineAlt, k == s - 1 && s > 1 ? 7 : 6);
             }
             if (m > 0 && !last)
                 ListOutput(L"", 1, textOp);
         } else {
-            long long teamTotal = 0;
+            row.teamShown = true;
+            row.memberShown = false;
+            row.teamTotal = 0;
             for (int j = 0; j < TeamCountedMembers(); ++j)
-                teamTotal += totals[j];
-            ListOutputRow(FormatListRow(L"%3d %-35.35ls %-46.46ls %5lld", place, RecordText(team.Name).c_str(), L" ",
-                                        teamTotal),
-                          1, ListOpLineAlt);
+                row.teamTotal += totals[j];
+            SendColumnLine(columns, row, TeamResultLayout, ListOpLineAlt);
             if (!last)
                 ListOutput(L"", 1, textOp);
         }

@@ -4,8 +4,13 @@
 #include "output/ListOutput.h"
 #include "results/ClassResults.h"
 
+#include <string>
+
 extern const ListLayout TeamResultLayout;
 extern const ListLayout TeamResultTitleLayout;
+
+// printf's format of a line of the list with all its fields.
+std::wstring TeamResultRowFormat();
 
 // Sorts totals[0..n-1] into descending order by selection (the first of equal largest values
 // wins each position), swapping the entries of a and b alike. Not stable: totals 5, 5, 7 come
