@@ -192,7 +192,8 @@ ListLayout ColumnLayout(std::span<const ListColumn<Row>> columns, int fontIndex,
         paper[c] = columns[static_cast<size_t>(c)].paper[variant];
         at += parts.formats[c].before;
         places.start[c] = at;
-        places.length[c] = std::max(parts.formats[c].Width(), 1);
+        // A text of no width of its own (a start label, "%s") is as long as it shows.
+        places.length[c] = std::max({parts.formats[c].Width(), paper[c].shown, 1});
         at += places.length[c];
         places.count = c + 1;
     }

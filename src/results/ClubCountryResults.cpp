@@ -3,32 +3,59 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "results/ListText.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// What a line of the club or the country results shows.
+struct PlaceResultRow {
+    bool first = false;  // the first row of a club or country shows it
+    std::wstring club, country, label, name, className;
+    int total = 0;
+    bool summed = false;
+    long long sum = 0;
+};
+
+using ResultColumn = ListColumn<PlaceResultRow>;
+
+ListValue LabelOf(const PlaceResultRow& r) { return TextValue(r.label); }
+ListValue NameOf(const PlaceResultRow& r) { return TextValue(r.name); }
+ListValue ClassOf(const PlaceResultRow& r) { return TextValue(r.className); }
+ListValue ShownTotal(const PlaceResultRow& r) { return NumberValue(r.total); }
+// Rows 2 to 51 of a block carry the running sum.
+ListValue SumOf(const PlaceResultRow& r) { return r.summed ? NumberValue(r.sum) : ListValue{}; }
+
 // Club, label, name, country, class, total, running sum.
-const ListLayout ClubResultLayout = {
-    7, 1, 8,
-    {1, 32, 36, 72, 75, 99, 104},
-    {30, 3, 35, 2, 23, 4, 5},
-    {0, 46, 53, 103, 109, 154, 163},
-    {44, 5, 47, 4, 43, 7, 9},
-    {'l', 'r', 'l', 'l', 'l', 'r', 'r'},
+const ResultColumn ClubResultColumns[] = {
+    {L"", 1, Text(0, 30, 30), {{0, 44, L'l'}},
+     [](const PlaceResultRow& r) { return TextValue(r.first ? std::wstring_view(r.club) : L" "); }},
+    {L"", 1, Plain(1), {{46, 5, L'r', 3}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{53, 47, L'l'}}, NameOf},
+    {L"", 1, Text(1, 2, -1), {{103, 4, L'l'}}, [](const PlaceResultRow& r) { return TextValue(r.country); }},
+    {L"", 1, Text(1, 23, 23), {{109, 43, L'l'}}, ClassOf},
+    {L"", 1, Whole(1, 4), {{154, 7, L'r'}}, ShownTotal},
+    {L"", 1, Whole(1, 5), {{163, 9, L'r'}}, SumOf},
 };
-// Country, label, name, club, class, total, running sum.
-const ListLayout CountryResultLayout = {
-    7, 1, 8,
-    {1, 4, 8, 44, 75, 99, 104},
-    {2, 3, 35, 30, 23, 4, 5},
-    {0, 6, 12, 61, 107, 150, 159},
-    {4, 4, 47, 44, 43, 7, 9},
-    {'l', 'r', 'l', 'l', 'l', 'r', 'r'},
+// Country, label, name, club, class, total, running sum. The class name is cut to its
+// column: a name of 24 to 26 characters would push the total and the running sum out of
+// their columns.
+const ResultColumn CountryResultColumns[] = {
+    {L"", 1, Text(0, 2, -1), {{0, 4, L'l'}},
+     [](const PlaceResultRow& r) { return TextValue(r.first ? std::wstring_view(r.country) : L" "); }},
+    {L"", 1, Plain(1), {{6, 4, L'r', 3}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{12, 47, L'l'}}, NameOf},
+    {L"", 1, Text(1, 30, 30), {{61, 44, L'l'}}, [](const PlaceResultRow& r) { return TextValue(r.club); }},
+    {L"", 1, Text(1, 23, 23), {{107, 43, L'l'}}, ClassOf},
+    {L"", 1, Whole(1, 4), {{150, 7, L'r'}}, ShownTotal},
+    {L"", 1, Whole(1, 5), {{159, 9, L'r'}}, SumOf},
 };
+
 
 // Rows of a club or country that carry the running sum: 2 to this.
 constexpr int SummedRows = 51;
@@ -80,37 +107,43 @@ std::vector<int> RegisteredPlaces(bool wholeGroups)
     return slots;
 }
 
-// Prints the sorted places in blocks of equal key, each after an empty line. `lineOf` makes a
-// place's columns up to its class (the key shows on the block's first row only); the total
-// follows, and on the block's rows 2 to SummedRows its running sum.
-template <typename KeyOf, typename LineOf>
-void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
+// Prints the sorted places in blocks of equal key, each after an empty line: the key shows
+// on the block's first row only, and its rows 2 to SummedRows carry the running sum.
+template <typename KeyOf>
+void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, std::span<const ResultColumn> columns)
 {
-    long runningSum = 0;
+    PlaceResultRow row;
     int rows = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
-        const int total = TotalOf(slots[i]);
-        const bool first = i == 0 || keyOf(slots[i]) != keyOf(slots[i - 1]);
-        bool summed = false;
-        if (first) {
+        const ArcherRecord& a = Archers[slots[i]];
+        row.total = TotalOf(slots[i]);
+        row.first = i == 0 || keyOf(slots[i]) != keyOf(slots[i - 1]);
+        row.summed = false;
+        if (row.first) {
             ListOutput(L"", 1, ListOpLine);
-            runningSum = total;
+            row.sum = row.total;
             rows = 1;
         } else {
-            summed = rows < SummedRows;
-            if (summed)
-                runningSum += total;
+            row.summed = rows < SummedRows;
+            if (row.summed)
+                row.sum += row.total;
             ++rows;
         }
-        const std::wstring columns = lineOf(Archers[slots[i]], first);
+        row.club = ToWide(a.Club);
+        row.country = ToWide(a.Country);
+        row.label = ToWide(a.TargetLabel);
+        row.name = ToWide(a.Name);
+        row.className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
         // On paper a total or a sum wider than its column keeps all its digits.
-        ListOutputRow(summed ? FormatListRow(L"%ls %4d %5ld", columns.c_str(), total, runningSum)
-                             : FormatListRow(L"%ls %4d %-5.5ls", columns.c_str(), total, L" "),
-                      1, ListOpLine);
+        SendColumnLine(columns, row, ActiveListLayout, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }
 }  // namespace
+
+const ListLayout CountryResultLayout = ColumnLayout<PlaceResultRow>(CountryResultColumns, 1, 8);
+
+const ListLayout ClubResultLayout = ColumnLayout<PlaceResultRow>(ClubResultColumns, 1, 8);
 
 void SortSlotsByClubAndTotal(int slots[], int n)
 {
@@ -128,15 +161,7 @@ int PrintClubResults()
     UseResultListFont(ClubResultLayout);
     std::vector<int> slots = RegisteredPlaces(false);
     SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
-    PrintBlocks(slots, ClubOf, [](const ArcherRecord& a, bool first) {
-        const std::wstring club = first ? ToWide(a.Club) : std::wstring(L" ");
-        const std::wstring label = ToWide(a.TargetLabel);
-        const std::wstring name = ToWide(a.Name);
-        const std::wstring country = ToWide(a.Country);
-        const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        return ListLine(L"%-30.30ls %ls %-35.35ls %-2ls %-23.23ls", club.c_str(), label.c_str(), name.c_str(),
-                        country.c_str(), className.c_str());
-    });
+    PrintBlocks(slots, ClubOf, ClubResultColumns);
     return 0;
 }
 
@@ -145,17 +170,7 @@ int PrintCountryResults()
     UseResultListFont(CountryResultLayout);
     std::vector<int> slots = RegisteredPlaces(true);
     SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
-    // The class name is cut to its column: a name of 24 to 26 characters would push the
-    // total and the running sum out of their columns.
-    PrintBlocks(slots, CountryOf, [](const ArcherRecord& a, bool first) {
-        const std::wstring country = first ? ToWide(a.Country) : std::wstring(L" ");
-        const std::wstring label = ToWide(a.TargetLabel);
-        const std::wstring name = ToWide(a.Name);
-        const std::wstring club = ToWide(a.Club);
-        const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        return ListLine(L"%-2ls %ls %-35.35ls %-30.30ls %-23.23ls", country.c_str(), label.c_str(), name.c_str(),
-                        club.c_str(), className.c_str());
-    });
+    PrintBlocks(slots, CountryOf, CountryResultColumns);
     return 0;
 }
 
@@ -165,4 +180,14 @@ int CountTeamsInUse()
         if (TrimmedLength(Teams[t].Name) > 0 || TrimmedLength(Teams[t].ClassText) > 0)
             return t + 1;
     return 0;
+}
+
+std::wstring ClubResultRowFormat()
+{
+    return FormatOfColumns<PlaceResultRow>(ClubResultColumns);
+}
+
+std::wstring CountryResultRowFormat()
+{
+    return FormatOfColumns<PlaceResultRow>(CountryResultColumns);
 }

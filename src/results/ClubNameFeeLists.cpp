@@ -4,53 +4,76 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "results/ListText.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// Font index 1 is Arial, 2 Arial Narrow.
-// Country, club, group, label, name, class.
-const ListLayout ClubParticipantLayout = {
-    6, 1, 10,
-    {1, 4, 35, 37, 41, 77},
-    {2, 30, 1, 3, 35, 30},
-    {0, 7, 60, 63, 70, 131},
-    {6, 52, 2, 6, 60, 52},
-    {'l', 'l', 'r', 'r', 'l', 'l'},
+// What a line of the club, name and start-fee lists shows; the sum lines of the fee lists
+// put their "=" under the class name and the sum in the fee column.
+struct PlaceRow {
+    std::wstring country, club, label, name, className;
+    bool withGroup = true;
+    int group = 0;
+    bool withFee = true;
+    double fee = 0;
 };
-// Group, label, name, club, country, class.
-const ListLayout NameListLayout = {
-    6, 1, 10,
-    {1, 3, 7, 43, 74, 77},
-    {1, 3, 35, 30, 2, 25},
-    {0, 3, 10, 70, 124, 131},
-    {2, 6, 60, 52, 4, 49},
-    {'r', 'r', 'l', 'l', 'l', 'l'},
+
+using PlaceColumn = ListColumn<PlaceRow>;
+
+ListValue CountryOf(const PlaceRow& r) { return TextValue(r.country); }
+ListValue ClubOf(const PlaceRow& r) { return TextValue(r.club); }
+ListValue GroupOf(const PlaceRow& r) { return r.withGroup ? NumberValue(r.group) : ListValue{}; }
+ListValue LabelOf(const PlaceRow& r) { return TextValue(r.label); }
+ListValue NameOf(const PlaceRow& r) { return TextValue(r.name); }
+ListValue ClassOf(const PlaceRow& r) { return TextValue(r.className); }
+ListValue FeeOf(const PlaceRow& r) { return r.withFee ? DecimalValue(r.fee) : ListValue{}; }
+
+// Font index 1 is Arial, 2 Arial Narrow. A column whose text is shorter than what the
+// printer may take of the line shows that many characters on paper.
+// "Vereinsliste": country, club, group, label, name, class.
+const PlaceColumn ClubParticipantColumns[] = {
+    {L"", 1, Text(0, 2, 2), {{0, 6, L'l'}}, CountryOf},
+    {L"", 1, Text(1, 30, 30), {{7, 52, L'l'}}, ClubOf},
+    {L"", 1, Whole(1, 1), {{60, 2, L'r'}}, GroupOf},
+    {L"", 1, Plain(1), {{63, 6, L'r', 3}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{70, 60, L'l'}}, NameOf},
+    {L"", 1, Text(1, 23, 23), {{131, 52, L'l', 30}}, ClassOf},
 };
-// Country, club, group, label, name, class, fee.
-const ListLayout StartFeeListLayout = {
-    7, 2, 10,
-    {1, 4, 35, 37, 41, 77, 103},
-    {2, 30, 1, 3, 35, 25, 7},
-    {0, 6, 50, 53, 59, 110, 155},
-    {4, 44, 2, 5, 47, 43, 13},
-    {'l', 'l', 'r', 'r', 'l', 'l', 'r'},
+// "Namensliste": group, label, name, club, country, class.
+const PlaceColumn NameListColumns[] = {
+    {L"", 1, Whole(0, 1), {{0, 2, L'r'}}, GroupOf},
+    {L"", 1, RightText(1, 3), {{3, 6, L'r'}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{10, 60, L'l'}}, NameOf},
+    {L"", 1, Text(1, 30, 30), {{70, 52, L'l'}}, ClubOf},
+    {L"", 1, Text(1, 2, 2), {{124, 4, L'l'}}, CountryOf},
+    {L"", 1, Text(1, 25, 25), {{131, 49, L'l'}}, ClassOf},
 };
-// Group, label, name, class, fee.
-const ListLayout StartFeeInvoiceLayout = {
-    5, 1, 10,
-    {1, 3, 7, 43, 69},
-    {1, 3, 35, 25, 7},
-    {0, 4, 12, 73, 126},
-    {2, 6, 60, 49, 13},
-    {'r', 'r', 'l', 'l', 'r'},
+// "Startgeldliste gesamt": country, club, group, label, name, class, fee.
+const PlaceColumn StartFeeListColumns[] = {
+    {L"", 1, RightText(0, 2), {{0, 4, L'l'}}, CountryOf},
+    {L"", 1, Text(1, 30, 30), {{6, 44, L'l'}}, ClubOf},
+    {L"", 1, Whole(1, 1), {{50, 2, L'r'}}, GroupOf},
+    {L"", 1, Plain(1), {{53, 5, L'r', 3}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{59, 47, L'l'}}, NameOf},
+    {L"", 1, Text(1, 25, 25), {{110, 43, L'l'}}, ClassOf},
+    {L"", 1, Decimal(1, 7, 2), {{155, 13, L'r'}}, FeeOf},
 };
+// "Startgeld pro Verein", an invoice's lines: group, label, name, class, fee.
+const PlaceColumn StartFeeInvoiceColumns[] = {
+    {L"", 1, Whole(0, 1), {{0, 2, L'r'}}, GroupOf},
+    {L"", 1, Plain(1), {{4, 6, L'r', 3}}, LabelOf},
+    {L"", 1, Text(1, 35, 35), {{12, 60, L'l'}}, NameOf},
+    {L"", 1, Text(1, 25, 25), {{73, 49, L'l'}}, ClassOf},
+    {L"", 1, Decimal(1, 7, 2), {{126, 13, L'r'}}, FeeOf},
+};
+
 const ListLayout StartFeeInvoiceTitleLayout = {1, 1, 12, {1}, {64}, {0}, {176}, {'l'}};
 
 std::function<bool(int)> clubRowIsSelected;
@@ -95,10 +118,10 @@ void Line(const std::wstring& text)
     ListOutput(text.c_str(), 1, ListOpLine);
 }
 
-// A line with a fee or a sum: on paper an amount past its column is printed whole.
-void Row(const ListRow& row)
+// A line of a list's columns: on paper an amount past its column is printed whole.
+void Row(std::span<const PlaceColumn> columns, const PlaceRow& row, const ListLayout& layout)
 {
-    ListOutputRow(row, 1, ListOpLine);
+    SendColumnLine(columns, row, layout, ListOpLine);
 }
 
 void EmptyLine()
@@ -106,28 +129,31 @@ void EmptyLine()
     ListOutput(L"", 1, ListOpLine);
 }
 
-// What the lists show of a place.
-struct Place {
-    const ArcherRecord& archer;
-    std::wstring label;
-    std::wstring name;
-    std::wstring club;
-    std::wstring country;
-    std::wstring className;
-    float fee;
-};
-
-Place PlaceOf(int index)
+// What the lists show of a place, its start fee with it.
+PlaceRow PlaceOf(int index)
 {
     const ArcherRecord& a = Archers[index];
     const int classIndex = std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1);
-    return Place{a,
-                 ToWide(a.TargetLabel),
-                 ToWide(a.Name),
-                 ToWide(a.Club),
-                 ToWide(a.Country),
-                 ToWide(ClassName[classIndex]),
-                 ClassStartFee[classIndex]};
+    PlaceRow row;
+    row.country = ToWide(a.Country);
+    row.club = ToWide(a.Club);
+    row.label = ToWide(a.TargetLabel);
+    row.name = ToWide(a.Name);
+    row.className = ToWide(ClassName[classIndex]);
+    row.group = a.Group;
+    row.fee = ClassStartFee[classIndex];
+    return row;
+}
+
+// The line under a club's fees: "=" under the class name, the sum under the fees.
+PlaceRow SumRow(float sum)
+{
+    PlaceRow row;
+    row.withGroup = false;
+    row.label = L"   ";
+    row.className = L"=========================";
+    row.fee = sum;
+    return row;
 }
 
 std::vector<int> SortedByClub(int allGroups)
@@ -138,6 +164,11 @@ std::vector<int> SortedByClub(int allGroups)
 }
 
 }  // namespace
+
+const ListLayout ClubParticipantLayout = ColumnLayout<PlaceRow>(ClubParticipantColumns, 1, 10);
+const ListLayout NameListLayout = ColumnLayout<PlaceRow>(NameListColumns, 1, 10);
+const ListLayout StartFeeListLayout = ColumnLayout<PlaceRow>(StartFeeListColumns, 2, 10);
+const ListLayout StartFeeInvoiceLayout = ColumnLayout<PlaceRow>(StartFeeInvoiceColumns, 1, 10);
 
 void SortSlotsByClub(int slots[], int n, int byCountry)
 {
@@ -247,16 +278,17 @@ int PrintClubParticipantList(int allGroups)
     EmptyLine();
     std::u16string_view previous = u" ";
     for (int index : SortedByClub(allGroups)) {
-        const Place p = PlaceOf(index);
-        if (View(p.archer.Club) != previous) {
+        PlaceRow row = PlaceOf(index);
+        const ArcherRecord& a = Archers[index];
+        // A club's first place shows its country and club, and stands after an empty line.
+        if (View(a.Club) != previous) {
             EmptyLine();
-            Line(ListLine(L"%-2.2ls %-30.30ls %1d %ls %-35.35ls %-23.23ls", p.country.c_str(), p.club.c_str(),
-                          p.archer.Group, p.label.c_str(), p.name.c_str(), p.className.c_str()));
-            previous = View(p.archer.Club);
+            previous = View(a.Club);
         } else {
-            Line(ListLine(L"                                  %1d %ls %-35.35ls %-23.23ls", p.archer.Group,
-                          p.label.c_str(), p.name.c_str(), p.className.c_str()));
+            row.country.clear();
+            row.club.clear();
         }
+        Row(ClubParticipantColumns, row, ClubParticipantLayout);
     }
     ListOutput(L"", 0, ListOpEndBlock);
     return 0;
@@ -269,9 +301,9 @@ int PrintNameList(int allGroups)
     std::vector<int> slots = ListPlaces(allGroups);
     SortSlotsByName(slots.data(), static_cast<int>(slots.size()));
     for (int index : slots) {
-        const Place p = PlaceOf(index);
-        Line(ListLine(L"%1d %3ls %-35.35ls %-30.30ls %-2.2ls %-25.25ls", p.archer.Group, p.label.c_str(),
-                      p.name.c_str(), p.club.c_str(), CountryColumn(p.archer).c_str(), p.className.c_str()));
+        PlaceRow row = PlaceOf(index);
+        row.country = CountryColumn(Archers[index]);
+        Row(NameListColumns, row, NameListLayout);
     }
     ListOutput(L"", 0, ListOpEndBlock);
     return 0;
@@ -281,6 +313,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
 {
     EmptyLine();
     const std::vector<int> slots = SortedByClub(allGroups);
+    const std::span<const PlaceColumn> columns =
+        allClubs ? std::span<const PlaceColumn>(StartFeeListColumns) : std::span<const PlaceColumn>(StartFeeInvoiceColumns);
     const ListLayout& rowLayout = allClubs ? StartFeeListLayout : StartFeeInvoiceLayout;
 
     float clubSum = 0;
@@ -292,14 +326,15 @@ int PrintStartFeeList(int allGroups, int allClubs)
     ActiveListLayout = rowLayout;
 
     auto sumLine = [&] {
-        Row(allClubs ? FormatListRow(L"%101ls %7.2f", L"=========================", clubSum)
-                     : FormatListRow(L"%67ls %7.2f", L"=========================", clubSum));
+        Row(columns, SumRow(clubSum), rowLayout);
         EmptyLine();
     };
 
     for (int index : slots) {
-        const Place p = PlaceOf(index);
-        if (View(p.archer.Club) != previous) {
+        PlaceRow row = PlaceOf(index);
+        const ArcherRecord& a = Archers[index];
+        const float fee = ClassStartFee[std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1)];
+        if (View(a.Club) != previous) {
             if (previous != u" " && printing)
                 sumLine();
             // A club's fees count towards the total also when the club before had no name
@@ -315,39 +350,49 @@ int PrintStartFeeList(int allGroups, int allClubs)
                     EditedListHeader = &TournamentHeader;
                     PrintListHeader(1, EditedListHeader);
                     ActiveListLayout = StartFeeInvoiceTitleLayout;
-                    Line(ListLine(L"Startgeldrechnung für Verein:  %2ls %-30.30ls", p.country.c_str(), p.club.c_str()));
+                    Line(ListLine(L"Startgeldrechnung für Verein:  %2ls %-30.30ls", row.country.c_str(), row.club.c_str()));
                     ActiveListLayout = StartFeeInvoiceLayout;
                     EmptyLine();
                 }
             }
-            if (printing) {
-                if (allClubs)
-                    Row(FormatListRow(L"%2ls %-30.30ls %1d %ls %-35.35ls %-25.25ls %7.2f", p.country.c_str(),
-                                      p.club.c_str(), p.archer.Group, p.label.c_str(), p.name.c_str(),
-                                      p.className.c_str(), p.fee));
-                else
-                    Row(FormatListRow(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(),
-                                      p.name.c_str(), p.className.c_str(), p.fee));
-            }
-            previous = View(p.archer.Club);
-            clubSum = p.fee;
+            if (printing)
+                Row(columns, row, rowLayout);
+            previous = View(a.Club);
+            clubSum = fee;
         } else if (printing) {
-            if (allClubs)
-                Row(FormatListRow(L"%33ls %1d %ls %-35.35ls %-25.25ls %7.2f", L" ", p.archer.Group, p.label.c_str(),
-                                  p.name.c_str(), p.className.c_str(), p.fee));
-            else
-                Row(FormatListRow(L"%1d %ls %-35.35ls %-25.25ls %7.2f", p.archer.Group, p.label.c_str(),
-                                  p.name.c_str(), p.className.c_str(), p.fee));
-            clubSum = clubSum + p.fee;
+            // Further places of a club: its country and club are left blank.
+            row.country.clear();
+            row.club.clear();
+            Row(columns, row, rowLayout);
+            clubSum = clubSum + fee;
         }
     }
     if (printing)
         sumLine();
     grandSum = grandSum + clubSum;
-    if (allClubs)
-        Row(FormatListRow(L"   Gesamtsumme Startgeld %77ls%7.2f", L" ", grandSum));
+    if (allClubs) {
+        PlaceRow total = SumRow(grandSum);
+        total.club = L"Gesamtsumme Startgeld";
+        total.className.clear();
+        Row(columns, total, rowLayout);
+    }
     ListOutput(L"", 0, ListOpEndBlock);
     if (clearClubRows)
         clearClubRows();
     return 0;
+}
+
+std::wstring ClubParticipantRowFormat()
+{
+    return FormatOfColumns<PlaceRow>(ClubParticipantColumns);
+}
+
+std::wstring NameListRowFormat()
+{
+    return FormatOfColumns<PlaceRow>(NameListColumns);
+}
+
+std::wstring StartFeeRowFormat(bool allClubs)
+{
+    return allClubs ? FormatOfColumns<PlaceRow>(StartFeeListColumns) : FormatOfColumns<PlaceRow>(StartFeeInvoiceColumns);
 }

@@ -2,8 +2,11 @@
 // The participant lists sorted by club or by name: "Vereinsliste", "Namensliste", the
 // start-fee list of all clubs and the start-fee invoices per club, with the sorts they (and
 // the start notices) use.
+#include "output/ListOutput.h"
+
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Sorts n indices into Archers in place: by country (byCountry set), then club, then index,
@@ -46,3 +49,15 @@ int PrintNameList(int allGroups);
 // allClubs 0: "Startgeld pro Verein", an invoice with its own list header for each club
 // selected in the club choice, a page break between two invoices. Always returns 0.
 int PrintStartFeeList(int allGroups, int allClubs);
+
+// printf's format of a line of each list: "Vereinsliste", "Namensliste", and the start-fee
+// list of all clubs or an invoice.
+std::wstring ClubParticipantRowFormat();
+std::wstring NameListRowFormat();
+std::wstring StartFeeRowFormat(bool allClubs);
+
+// The printer layouts of the lists.
+extern const ListLayout ClubParticipantLayout;
+extern const ListLayout NameListLayout;
+extern const ListLayout StartFeeListLayout;
+extern const ListLayout StartFeeInvoiceLayout;

@@ -3,7 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "platform/MessageBoxes.h"
 #include "results/ListText.h"
 
@@ -15,19 +15,46 @@
 #include <cwchar>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
 int32_t OtherRoundTotal[ArcherTableSize] = {};
 
-const ListLayout DoubleRoundLayout = {
-    6, 1, 10,
-    {1, 6, 42, 74, 83, 92},
-    {3, 35, 30, 8, 8, 8},
-    {0, 8, 70, 125, 140, 155},
-    {5, 60, 52, 12, 12, 12},
-    L"rllrrr",
+namespace {
+
+struct DoubleRoundRow {
+    int place = 0;
+    std::wstring name, club;
+    long long first = 0, second = 0;
 };
+
+using DoubleRoundColumn = ListColumn<DoubleRoundRow>;
+
+// Place, name, club, the two totals and their sum; a heading that stands right in its
+// column is written with its blanks.
+const DoubleRoundColumn DoubleRoundColumns[] = {
+    {L"Pl.", 1, Whole(0, 3), {{0, 5, L'r'}}, [](const DoubleRoundRow& r) { return NumberValue(r.place); }},
+    {L"Name", 1, Text(2, 35, 35), {{8, 60, L'l'}}, [](const DoubleRoundRow& r) { return TextValue(r.name); }},
+    {L"Verein", 1, Text(1, 30, 30), {{70, 52, L'l'}}, [](const DoubleRoundRow& r) { return TextValue(r.club); }},
+    {L" Runde 1", 1, Whole(2, 8), {{125, 12, L'r'}}, [](const DoubleRoundRow& r) { return NumberValue(r.first); }},
+    {L" Runde 2", 1, Whole(1, 8), {{140, 12, L'r'}}, [](const DoubleRoundRow& r) { return NumberValue(r.second); }},
+    {L"  Gesamt", 1, Whole(1, 8), {{155, 12, L'r'}},
+     [](const DoubleRoundRow& r) { return NumberValue(r.first + r.second); }},
+};
+
+// The dash line runs as it always has, one blank off under the totals.
+const std::wstring DoubleRoundDashes = std::wstring(L"---  -----------------------------------") + L" " +
+                                       L"------------------------------ " + L" " + L" -------------------------";
+
+}  // namespace
+
+const ListLayout DoubleRoundLayout = ColumnLayout<DoubleRoundRow>(DoubleRoundColumns, 1, 10);
+
+std::wstring DoubleRoundRowFormat()
+{
+    return FormatOfColumns<DoubleRoundRow>(DoubleRoundColumns);
+}
 
 const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -176,17 +203,18 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
     ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(titleText.size());
     Line(titleText);
     ActiveListLayout = DoubleRoundLayout;
-    Line(ListLine(L"%3ls  %-35ls %-30ls  %8ls %8ls %8ls", L"Pl.", L"Name", L"Verein", L"Runde 1", L"Runde 2",
-                  L"Gesamt"));
-    RuleOrDashes(ListLine(L"%ls %ls %ls", L"---  -----------------------------------", L"------------------------------ ",
-                          L" -------------------------"));
+    const std::span<const DoubleRoundColumn> columns(DoubleRoundColumns);
+    Line(HeadingLine(columns));
+    RuleOrDashes(DoubleRoundDashes);
+    DoubleRoundRow row;
     for (int p = 0; p < count; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
-        const long long t1 = Total(a);
-        const long long t2 = OtherRoundTotal[index[static_cast<size_t>(p)]];
-        ListOutputRow(FormatListRow(L"%3d  %-35.35ls %-30.30ls  %8lld %8lld %8lld", p + 1, ToWide(a.Name).c_str(),
-                                    ToWide(a.Club).c_str(), t1, t2, t1 + t2),
-                      1, ListOpLine);
+        row.place = p + 1;
+        row.name = ToWide(a.Name);
+        row.club = ToWide(a.Club);
+        row.first = Total(a);
+        row.second = OtherRoundTotal[index[static_cast<size_t>(p)]];
+        SendColumnLine(columns, row, DoubleRoundLayout, ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <compare>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The second tournament's total of the archer at each Archers entry; 0 when none was found.
@@ -27,6 +28,9 @@ DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2);
 
 extern const ListLayout DoubleRoundLayout;
 extern const ListLayout DoubleRoundTitleLayout;
+
+// printf's format of a line of the list.
+std::wstring DoubleRoundRowFormat();
 
 // Results of ReadOtherTournamentTotals.
 enum OtherTotalsResult { OtherTotalsRead = 0, OtherTotalsNoFile = 1, OtherTotalsRefused = 2 };

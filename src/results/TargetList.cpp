@@ -3,20 +3,40 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "output/ListRow.h"
+#include "output/ListColumns.h"
 #include "results/ListText.h"
 
 namespace {
-// Label, name, club, country, class, total.
-const ListLayout TargetListLayout = {
-    6, 1, 10,
-    {1, 5, 41, 72, 75, 99},
-    {3, 35, 30, 2, 23, 4},
-    {0, 8, 67, 120, 127, 170},
-    {6, 60, 52, 4, 49, 8},
-    {'r', 'l', 'l', 'l', 'l', 'r'},
+
+struct TargetRow {
+    std::wstring label, name, club, country, className;
+    bool withTotal = false;
+    int total = 0;
 };
+
+using TargetColumn = ListColumn<TargetRow>;
+
+// Label, name, club, country, class and, in "Scheibenliste mit Ringen", the total (blank
+// when 0); without totals the line ends in five blanks.
+const TargetColumn TargetListColumns[] = {
+    {L"", 1, RightText(0, 3), {{0, 6, L'r'}}, [](const TargetRow& r) { return TextValue(r.label); }},
+    {L"", 1, Text(1, 35, 35), {{8, 60, L'l'}}, [](const TargetRow& r) { return TextValue(r.name); }},
+    {L"", 1, Text(1, 30, 30), {{67, 52, L'l'}}, [](const TargetRow& r) { return TextValue(r.club); }},
+    {L"", 1, Text(1, 2, 2), {{120, 4, L'l'}}, [](const TargetRow& r) { return TextValue(r.country); }},
+    {L"", 1, Text(1, 23, 23), {{127, 49, L'l'}}, [](const TargetRow& r) { return TextValue(r.className); }},
+    {L"", 1, Whole(1, 4, 0), {{170, 8, L'r'}},
+     [](const TargetRow& r) { return r.withTotal ? NumberValue(r.total) : ListValue{}; }},
+};
+
+
 }  // namespace
+
+const ListLayout TargetListLayout = ColumnLayout<TargetRow>(TargetListColumns, 1, 10);
+
+std::wstring TargetListRowFormat()
+{
+    return FormatOfColumns<TargetRow>(TargetListColumns);
+}
 
 int PrintTargetList(int withTotals)
 {
@@ -28,6 +48,8 @@ int PrintTargetList(int withTotals)
     if (n == 0)
         return 0;
     const bool printer = OutputIsPrinter();
+    TargetRow row;
+    row.withTotal = withTotals != 0;
     for (int slot = 1; slot <= n; ++slot) {
         if (slot > 1 && (slot - 1) % 4 == 0) {
             // A target's four places stay on one page. Nine line heights are not always
@@ -39,19 +61,13 @@ int PrintTargetList(int withTotals)
                 ListOutput(L"", 1, ListOpLine);
         }
         const ArcherRecord& a = Archers[ArcherIndex(CurrentGroup, slot)];
-        const std::wstring label = ToWide(a.TargetLabel);
-        const std::wstring name = ToWide(a.Name);
-        const std::wstring club = ToWide(a.Club);
-        const std::wstring country = CountryColumn(a);
-        const std::wstring className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        ListRow line;
-        if (withTotals)
-            line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls %4.0d", label.c_str(), name.c_str(),
-                                 club.c_str(), country.c_str(), className.c_str(), SumOverRounds(a.RoundScore));
-        else
-            line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls     ", label.c_str(), name.c_str(),
-                                 club.c_str(), country.c_str(), className.c_str());
-        ListOutputRow(line, 1, printer ? ListOpLineAlt : ListOpLine);
+        row.label = ToWide(a.TargetLabel);
+        row.name = ToWide(a.Name);
+        row.club = ToWide(a.Club);
+        row.country = CountryColumn(a);
+        row.className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
+        row.total = SumOverRounds(a.RoundScore);
+        SendColumnLine<TargetRow>(TargetListColumns, row, TargetListLayout, printer ? ListOpLineAlt : ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);
     return 0;
