@@ -200,20 +200,21 @@ ListLayout ColumnLayout(std::span<const ListColumn<Row>> columns, int fontIndex,
     return PaperLayout(parts.formats, paper, parts.count, fontIndex, fontSize, places);
 }
 
-// Sends the line of `row` (its first `count` columns; all when -1). On the printer the line
-// is cut into the columns of `layout` (one of the description's) where its fields lie.
+// Sends the line of `row` (its first `count` columns; all when -1) with ListOutput's `op`
+// and `arg`. On the printer the line is cut into the columns of `layout` (one of the
+// description's) where its fields lie.
 template <typename Row>
 void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row, const ListLayout& layout, int op,
-                    int count = -1)
+                    int count = -1, int arg = 1)
 {
     if (OutputMedium != MediumPrinter) {
-        ListOutput(ColumnLine(columns, row, count).c_str(), 1, op);
+        ListOutput(ColumnLine(columns, row, count).c_str(), arg, op);
         return;
     }
     FieldPlaces places;
     const std::wstring line = ColumnLine(columns, row, count, &places);
     const ColumnFormats<Row> parts(columns);
-    SendPlacedLine(line, PlacedLayout(layout, parts.formats, places), 1, op);
+    SendPlacedLine(line, PlacedLayout(layout, parts.formats, places), arg, op);
 }
 
 // printf's format of the whole description (the proof of its lines).
@@ -225,13 +226,20 @@ template <typename Row> std::wstring FormatOfColumns(std::span<const ListColumn<
     return format;
 }
 
+// The characters a column takes in a line: its width, or for a text of no width of its own
+// what it shows on paper (a start label).
+template <typename Row> int NominalWidth(const ListColumn<Row>& column)
+{
+    return column.format.width > 0 ? column.format.Width() : std::max(column.format.Width(), column.paper[0].shown);
+}
+
 // The width of `span` columns from column `first` on, with the blanks between them.
 template <typename Row> int SpanWidth(std::span<const ListColumn<Row>> columns, int first, int span)
 {
     const int n = static_cast<int>(columns.size());
-    int width = columns[static_cast<size_t>(first)].format.Width();
+    int width = NominalWidth(columns[static_cast<size_t>(first)]);
     for (int k = 1; k < span && first + k < n; ++k)
-        width += columns[static_cast<size_t>(first + k)].format.before + columns[static_cast<size_t>(first + k)].format.Width();
+        width += columns[static_cast<size_t>(first + k)].format.before + NominalWidth(columns[static_cast<size_t>(first + k)]);
     return width;
 }
 

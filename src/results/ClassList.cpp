@@ -1,24 +1,43 @@
 #include "results/ClassList.h"
 
 #include "data/Text.h"
+#include "output/ListColumns.h"
 #include "output/ListOutput.h"
 #include "results/ListText.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 // The empty lines around a class title and the title; a title is cut after 23 characters
 // on the printer.
 const ListLayout ClassListTitleLayout = {1, 1, 12, {1}, {23}, {0}, {176}, {'l'}};
-// Group, label, name, club, country.
-const ListLayout ClassListLayout = {
-    5, 1, 10,
-    {1, 3, 7, 44, 75},
-    {1, 3, 35, 30, 2},
-    {0, 4, 14, 72, 125},
-    {2, 6, 56, 52, 4},
-    {'r', 'r', 'l', 'l', 'l'},
+struct ClassListRow {
+    int group = 0;
+    std::wstring label, name, club, country;
 };
+
+using ClassListColumn = ListColumn<ClassListRow>;
+
+// Group, label, name, club, country; the club's heading stands over the country as well.
+const ClassListColumn ClassListColumns[] = {
+    {L"", 1, Whole(0, 1), {{0, 2, L'r'}}, [](const ClassListRow& r) { return NumberValue(r.group); }},
+    {L"STN", 1, Plain(1), {{4, 6, L'r', 3}}, [](const ClassListRow& r) { return TextValue(r.label); }},
+    {L"NAME", 1, Text(1, 35, 35), {{14, 56, L'l'}}, [](const ClassListRow& r) { return TextValue(r.name); }},
+    {L"VEREIN", 2, Text(2, 30, 30), {{72, 52, L'l'}}, [](const ClassListRow& r) { return TextValue(r.club); }},
+    {L"", 0, Text(1, 2, -1), {{125, 4, L'l'}}, [](const ClassListRow& r) { return TextValue(r.country); }},
+};
+
+}  // namespace
+
+const ListLayout ClassListLayout = ColumnLayout<ClassListRow>(ClassListColumns, 1, 10);
+
+std::wstring ClassListRowFormat()
+{
+    return FormatOfColumns<ClassListRow>(ClassListColumns);
+}
+
+namespace {
 
 void PrintClassHead(int classIndex)
 {
@@ -29,9 +48,9 @@ void PrintClassHead(int classIndex)
     ListOutput(title.c_str(), 1, ListOpLine);
     ListOutput(L"", 1, ListOpLine);
     ActiveListLayout = ClassListLayout;
-    ListOutput(L"  STN NAME                                 VEREIN", 1, ListOpLine);
-    RuleOrDashes(
-        ListLine(L"%ls %ls", L"----- ----------------------------------- ", L"---------------------------------"));
+    const std::span<const ClassListColumn> columns(ClassListColumns);
+    ListOutput(HeadingLine(columns).c_str(), 1, ListOpLine);
+    RuleOrDashes(DashLine(columns, {2, 1, 2}));
 }
 }  // namespace
 
@@ -41,6 +60,7 @@ int PrintClassList(int allGroups)
     int last = 0;
     ListedGroups(allGroups != 0, first, last);
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
+    ClassListRow row;
     for (int c = 0; c < classes; ++c) {
         bool any = false;
         for (int g = first; g <= last; ++g) {
@@ -53,10 +73,12 @@ int PrintClassList(int allGroups)
                     PrintClassHead(c);
                     any = true;
                 }
-                const std::wstring line = ListLine(L"%1d %ls %-35.35ls  %-30.30ls %-2ls", a.Group,
-                                                   ToWide(a.TargetLabel).c_str(), ToWide(a.Name).c_str(),
-                                                   ToWide(a.Club).c_str(), CountryColumn(a).c_str());
-                ListOutput(line.c_str(), 1, ListOpLine);
+                row.group = a.Group;
+                row.label = ToWide(a.TargetLabel);
+                row.name = ToWide(a.Name);
+                row.club = ToWide(a.Club);
+                row.country = CountryColumn(a);
+                SendColumnLine<ClassListRow>(ClassListColumns, row, ClassListLayout, ListOpLine);
             }
         }
         if (any)

@@ -1,6 +1,7 @@
 #include "results/ParticipantOverview.h"
 
 #include "data/Text.h"
+#include "output/ListColumns.h"
 #include "output/ListOutput.h"
 #include "results/ListText.h"
 
@@ -8,47 +9,79 @@
 #include <string>
 
 namespace {
-// The heading and the empty line after it.
-const ListLayout OverviewHeaderLayout = {
-    7, 1, 12,
-    {1, 29, 39, 44, 49, 54, 59},
-    {28, 10, 5, 5, 5, 5, 5},
-    {0, 80, 90, 100, 110, 120, 130},
-    {80, 10, 10, 10, 10, 10, 10},
-    {'l', 'r', 'r', 'r', 'r', 'r', 'r'},
+
+// The counts of one line: the total and groups 1 to 6; a count not shown is blank.
+struct OverviewRow {
+    std::wstring name;
+    int count[7] = {};
+    bool shown[7] = {};
 };
-// Class name, total, groups 1 to 6.
-const ListLayout OverviewLayout = {
-    8, 1, 10,
-    {1, 27, 33, 39, 44, 49, 54, 59},
-    {26, 6, 6, 5, 5, 5, 5, 5},
-    {0, 70, 80, 90, 100, 110, 120, 130},
-    {65, 10, 10, 10, 10, 10, 10, 10},
-    {'l', 'r', 'r', 'r', 'r', 'r', 'r', 'r'},
+
+using OverviewColumn = ListColumn<OverviewRow>;
+
+template <int Column> ListValue CountOf(const OverviewRow& r)
+{
+    return r.shown[Column] ? NumberValue(r.count[Column]) : ListValue{};
+}
+
+ListValue NameOf(const OverviewRow& r)
+{
+    return TextValue(r.name);
+}
+
+// The heading in 12 pt: its title, then the group numbers over the groups' columns.
+const OverviewColumn OverviewHeaderColumns[] = {
+    {L"", 1, Text(0, 28, 28), {{0, 80, L'l'}}, NameOf},
+    {L"", 1, Whole(0, 10), {{80, 10, L'r'}}, CountOf<1>},
+    {L"", 1, Whole(0, 5), {{90, 10, L'r'}}, CountOf<2>},
+    {L"", 1, Whole(0, 5), {{100, 10, L'r'}}, CountOf<3>},
+    {L"", 1, Whole(0, 5), {{110, 10, L'r'}}, CountOf<4>},
+    {L"", 1, Whole(0, 5), {{120, 10, L'r'}}, CountOf<5>},
+    {L"", 1, Whole(0, 5), {{130, 10, L'r'}}, CountOf<6>},
 };
+// A class (or "Gesamt") with its total and its counts in groups 1 to 6.
+const OverviewColumn OverviewColumns[] = {
+    {L"", 1, Text(0, 26, 26), {{0, 65, L'l'}}, NameOf},
+    {L"", 1, Whole(0, 6), {{70, 10, L'r'}}, CountOf<0>},
+    {L"", 1, Whole(0, 6), {{80, 10, L'r'}}, CountOf<1>},
+    {L"", 1, Whole(0, 5), {{90, 10, L'r'}}, CountOf<2>},
+    {L"", 1, Whole(0, 5), {{100, 10, L'r'}}, CountOf<3>},
+    {L"", 1, Whole(0, 5), {{110, 10, L'r'}}, CountOf<4>},
+    {L"", 1, Whole(0, 5), {{120, 10, L'r'}}, CountOf<5>},
+    {L"", 1, Whole(0, 5), {{130, 10, L'r'}}, CountOf<6>},
+};
+
 }  // namespace
+
+const ListLayout OverviewHeaderLayout = ColumnLayout<OverviewRow>(OverviewHeaderColumns, 1, 12);
+const ListLayout OverviewLayout = ColumnLayout<OverviewRow>(OverviewColumns, 1, 10);
+
+std::wstring ParticipantOverviewRowFormat()
+{
+    return FormatOfColumns<OverviewRow>(OverviewColumns);
+}
 
 int PrintParticipantOverview(int)
 {
     ListOutput(L"", 1, ListOpLine);
     ActiveListLayout = OverviewHeaderLayout;
 
+    // The heading shows the group numbers only with more than one group.
     const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    std::wstring column[7];
-    for (auto& text : column)
-        text = L"   ";
+    OverviewRow heading;
+    heading.name = L"Teilnehmer pro Klasse/Gruppe";
     if (groups > 1)
-        for (int g = 1; g <= groups; ++g)
-            column[g] = std::to_wstring(g);
-    const std::wstring heading =
-        ListLine(L"Teilnehmer pro Klasse/Gruppe %9ls %4ls %4ls %4ls %4ls %4ls", column[1].c_str(), column[2].c_str(),
-                 column[3].c_str(), column[4].c_str(), column[5].c_str(), column[6].c_str());
-    ListOutput(heading.c_str(), 0, ListOpLine);
+        for (int g = 1; g <= groups; ++g) {
+            heading.count[g] = g;
+            heading.shown[g] = true;
+        }
+    ListOutput(ColumnLine<OverviewRow>(OverviewHeaderColumns, heading).c_str(), 0, ListOpLine);
     ListOutput(L"", 1, ListOpLine);
     ActiveListLayout = OverviewLayout;
 
     int grand[7] = {};
     const int classes = std::clamp(ClassCount, 0, MaxClassCount);
+    OverviewRow row;
     for (int c = 0; c < classes; ++c) {
         int count[7] = {};
         for (int g = 1; g <= groups; ++g) {
@@ -67,23 +100,25 @@ int PrintParticipantOverview(int)
         }
         if (count[0] == 0)
             continue;
-        for (auto& text : column)
-            text = L"   ";
-        for (int k = 0; k <= groups; ++k)
-            column[k] = std::to_wstring(count[k]);
-        if (groups < 2)
-            column[1] = L"   ";
-        const std::wstring line = ListLine(L"%-26.26ls %5ls %5ls %4ls %4ls %4ls %4ls %4ls", ToWide(ClassName[c]).c_str(),
-                                           column[0].c_str(), column[1].c_str(), column[2].c_str(), column[3].c_str(),
-                                           column[4].c_str(), column[5].c_str(), column[6].c_str());
-        ListOutput(line.c_str(), 0, ListOpLine);
+        // The total and the counts of the groups in use (0 too); with one group only the
+        // total.
+        row.name = ToWide(ClassName[c]);
+        for (int k = 0; k < 7; ++k) {
+            row.count[k] = count[k];
+            row.shown[k] = k <= groups && (k != 1 || groups >= 2);
+        }
+        SendColumnLine<OverviewRow>(OverviewColumns, row, OverviewLayout, ListOpLine, -1, 0);
     }
 
     ListOutput(L"", 1, ListOpLine);
     if (groups < 2)
         grand[1] = 0;
-    const std::wstring total = ListLine(L"Gesamt %25d %5.0d %4.0d %4.0d %4.0d %4.0d %4.0d", grand[0], grand[1], grand[2],
-                                        grand[3], grand[4], grand[5], grand[6]);
-    ListOutput(total.c_str(), 0, ListOpLine);
+    // "Gesamt": a group without archers is blank.
+    row.name = L"Gesamt";
+    for (int k = 0; k < 7; ++k) {
+        row.count[k] = grand[k];
+        row.shown[k] = k == 0 || grand[k] != 0;
+    }
+    SendColumnLine<OverviewRow>(OverviewColumns, row, OverviewLayout, ListOpLine, -1, 0);
     return 0;
 }

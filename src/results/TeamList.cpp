@@ -2,23 +2,45 @@
 
 #include "data/Helpers.h"
 #include "data/Text.h"
+#include "output/ListColumns.h"
 #include "output/ListOutput.h"
 #include "results/ListText.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 // The empty first line and the title, which takes characters 20 to 42 of its line.
 const ListLayout TeamListTitleLayout = {1, 1, 12, {20}, {23}, {0}, {176}, {'c'}};
-// Team name, group, label, member's name.
-const ListLayout TeamListLayout = {
-    4, 1, 10,
-    {1, 37, 39, 43},
-    {35, 1, 3, 35},
-    {0, 57, 61, 70},
-    {56, 2, 6, 52},
-    {'l', 'r', 'r', 'l'},
+struct TeamListRow {
+    std::wstring team;
+    wchar_t group = L' ';
+    std::wstring label, name;
 };
+
+using TeamListColumn = ListColumn<TeamListRow>;
+
+// Team name, group, label, member's name; the team class's name heads the team names.
+const TeamListColumn TeamListColumns[] = {
+    {nullptr, 1, Text(0, 35, 35), {{0, 56, L'l'}}, [](const TeamListRow& r) { return TextValue(r.team); }},
+    {L"G", 1, Character(1), {{57, 2, L'r'}}, [](const TeamListRow& r) { return TextValue({&r.group, 1}); }},
+    {L"Stn", 1, Plain(1), {{61, 6, L'r', 3}}, [](const TeamListRow& r) { return TextValue(r.label); }},
+    {L"Teilnehmer", 1, Plain(1), {{70, 52, L'l', 35}}, [](const TeamListRow& r) { return TextValue(r.name); }},
+};
+
+// The dash line runs as it always has, over the members' columns in part.
+constexpr const wchar_t* TeamListDashes = L"----------------------------------- ---------------------";
+
+}  // namespace
+
+const ListLayout TeamListLayout = ColumnLayout<TeamListRow>(TeamListColumns, 1, 10);
+
+std::wstring TeamListRowFormat()
+{
+    return FormatOfColumns<TeamListRow>(TeamListColumns);
+}
+
+namespace {
 
 // The place of a member position, or nullptr when the position holds no member: a place
 // below 1 (also the slot 0 of an unset member, which would otherwise name the last place
@@ -60,6 +82,8 @@ int PrintTeamList(int)
     ActiveListLayout = TeamListLayout;
 
     const bool printer = OutputIsPrinter();
+    const std::span<const TeamListColumn> columns(TeamListColumns);
+    TeamListRow row;
     const int teams = std::clamp(MaxTeams, 0, TeamTableSize - 1);
     const int members = std::clamp(TeamSize, 1, 5);
     const int teamClasses = std::clamp(TeamClassCount, 0, MaxClassCount);
@@ -72,10 +96,9 @@ int PrintTeamList(int)
             if (!any) {
                 ListOutput(L"", TeamSize + 3, ListOpKeepTogether);
                 ListOutput(L"", 1, ListOpLine);
-                const std::wstring heading =
-                    ListLine(L"%-34ls %ls", ToWide(TeamClassName[k]).c_str(), L" G Stn Teilnehmer");
-                ListOutput(heading.c_str(), 1, ListOpLine);
-                RuleOrDashes(L"----------------------------------- ---------------------");
+                const std::wstring className = ToWide(TeamClassName[k]);
+                ListOutput(HeadingLine(columns, {className}).c_str(), 1, ListOpLine);
+                RuleOrDashes(TeamListDashes);
                 any = true;
             } else if (printer && (ListPageControl(-3) < TeamSize * PrintLineHeight ||
                                    !PrinterRoomFor(1 + TeamLineCount(team, members)))) {
@@ -86,20 +109,23 @@ int PrintTeamList(int)
                 ListOutput(L"", 1, ListOpLine);
             }
 
+            // The team's first line, with its member 0 (a blank label when that position
+            // holds no member); then each further member with a name.
             const ArcherRecord* first = MemberPlace(team, 0);
-            const std::wstring label = first ? ToWide(first->TargetLabel) : std::wstring(L"   ");
-            const std::wstring name = first ? ToWide(first->Name) : std::wstring();
-            const std::wstring line = ListLine(L"%-35.35ls %lc %ls %ls", ToWide(team.Name).c_str(),
-                                               GroupCharacter(team, 0), label.c_str(), name.c_str());
-            ListOutput(line.c_str(), 1, ListOpLine);
+            row.team = ToWide(team.Name);
+            row.group = GroupCharacter(team, 0);
+            row.label = first ? ToWide(first->TargetLabel) : std::wstring(L"   ");
+            row.name = first ? ToWide(first->Name) : std::wstring();
+            SendColumnLine(columns, row, TeamListLayout, ListOpLine);
+            row.team.clear();
             for (int m = 1; m < members; ++m) {
                 const ArcherRecord* member = MemberPlace(team, m);
                 if (!member || TrimmedLength(member->Name) == 0)
                     continue;
-                const std::wstring memberLine =
-                    ListLine(L"                                    %lc %ls %ls", GroupCharacter(team, m),
-                             ToWide(member->TargetLabel).c_str(), ToWide(member->Name).c_str());
-                ListOutput(memberLine.c_str(), 1, ListOpLine);
+                row.group = GroupCharacter(team, m);
+                row.label = ToWide(member->TargetLabel);
+                row.name = ToWide(member->Name);
+                SendColumnLine(columns, row, TeamListLayout, ListOpLine);
             }
         }
         if (any)

@@ -2,11 +2,14 @@
 // lists were written with before: the description stands for the same format, byte for
 // byte, and gives the same layout (with the Courier class results as they are spaced for a
 // blank between their fields). The lines themselves are held by the golden list files.
+#include "results/ClassList.h"
 #include "results/ClassResults.h"
 #include "results/ClubCountryResults.h"
 #include "results/ClubNameFeeLists.h"
 #include "results/DoubleRound.h"
+#include "results/ParticipantOverview.h"
 #include "results/TargetList.h"
+#include "results/TeamList.h"
 #include "results/TeamResults.h"
 
 #include <QString>
@@ -50,6 +53,11 @@ TEST(ColumnDescriptions, RowsStandForTheFormatsTheyReplace)
         {NameListRowFormat(), "%1d %3s %-35.35s %-30.30s %-2.2s %-25.25s"},
         {StartFeeRowFormat(true), "%2s %-30.30s %1d %s %-35.35s %-25.25s %7.2f"},
         {StartFeeRowFormat(false), "%1d %s %-35.35s %-25.25s %7.2f"},
+        {ClassListRowFormat(), "%1d %s %-35.35s  %-30.30s %-2s"},
+        {TeamListRowFormat(), "%-35.35s %c %s %s"},
+        // The counts were texts after a blank, "%-26.26s %5s %5s %4s ...", and "Gesamt %25d
+        // %5.0d %4.0d ...": the same characters.
+        {ParticipantOverviewRowFormat(), "%-26.26s%6d%6d%5d%5d%5d%5d%5d"},
     };
     for (const auto& [derived, format] : rows)
         EXPECT_EQ(Narrow(derived), format);
@@ -92,6 +100,15 @@ TEST(ColumnDescriptions, LayoutsAreThePrinterLayoutsOfTheLists)
           {4, 44, 2, 5, 47, 43, 13}, L"llrrllr"}},
         {&StartFeeInvoiceLayout,
          {5, 1, 10, {1, 3, 7, 43, 69}, {1, 3, 35, 25, 7}, {0, 4, 12, 73, 126}, {2, 6, 60, 49, 13}, L"rrllr"}},
+        {&ClassListLayout,
+         {5, 1, 10, {1, 3, 7, 44, 75}, {1, 3, 35, 30, 2}, {0, 4, 14, 72, 125}, {2, 6, 56, 52, 4}, L"rrlll"}},
+        {&TeamListLayout, {4, 1, 10, {1, 37, 39, 43}, {35, 1, 3, 35}, {0, 57, 61, 70}, {56, 2, 6, 52}, L"lrrl"}},
+        {&OverviewHeaderLayout,
+         {7, 1, 12, {1, 29, 39, 44, 49, 54, 59}, {28, 10, 5, 5, 5, 5, 5}, {0, 80, 90, 100, 110, 120, 130},
+          {80, 10, 10, 10, 10, 10, 10}, L"lrrrrrr"}},
+        {&OverviewLayout,
+         {8, 1, 10, {1, 27, 33, 39, 44, 49, 54, 59}, {26, 6, 6, 5, 5, 5, 5, 5}, {0, 70, 80, 90, 100, 110, 120, 130},
+          {65, 10, 10, 10, 10, 10, 10, 10}, L"lrrrrrrr"}},
     };
     for (const auto& [derived, expected] : layouts)
         EXPECT_EQ(Describe(*derived), Describe(expected));
