@@ -5,6 +5,7 @@
 // time of the list and of the raw write (steadier than wall time on a busy machine).
 #include "BenchRatios.h"
 #include "BenchTournament.h"
+#include "InstructionPasses.h"
 #include "RawFile.h"
 #include "data/Globals.h"
 #include "output/ListOutput.h"
@@ -146,6 +147,28 @@ void BM_RawWriteRenameListBytesSynced(benchmark::State& state)
     RawListBytes(state, true);
 }
 BENCHMARK(BM_RawWriteRenameListBytesSynced)->Unit(benchmark::kMillisecond);
+
+// The list once more into the same file, for callgrind's count of its instructions.
+QTemporaryDir& PassFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void PrepareGesamtliste()
+{
+    QString path;
+    GesamtlisteOnce(PassFolder(), path);
+}
+
+void WriteGesamtlisteAgain()
+{
+    WriteGesamtliste(PassFolder().filePath(QStringLiteral("gesamt.lst")));
+}
+
+[[maybe_unused]] const bool listPasses =
+    AddInstructionPass({"gesamtliste-list-file", PrepareGesamtliste, WriteGesamtlisteAgain})
+    && AddInstructionRatio({"Gesamtliste to a list file (instructions, no baseline)", "gesamtliste-list-file", "", 0});
 
 [[maybe_unused]] const bool listRatios =
     AddRatio({"Gesamtliste to a list file / plain raw write + rename of its bytes",
