@@ -4,9 +4,11 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 int32_t AttendanceLogOpen = 0;
@@ -54,10 +56,10 @@ void DeleteAttendanceLog()
 void ReplayAttendanceLog()
 {
     BuildLogPath();
-    QFile f(AttendanceLogPath);
-    if (!f.exists())
+    if (!QFileInfo::exists(AttendanceLogPath))
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!platform::OpenRegularFileForReading(f, AttendanceLogPath)) {
         ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(AttendanceLogPath));
         return;
     }

@@ -26,5 +26,6 @@ bool AppendAttendanceRecord(int index, int status);
 void DeleteAttendanceLog();
 // After every load: applies a journal left beside the tournament file, saves the file and
 // deletes the journal. Records whose entry or status is out of range are skipped; a journal
-// that cannot be read, or whose tournament could not be saved, is kept.
+// that cannot be read (a warning; a FIFO, socket, device or folder is not read either), or
+// whose tournament could not be saved, is kept.
 void ReplayAttendanceLog();

@@ -362,7 +362,7 @@ int LoadTournamentFile(const QString& path)
     const QString damaged = QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig "
                                            "und wurde nicht geladen.")
                                 .arg(QDir::toNativeSeparators(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenRegularFileForReading(file, path)) {
         platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
                                        .arg(QDir::toNativeSeparators(path)));
         return LoadRefused;

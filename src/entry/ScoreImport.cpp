@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -160,8 +161,8 @@ QString ScoreLineText(const QByteArray& piece)
 ScoreImportReport ImportScoreFile(const QString& path)
 {
     ScoreImportReport report;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
         return report;
     }

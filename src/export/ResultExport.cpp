@@ -216,9 +216,9 @@ void RunListToHtml()
         return;
     // The list is read before the page's name is asked for: a list that cannot be read
     // ends the action at once.
-    QFile list(listPath);
+    QFile list;
     QByteArray text;
-    if (list.open(QIODevice::ReadOnly))
+    if (platform::OpenRegularFileForReading(list, listPath))
         text = list.readAll();
     if (!list.isOpen() || list.error() != QFileDevice::NoError) {
         platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(listPath));

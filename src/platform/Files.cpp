@@ -111,6 +111,12 @@ bool CommitDurably(QSaveFile& file)
     return file.commit() && SyncFolderOf(file.fileName());
 }
 
+bool NoFileAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isDir();
+}
+
 bool OpenRegularFileForReading(QFile& file, const QString& path)
 {
     // O_NONBLOCK makes the open itself return at once for a FIFO without a writer; the type

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "output/ListRow.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "results/ListText.h"
 
@@ -74,11 +75,11 @@ DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2)
 int ReadOtherTournamentTotals(const QString& path)
 {
     std::fill(std::begin(OtherRoundTotal), std::end(OtherRoundTotal), 0);
-    if (!QFileInfo(path).isFile())
+    if (platform::NoFileAt(path))
         return OtherTotalsNoFile;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
                                        .arg(QDir::toNativeSeparators(path)));
         return OtherTotalsRefused;

@@ -34,10 +34,11 @@ enum OtherTotalsResult { OtherTotalsRead = 0, OtherTotalsNoFile = 1, OtherTotals
 // Reads the totals of the tournament file at `path` into OtherRoundTotal. Every total is
 // set to 0 first, whatever follows, so totals of a file read earlier never mix in.
 //  OtherTotalsRead (0):    the file is read.
-//  OtherTotalsNoFile (1):  there is no file at `path`.
+//  OtherTotalsNoFile (1):  there is no file at `path` (nothing, or a folder).
 //  OtherTotalsRefused (2): a file of an older version has ended the program through
-//                          FatalError; a file that cannot be read, or a damaged, truncated
-//                          or foreign one, has been reported in a "Fehler" box.
+//                          FatalError; a file that cannot be read (a FIFO, socket or
+//                          device among them), or a damaged, truncated or foreign one, has
+//                          been reported in a "Fehler" box.
 int ReadOtherTournamentTotals(const QString& path);
 
 // The file read for a chosen path: its extension (whatever it was) becomes ".td8", so a

@@ -1,6 +1,7 @@
 // The check-in journal: its byte format, and its replay after a crash.
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include "data/TournamentFile.h"
@@ -82,12 +83,19 @@ TEST_F(AttendanceLogTest, NoJournalSavesNothingAndAnUnreadableOneIsKept)
     EXPECT_FALSE(QFile::exists(TournamentFilePath));
     EXPECT_TRUE(testsupport::Boxes().shown.empty());
 
-    QDir(dir.path()).mkdir(QStringLiteral("Kreis.log"));
-    ReplayAttendanceLog();
-    EXPECT_TRUE(QFileInfo(log).isDir());
-    EXPECT_FALSE(QFile::exists(TournamentFilePath));
-    EXPECT_EQ(testsupport::Boxes().Texts(),
-              QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
+    // Anything but a regular file under the journal's name is kept unread, at once (a FIFO
+    // without a writer would hold the opening of the tournament for ever).
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        testsupport::Boxes().Clear();
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, log));
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(log, [] { ReplayAttendanceLog(); }));
+        EXPECT_TRUE(QFileInfo::exists(log));
+        EXPECT_FALSE(QFile::exists(TournamentFilePath));
+        EXPECT_EQ(testsupport::Boxes().Texts(),
+                  QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
+        testsupport::RemoveSpecialFile(log);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
 #include "support/FileCallsDouble.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -291,6 +292,20 @@ TEST_F(TournamentFileTest, MissingFileChangesNothing)
     EXPECT_EQ(Dbsv3dScoring, 0);
     EXPECT_EQ(ClassCount, 2);
     EXPECT_TRUE(Boxes().shown.empty());
+
+    // Nor is anything but a regular file read, and none of them holds the reader up (the
+    // commands that open a file report them).
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const QString path = Path("spezial.td8");
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        int result = -1;
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { result = LoadTournamentFile(path); }));
+        EXPECT_EQ(result, LoadNoFile);
+        EXPECT_EQ(ClassCount, 2);
+        EXPECT_TRUE(Boxes().shown.empty());
+        testsupport::RemoveSpecialFile(path);
+    }
 }
 
 TEST_F(TournamentFileTest, BackupsRotateOverSaves)

@@ -8,6 +8,7 @@
 #include "export/XlsWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -339,6 +340,28 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
     QFile::remove(page);
     RunListToHtml();
     EXPECT_FALSE(QFile::exists(page));
+}
+
+// A list file that is no regular file is refused at once like one that cannot be read (a
+// FIFO without a writer would hold the program for ever); no page is asked for or written.
+TEST_F(ResultExportTest, ListFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString list = dir.filePath(QStringLiteral("spezial.lst"));
+    const QString page = dir.filePath(QStringLiteral("spezial.html"));
+    auto& dialogs = platform::RecordingFileDialogsDouble();
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, list));
+        dialogs.Clear();
+        testsupport::Boxes().Clear();
+        dialogs.answers = {list, page};
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(list, [] { RunListToHtml(); }));
+        EXPECT_EQ(testsupport::Boxes().Texts(),
+                  QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(list)});
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(page));
+        testsupport::RemoveSpecialFile(list);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using platform::Answer;
 using testsupport::Boxes;
@@ -224,6 +226,42 @@ TEST_F(TournamentCommandsTest, DamagedFileLeavesTheOpenTournamentOpen)
     EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
     EXPECT_EQ(TournamentBasePath, Path(QStringLiteral("Kreis")));
     EXPECT_EQ(window.enabled, 0);
+}
+
+// A FIFO, socket or device under the chosen name is refused at once like a file that cannot
+// be read, a folder like a missing file; every way of opening leaves the tournament open
+// before as it was.
+TEST_F(TournamentCommandsTest, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    Create(QStringLiteral("Kreis"));
+    const QString path = Path(QStringLiteral("Spezial.td8"));
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        const QString refusal = special.kind == testsupport::SpecialFileKind::Folder
+                                    ? QStringLiteral("Datei nicht vorhanden")
+                                    : QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(path);
+        const std::function<void()> ways[] = {
+            [&] { Open(QStringLiteral("Spezial.td8")); },
+            [&] { Open(QStringLiteral("Spezial.td8"), LoadKind::WithUpdate); },
+            [&] { Open(QStringLiteral("Spezial.td8"), LoadKind::Backup); },
+            [&] {
+                LastFile = QStringLiteral("Spezial.gr1");
+                LoadLastFileCommand(window);
+            },
+        };
+        for (const auto& open : ways) {
+            Boxes().Clear();
+            window = RecordingWindow();
+            EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, open));
+            EXPECT_EQ(Boxes().Texts(), QStringList{refusal});
+            EXPECT_EQ(window.enabled, 0);
+            EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+            EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+            EXPECT_FALSE(platform::ProgramEndRequested());
+        }
+        testsupport::RemoveSpecialFile(path);
+    }
 }
 
 TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
