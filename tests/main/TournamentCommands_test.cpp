@@ -9,6 +9,7 @@
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
+#include "support/DiskFaults.h"
 #include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <iostream>
 
 using platform::Answer;
 using testsupport::Boxes;
@@ -415,6 +417,38 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ts8);
     }
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.bak"))));
+}
+
+// A copy under another name on a disk that fails it: a German error, the earlier copy keeps
+// every byte, nothing is left beside it, the copy does not count as written, and the open
+// tournament's own file stays as it is.
+TEST_F(TournamentCommandsTest, CopyOnAFailingDiskKeepsTheEarlierCopy)
+{
+    Create(QStringLiteral("Kreis"));
+    const QByteArray ownTd8 = ReadBytes(Path(QStringLiteral("Kreis.td8")));
+    for (const auto& fault : testsupport::DiskFaults) {
+        SCOPED_TRACE(fault.name);
+        testsupport::FaultyDisk disk(fault.fault, dir.filePath(QStringLiteral("kopien")));
+        if (!disk.Ready()) {
+            std::cout << "[ NOTE     ] " << fault.name << " not tried: " << disk.WhyNot().toStdString() << "\n";
+            continue;
+        }
+        const QString copy = dir.filePath(QStringLiteral("kopien/Kopie.td8"));
+        testsupport::WriteBytes(copy, "vorher");
+        const QStringList names = disk.Names();
+        Boxes().Clear();
+        platform::ClearProgramEndRequest();
+        disk.Arm();
+        EXPECT_FALSE(SaveTournamentCopy(copy));
+        disk.Disarm();
+        EXPECT_EQ(ReadBytes(copy), QByteArray("vorher"));
+        EXPECT_EQ(disk.Names(), names);
+        EXPECT_EQ(Boxes().Texts(), QStringList{fault.fault == testsupport::DiskFault::ReadOnly
+                                                   ? QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")
+                                                   : QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei")});
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), ownTd8);
+        EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    }
 }
 
 TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)

@@ -166,6 +166,17 @@ private Q_SLOTS:
         Open(QString());
         QCOMPARE(NameListPath, dup);
         QCOMPARE(Rows(form->NameListRows()), (QStringList{"Verein|Name|", "SV|X|Y"}));
+
+        // A list that cannot be written is reported (the writer's faults are tested with it).
+        form->close();
+        QVERIFY(WriteSheetTexts(dup, {{"Verein", "Name"}, {"Verein", "Name"}}));
+        Open(dup);
+        const QString unwritable = dir.filePath(QStringLiteral("fehlt/namen.xls"));
+        FileDialogs().answers.push_back(unwritable);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(testsupport::Boxes().Texts(),
+                 QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden").arg(unwritable)});
+        QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
     }
 };
 
