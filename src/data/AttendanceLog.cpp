@@ -40,8 +40,10 @@ bool AppendAttendanceRecord(int index, int status)
     char record[AttendanceLogRecordSize];
     qToLittleEndian<qint32>(entry.Index, record);
     qToLittleEndian<qint32>(entry.Status, record + 4);
-    QFile f(AttendanceLogPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Something other than a file under the journal's name (a FIFO would hold the check-in
+    // until somebody read it) is a journal that cannot be written.
+    QFile f;
+    if (!platform::OpenRegularFileForAppending(f, AttendanceLogPath))
         return false;
     const bool written = f.write(record, sizeof record) == sizeof record;
     return f.flush() && written;

@@ -20,7 +20,8 @@ extern char16_t AttendanceLogPathW[256];
 // The check-in window calls this when it opens: the next append builds the path anew.
 void StartAttendanceLog();
 // Appends one record (opened, written in one piece, closed). False when the journal could
-// not be written; the program goes on.
+// not be written (also when its name is taken by a FIFO, socket, device or folder); the
+// program goes on.
 bool AppendAttendanceRecord(int index, int status);
 // Deletes the journal when one exists (the check-in window's "Schließen").
 void DeleteAttendanceLog();

@@ -43,6 +43,11 @@ bool NoFileAt(const QString& path);
 // closed) when the path is missing, unreadable or not a regular file.
 bool OpenRegularFileForReading(QFile& file, const QString& path);
 
+// Opens `path` for appending, creating it when it is missing, only when it is (or becomes) a
+// regular file; never waits: a FIFO opened the plain way for writing blocks until somebody
+// reads it. Returns false (and leaves `file` closed) when it cannot be opened so.
+bool OpenRegularFileForAppending(QFile& file, const QString& path);
+
 // The system calls behind the functions above. Tests replace them (and restore
 // DefaultFileCalls() after) to play a file system that refuses RENAME_NOREPLACE or hard
 // links, or to see in which order the calls come. Each returns 0 or -1 with errno set.

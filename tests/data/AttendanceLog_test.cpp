@@ -44,6 +44,18 @@ TEST_F(AttendanceLogTest, AppendedRecordsAreEightLittleEndianBytes)
 
     DeleteAttendanceLog();
     EXPECT_FALSE(QFile::exists(log));
+
+    // Under a name taken by anything but a file the journal cannot be written, and says so
+    // at once (a FIFO nobody reads would hold the check-in for ever).
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, log));
+        StartAttendanceLog();
+        bool appended = true;
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(log, [&] { appended = AppendAttendanceRecord(5, 2); }));
+        EXPECT_FALSE(appended);
+        testsupport::RemoveSpecialFile(log);
+    }
 }
 
 TEST_F(AttendanceLogTest, ReplayAppliesWholeValidRecordsSavesAndDeletes)

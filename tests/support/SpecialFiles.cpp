@@ -60,33 +60,54 @@ void RemoveSpecialFile(const QString& path)
         ::unlink(QFile::encodeName(path).constData());
 }
 
-bool RunsWithoutBlocking(const QString& path, const std::function<void()>& read)
+bool RunsWithoutBlocking(const QString& path, const std::function<void()>& run)
 {
     using namespace std::chrono_literals;
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
     if (::stat(name.constData(), &info) != 0 || !S_ISFIFO(info.st_mode)) {
-        read();
+        run();
         return true;
     }
     std::atomic<bool> done{false};
     std::atomic<bool> freed{false};
     std::thread watchdog([&] {
-        // A reader that opens without blocking has long closed the FIFO again by then.
+        // Code that opens without blocking has long closed the FIFO again by then, and the
+        // probes below cannot disturb it.
         const auto deadline = std::chrono::steady_clock::now() + 2s;
+        int keptReader = -1;
         while (!done) {
             std::this_thread::sleep_for(10ms);
             if (std::chrono::steady_clock::now() < deadline)
                 continue;
-            // Succeeds only while somebody holds the FIFO open for reading.
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
+            char buffer[256];
+            if (keptReader >= 0) {
+                while (::read(keptReader, buffer, sizeof buffer) > 0) {
+                }
+                continue;
+            }
+            // A reader waiting for a writer: this opening succeeds only while somebody holds
+            // the FIFO open for reading; a writer that comes and goes lets it read an empty file.
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
                 freed = true;
-                ::close(fd);
+                ::close(writer);
+                continue;
+            }
+            // A writer waiting for a reader: this reader lets its open return (a read finds
+            // no end while a writer holds the FIFO) and stays to take its bytes.
+            const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (reader >= 0 && ::read(reader, buffer, sizeof buffer) != 0) {
+                freed = true;
+                keptReader = reader;
+            } else if (reader >= 0) {
+                ::close(reader);
             }
         }
+        if (keptReader >= 0)
+            ::close(keptReader);
     });
-    read();
+    run();
     done = true;
     watchdog.join();
     return !freed;

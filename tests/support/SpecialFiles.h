@@ -29,10 +29,10 @@ bool MakeSpecialFile(SpecialFileKind kind, const QString& path);
 // Removes what MakeSpecialFile put at `path`.
 void RemoveSpecialFile(const QString& path);
 
-// Runs `read`. Should it block in opening the FIFO at `path` for longer than a moment, a
-// watchdog opens the FIFO for writing and closes it again, which lets the reader's open
-// return (it then reads an empty file): the test fails instead of hanging. True when `read`
-// never had to be freed so. For anything at `path` other than a FIFO it just runs `read`.
-bool RunsWithoutBlocking(const QString& path, const std::function<void()>& read);
+// Runs `run`. Should it block in opening the FIFO at `path` for longer than a moment (for
+// reading or for writing), a watchdog opens the FIFO from the other end, which lets the open
+// return: the test fails instead of hanging. True when `run` never had to be freed so. For
+// anything at `path` other than a FIFO it just runs `run`.
+bool RunsWithoutBlocking(const QString& path, const std::function<void()>& run);
 
 }  // namespace testsupport
