@@ -98,8 +98,8 @@ bool FileWillLoad(const QString& path)
     // The reader counts only a regular file as a file; a FIFO, socket or device under the
     // chosen name is refused here like a file that cannot be read.
     if (LoadTournamentFile(path) == LoadNoFile)
-        platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
-                                       .arg(QDir::toNativeSeparators(path)));
+        platform::Messages().Error(
+            QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
     Dbsv3dScoring = dbsv3d;
     return false;
 }

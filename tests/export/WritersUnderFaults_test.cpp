@@ -66,32 +66,37 @@ protected:
     QTemporaryDir dir;
 };
 
+platform::SheetTexts NameList()
+{
+    return {{"Verein", "Name"}, {"SV Adler", "Weber", "Anna"}};
+}
+
 // One writer: the file it writes, the writer itself (its result: success reported), and the
-// command around it that asks for the file and shows the error.
+// command around it that asks for the file (after `listFirst`, the list the HTML page is made
+// of) and shows the error.
 struct Writer {
     const char* name;
     QString file;
     std::function<bool(const QString& path)> write;
-    std::function<void(const QString& path)> command;  // none for the name list: its dialog shows the error
+    std::function<void()> command;  // none for the name list: its dialog shows the error
+    QString listFirst;
 };
 
 TEST_F(WritersUnderFaultsTest, EveryWriterKeepsTheEarlierFileAndReportsTheFault)
 {
-    const QString list = dir.filePath(QStringLiteral("ergebnis.lst"));
     const Writer writers[] = {
         {"text export", QStringLiteral("kreis.txt"), [](const QString& p) { return ExportResultsText(p); },
-         [](const QString& p) { Answer(p); RunResultExport(false); }},
+         [] { RunResultExport(false); }},
         {"Excel export", QStringLiteral("kreis.xls"), [](const QString& p) { return ExportResultsSheet(p); },
-         [](const QString& p) { Answer(p); RunResultExport(true); }},
-        {"HTML page", QStringLiteral("ergebnis.html"), nullptr,
-         [&](const QString& p) { Answer(list); Answer(p); RunListToHtml(); }},
+         [] { RunResultExport(true); }},
+        {"HTML page", QStringLiteral("ergebnis.html"), nullptr, [] { RunListToHtml(); },
+         dir.filePath(QStringLiteral("ergebnis.lst"))},
         {"certificates of individuals", QStringLiteral("kreis.ude"),
          [](const QString& p) { return WriteIndividualCertificateFile(p, 0); },
-         [](const QString& p) { Answer(p); SaveIndividualCertificateFile(0); }},
-        {"certificates of teams", QStringLiteral("kreis.udm"), [](const QString& p) { return WriteTeamCertificateFile(p); },
-         [](const QString& p) { Answer(p); SaveTeamCertificateFile(); }},
-        {"name list", QStringLiteral("namen.xls"),
-         [](const QString& p) { return WriteSheetTexts(p, {{"Verein", "Name"}, {"SV Adler", "Weber", "Anna"}}); },
+         [] { SaveIndividualCertificateFile(0); }},
+        {"certificates of teams", QStringLiteral("kreis.udm"),
+         [](const QString& p) { return WriteTeamCertificateFile(p); }, [] { SaveTeamCertificateFile(); }},
+        {"name list", QStringLiteral("namen.xls"), [](const QString& p) { return WriteSheetTexts(p, NameList()); },
          nullptr},
     };
     const QByteArray earlier = "the file as it was before";
@@ -112,8 +117,12 @@ TEST_F(WritersUnderFaultsTest, EveryWriterKeepsTheEarlierFileAndReportsTheFault)
             if (writer.write) {
                 EXPECT_FALSE(writer.write(path));
             }
-            if (writer.command)
-                writer.command(path);
+            if (writer.command) {
+                if (!writer.listFirst.isEmpty())
+                    Answer(writer.listFirst);
+                Answer(path);
+                writer.command();
+            }
             disk.Disarm();
             EXPECT_EQ(testsupport::ReadBytes(path), earlier);
             EXPECT_EQ(disk.Names(), names);

@@ -46,7 +46,8 @@ QString OwnMountNamespace()
             const QByteArray gid = QByteArray::number(::getegid());
             if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
                 return SystemError("unshare(CLONE_NEWUSER | CLONE_NEWNS)");
-            if (!WriteProcFile("/proc/self/setgroups", "deny") || !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1")
+            if (!WriteProcFile("/proc/self/setgroups", "deny")
+                || !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1")
                 || !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
                 return SystemError("user namespace map");
         }
@@ -140,8 +141,8 @@ void FaultyDisk::Disarm()
 
 QStringList FaultyDisk::Names() const
 {
-    QStringList names = QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                QDir::Name);
+    QStringList names =
+        QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     names.removeAll(FillerName);
     return names;
 }

@@ -197,7 +197,11 @@ TEST_F(TableSetsTest, TableFileThatIsNoRegularFileCountsAsMissing)
         const char* file;
         std::function<bool()> read;
     } readers[] = {
-        {"zormtabl.tab", [] { QStringList items; return ReadTableSetsForNewTournament(items); }},
+        {"zormtabl.tab",
+         [] {
+             QStringList items;
+             return ReadTableSetsForNewTournament(items);
+         }},
         {"zormturn.TST", [] { return ReadTournamentTables(1); }},
         {"zormdist.TST", [] { return ReadTournamentTables(1); }},
         {"zormklae.TST", [] { return ReadTournamentTables(1); }},
