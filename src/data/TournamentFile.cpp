@@ -479,7 +479,7 @@ void SaveFailed(const QString& message)
 
 void CaptureTournamentData(TournamentFileData& d)
 {
-#define CAPTURE_FIELD(where, how, global)                                                           \
+#define CAPTURE_FIELD(where, how, global)                                                          \
     static_assert(std::is_trivially_copyable_v<decltype(::global)>, "the copy is taken bytewise"); \
     std::memcpy(&d.global, &::global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(CAPTURE_FIELD)

@@ -60,6 +60,8 @@ QByteArray TournamentFileBytes();
 // The places and the ways of storing are defined in TournamentFile.cpp, beside the reader
 // and writer that use them; a section's fields must stay together, header first.
 //
+// The list is a table: kept out of automatic formatting.
+// clang-format off
 //      where                  how                              global
 #define TOURNAMENT_FILE_FIELDS(FIELD)                                                             \
     FIELD(InHeader,            AsInt16(),                       TournamentTypeNo)                 \
@@ -93,6 +95,7 @@ QByteArray TournamentFileBytes();
     FIELD(TagTeams,            AsNamedTeams(),                  Teams)                            \
     FIELD(TagGroups,           AsGroupHeadersAndPlaces(),       GroupHeaders)                     \
     FIELD(TagGroups,           WithFieldAbove(),                Archers)
+// clang-format on
 
 // Everything a tournament file carries, read apart from the data model so that a damaged
 // file changes nothing: one member of the same name and type per global of the list.
