@@ -454,3 +454,50 @@ TEST(ExcelWorkbook, PathsThatNameNoRegularFileAreRefusedAtOnce)
         EXPECT_EQ(error, CannotRead(path));
     }
 }
+
+TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
+{
+    // What the program's writer never makes, read by our reader and by xlrd: shared strings
+    // that go on across CONTINUE records (switching between one and two bytes a character,
+    // with a formatting run), a formula's text in a STRING record that
+    // goes on in a CONTINUE record, and an Excel 5 workbook in Windows-1252.
+    using namespace biffbuild;
+    const auto textFormula = [](uint32_t row, uint32_t column) {
+        return Record(0x0006, Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0)
+                                  + U16(0));
+    };
+    const std::string sst = Record(0x00FC, U32(2) + U32(2) + U16(6) + U8(0x09) + U16(1) + U16('S') + U16(u'ü'))
+                            + Record(0x003C, U8(0) + "tz" + "e") + Record(0x003C, U8(1) + U16('n') + U32(0))
+                            + Record(0x003C, Text16(u"Łódź"));
+    const std::string biff8 =
+        Workbook(Biff8, "",
+                 Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
+                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
+                 sst);
+    const std::string biff5 = Workbook(Biff5, Record(0x0042, U16(1252)),
+                                       Record(0x0204, Cell(0, 0) + Text5("Gr\xfc\xdf" "e \x80")) + textFormula(0, 1)
+                                           + Record(0x0207, Text5("Summe")));
+    for (const auto& [name, stream] : {std::pair{"Workbook", biff8}, std::pair{"Book", biff5}}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = WriteCompoundFile(dir, {{name, stream}});
+        SheetTexts read;
+        QString error;
+        ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+        QString ours;
+        for (const auto& row : read)
+            ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, xlrd\n"
+                                     "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                     "for r in range(s.nrows):\n"
+                                     "    print('|'.join(s.row_values(r)).rstrip('|'))\n"),
+                      path});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(ours, QString::fromUtf8(python.readAllStandardOutput())) << python.readAllStandardError().toStdString();
+        EXPECT_TRUE(ours.startsWith(name == std::string("Book") ? QStringLiteral("Grüße €|Summe")
+                                                                : QStringLiteral("Sützen|Łódź\nSumme")));
+    }
+}
