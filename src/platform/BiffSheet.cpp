@@ -142,7 +142,7 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
     case SharedStrings:
         // BIFF8 only; a workbook has one table of them.
         if (!book.biff8)
-            return true;
+            return true;  // no record of BIFF5
         return !book.sharedStringsRead && ReadSharedStrings(stream, record, book);
     default:
         return true;
@@ -267,7 +267,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
     }
     case LabelSst:
         if (!book.biff8)
-            return true;
+            return true;  // no record of BIFF5, which has no shared strings
         if (!ReadCellPosition(bytes, row, column, xf) || !bytes.U32(value) || value >= book.sharedStrings.size())
             return false;
         sheet.cells.Put(row, column, book.sharedStrings[value]);
