@@ -75,8 +75,9 @@ BENCHMARK(BM_RawReadSparseWorkbook)->Unit(benchmark::kMillisecond);
 
 // The goal is the reader's own time (well under 100 ms); the plain read shows what of it the
 // disk costs.
-[[maybe_unused]] const bool excelRatio = AddRatio(
-    {"whole-sheet range, few cells: Excel read / plain read of the file", {"BM_ExcelSheetRead"},
-     {"BM_RawReadSparseWorkbook"}, 0});
+[[maybe_unused]] const bool excelRatio = AddRatio({"whole-sheet range, few cells: Excel read / plain read of the file",
+                                                   {"BM_ExcelSheetRead"},
+                                                   {"BM_RawReadSparseWorkbook"},
+                                                   0});
 
 }  // namespace

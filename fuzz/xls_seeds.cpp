@@ -48,18 +48,21 @@ bool WriteHandMadeSeeds(const QString& folder)
         return Record(static_cast<uint16_t>(type), Cell(row, column, xf) + rest);
     };
     const auto textFormula = [&](uint32_t row, uint32_t column, uint32_t kind, uint32_t value) {
-        return cell(0x0006, row, column, U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
+        return cell(0x0006, row, column,
+                    U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
     };
     // Excel 5: labels in Windows-1252, a rich string, numbers, a formula's text.
+    const std::string club = std::string("SV S\xfc") + "d \x80";
     const std::string excel5 = Workbook(
         Biff5, Record(0x0042, U16(1252)),
-        cell(0x0204, 0, 0, Text5("Verein")) + cell(0x0204, 0, 1, Text5("Name")) + cell(0x0204, 1, 0, Text5("SV S\xfc" "d \x80"))
+        cell(0x0204, 0, 0, Text5("Verein")) + cell(0x0204, 0, 1, Text5("Name")) + cell(0x0204, 1, 0, Text5(club))
             + cell(0x00D6, 1, 1, Text5("M\xfcller") + U8(0)) + cell(0x027E, 1, 3, U32(10u << 2 | 2))
             + cell(0x0203, 1, 4, F64(2.5)) + textFormula(2, 0, 0, 0) + Record(0x0207, Text5("Summe")));
     // Excel 97: shared strings over CONTINUE records, dates, RK numbers, booleans, formulas.
     const std::string sst = Record(0x00FC, U32(2) + U32(2) + Text8("Verein") + U16(6) + U8(0x08) + U16(1) + U8('K'))
                             + Record(0x003C, U8(1) + U16('o') + U16('c') + U16('h') + U16(' ') + U16('1') + U32(0));
-    const std::string formats = Record(0x041E, U16(164) + Text8("dd.mm.yyyy")) + Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
+    const std::string formats = Record(0x041E, U16(164) + Text8("dd.mm.yyyy"))
+                                + Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
                                 + Record(0x00E0, U16(0) + U16(164) + std::string(16, '\0'));
     const std::string cells =
         cell(0x00FD, 0, 0, U32(0)) + cell(0x00FD, 0, 1, U32(1)) + cell(0x0203, 1, 0, F64(45000), 1)

@@ -42,8 +42,9 @@ QString DateText(double value, bool dates1904)
         date = QDate(1899, 12, day < ExcelsLeapDay ? 31 : 30).addDays(std::max<qint64>(day, 1));
     if (!date.isValid() || date.year() > 9999)
         return QString();
-    return QStringLiteral("%1-%2-%3").arg(date.year(), 4, 10, QLatin1Char('0')).arg(TwoDigits(date.month()),
-                                                                                      TwoDigits(date.day()));
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(TwoDigits(date.month()), TwoDigits(date.day()));
 }
 
 QString PlainNumberText(double value)
@@ -71,12 +72,23 @@ NumberShape FormatCodeShape(const QString& code)
     int years = 0, months = 0, days = 0, hours = 0, seconds = 0;
     const auto count = [&](QChar c) {
         switch (c.toLower().unicode()) {
-        case 'y': ++years; break;
-        case 'm': ++months; break;
-        case 'd': ++days; break;
-        case 'h': ++hours; break;
-        case 's': ++seconds; break;
-        default: break;
+        case 'y':
+            ++years;
+            break;
+        case 'm':
+            ++months;
+            break;
+        case 'd':
+            ++days;
+            break;
+        case 'h':
+            ++hours;
+            break;
+        case 's':
+            ++seconds;
+            break;
+        default:
+            break;
         }
     };
     for (qsizetype i = 0; i < code.size(); ++i) {

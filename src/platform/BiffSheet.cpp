@@ -24,9 +24,9 @@ struct Workbook {
     bool biff8 = false;
     bool dates1904 = false;
     StringReader strings{false};
-    std::vector<uint32_t> xfFormats;                // the number format of each XF, by XF index
+    std::vector<uint32_t> xfFormats;               // the number format of each XF, by XF index
     std::map<uint32_t, NumberShape> formatShapes;  // the shapes of the FORMAT records, by index
-    std::vector<NumberShape> xfShapes;              // the shape of each XF's numbers
+    std::vector<NumberShape> xfShapes;             // the shape of each XF's numbers
     std::vector<QString> sharedStrings;
     bool sharedStringsRead = false;
     std::optional<size_t> firstSheet;  // where the first sheet's BOF record stands

@@ -71,21 +71,22 @@ TEST(BiffSheet, EveryKindOfCellReadsAsText)
 {
     const std::string mulRk = Record(0x00BD, U16(2) + U16(0) + U16(0) + RkInteger(7) + U16(0) + RkDouble(1.5) + U16(0)
                                                  + U32(100u << 2 | 0x03) + U16(2));
-    const std::string sheet =
-        Dimensions(7, 5) + Label(0, 0, "Verein") + Record(0x0204, Cell(0, 1) + Text16(u"Łukasz"))
-        + Record(0x00D6, Cell(0, 2) + Text8("Fett") + U16(1) + U32(0))  // RSTRING with one run
-        + Number(1, 0, 2.5) + Record(0x027E, Cell(1, 1) + RkInteger(12))
-        + Record(0x027E, Cell(1, 2) + U32(static_cast<uint32_t>(-1234) << 2 | 0x03))
-        + Record(0x027E, Cell(1, 3) + RkDouble(3)) + Record(0x027E, Cell(1, 4) + RkDouble(0.5)) + mulRk
-        + Record(0x0201, Cell(2, 3)) + Record(0x00BE, U16(3) + U16(0) + U16(0) + U16(0) + U16(1))
-        + Record(0x0205, Cell(3, 2) + U8(1) + U8(0)) + Record(0x0205, Cell(3, 3) + U8(0) + U8(0))
-        + Record(0x0205, Cell(3, 4) + U8(7) + U8(1))  // #DIV/0!
-        + NumberFormula(4, 0, 42) + Formula(4, 1, 0, 0) + Record(0x0207, Text8("Summe")) + Formula(4, 2, 1, 1)
-        + Formula(4, 3, 2, 7) + Formula(4, 4, 3, 0) + Record(0x0204, Cell(5, 0) + Text8(std::string("Ab\0cd", 5)))
-        // A formula's text longer than its STRING record goes on in a CONTINUE record, which
-        // starts with the flags of the characters it holds.
-        + Formula(6, 0, 0, 0) + Record(0x0207, U16(6) + U8(0) + "Sch") + Record(0x003C, U8(1) + U16(u'ü') + U16('t')
-                                                                                    + U16('z'));
+    const std::string sheet = Dimensions(7, 5) + Label(0, 0, "Verein") + Record(0x0204, Cell(0, 1) + Text16(u"Łukasz"))
+                              + Record(0x00D6, Cell(0, 2) + Text8("Fett") + U16(1) + U32(0))  // RSTRING with one run
+                              + Number(1, 0, 2.5) + Record(0x027E, Cell(1, 1) + RkInteger(12))
+                              + Record(0x027E, Cell(1, 2) + U32(static_cast<uint32_t>(-1234) << 2 | 0x03))
+                              + Record(0x027E, Cell(1, 3) + RkDouble(3)) + Record(0x027E, Cell(1, 4) + RkDouble(0.5))
+                              + mulRk + Record(0x0201, Cell(2, 3))
+                              + Record(0x00BE, U16(3) + U16(0) + U16(0) + U16(0) + U16(1))
+                              + Record(0x0205, Cell(3, 2) + U8(1) + U8(0)) + Record(0x0205, Cell(3, 3) + U8(0) + U8(0))
+                              + Record(0x0205, Cell(3, 4) + U8(7) + U8(1))  // #DIV/0!
+                              + NumberFormula(4, 0, 42) + Formula(4, 1, 0, 0) + Record(0x0207, Text8("Summe"))
+                              + Formula(4, 2, 1, 1) + Formula(4, 3, 2, 7) + Formula(4, 4, 3, 0)
+                              + Record(0x0204, Cell(5, 0) + Text8(std::string("Ab\0cd", 5)))
+                              // A formula's text longer than its STRING record goes on in a CONTINUE record, which
+                              // starts with the flags of the characters it holds.
+                              + Formula(6, 0, 0, 0) + Record(0x0207, U16(6) + U8(0) + "Sch")
+                              + Record(0x003C, U8(1) + U16(u'ü') + U16('t') + U16('z'));
     const SheetTexts expected = {
         {QStringLiteral("Verein"), QStringLiteral("Łukasz"), QStringLiteral("Fett")},
         {QStringLiteral("2.5"), QStringLiteral("12"), QStringLiteral("-12.34"), QStringLiteral("3"),
@@ -110,8 +111,8 @@ TEST(BiffSheet, SharedStringsGoOnAcrossContinueRecords)
                             + Record(0x003C, U8(0) + "tzen")
                             + Record(0x003C, U8(1) + U16('k') + U16(u'ö') + U16('n') + U16('i') + U16('g') + U16(0))
                             + Record(0x003C, U16(0) + U16(4) + U8(0x04) + U32(3) + "Ende" + "xyz");
-    const std::string sheet = Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1))
-                              + Record(0x00FD, Cell(0, 2) + U32(2));
+    const std::string sheet =
+        Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + Record(0x00FD, Cell(0, 2) + U32(2));
     EXPECT_EQ(Read(Workbook(Biff8, "", sheet, sst)),
               (SheetTexts{{QStringLiteral("Verein"), QStringLiteral("Schützenkönig"), QStringLiteral("Ende")}}));
 }
@@ -125,7 +126,10 @@ TEST(BiffSheet, Excel5StringsReadInTheWorkbooksCodePage)
         QString text;
     };
     const Case cases[] = {
-        {"no code page: Windows-1252", "", "Gr\xfc\xdf" "e \x80 \x84ok\x93", QStringLiteral("Grüße € „ok“")},
+        {"no code page: Windows-1252", "",
+         "Gr\xfc\xdf"
+         "e \x80 \x84ok\x93",
+         QStringLiteral("Grüße € „ok“")},
         {"Windows-1252", Record(0x0042, U16(1252)), "\x80\xe4", QStringLiteral("€ä")},
         {"ISO 8859-1", Record(0x0042, U16(28591)), "\x80\xe4", QStringLiteral("\u0080ä")},
         {"Windows-1250", Record(0x0042, U16(1250)), "\x8a\xb9", QStringLiteral("Šą")},
@@ -133,11 +137,10 @@ TEST(BiffSheet, Excel5StringsReadInTheWorkbooksCodePage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string sheet = Record(0x0200, U16(0) + U16(2) + U16(0) + U16(3) + U16(0))
-                                  + Record(0x0204, Cell(0, 0) + Text5(c.bytes))
-                                  + Record(0x00D6, Cell(0, 1) + Text5("Fett") + U8(0))
-                                  + Record(0x027E, Cell(1, 0) + RkInteger(5)) + Number(1, 1, 2.25)
-                                  + Formula(1, 2, 0, 0) + Record(0x0207, Text5("Summe"));
+        const std::string sheet =
+            Record(0x0200, U16(0) + U16(2) + U16(0) + U16(3) + U16(0)) + Record(0x0204, Cell(0, 0) + Text5(c.bytes))
+            + Record(0x00D6, Cell(0, 1) + Text5("Fett") + U8(0)) + Record(0x027E, Cell(1, 0) + RkInteger(5))
+            + Number(1, 1, 2.25) + Formula(1, 2, 0, 0) + Record(0x0207, Text5("Summe"));
         EXPECT_EQ(Read(Workbook(Biff5, c.codePage, sheet)),
                   (SheetTexts{{c.text, QStringLiteral("Fett")},
                               {QStringLiteral("5"), QStringLiteral("2.25"), QStringLiteral("Summe")}}));
@@ -148,16 +151,15 @@ TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
 {
     // XF 1 to 7: built-in date 14, "dd.mm.yyyy", a currency in "DM" (its letters are
     // quoted), built-in date and time 22, built-in time 20, elapsed time, a colour.
-    const std::string globals = Record(0x041E, U16(164) + Text8("dd.mm.yyyy"))
-                                + Record(0x041E, U16(165) + Text8("#,##0.00 \"DM\""))
-                                + Record(0x041E, U16(166) + Text8("[h]:mm:ss"))
-                                + Record(0x041E, U16(167) + Text8("[Red]0.00")) + Xf(0) + Xf(14) + Xf(164)
-                                + Xf(165) + Xf(22) + Xf(20) + Xf(166) + Xf(167);
-    const std::string sheet = Number(0, 0, 45000, 1) + Number(0, 1, 45000.75, 2) + Number(0, 2, 1234.5, 3)
-                              + Number(0, 3, 45000.75, 4) + Number(0, 4, 0.5, 5) + Number(0, 5, 1.25, 6)
-                              + Number(0, 6, 3, 7) + Number(1, 0, 60, 1) + Number(1, 1, 61, 1) + Number(1, 2, 1, 1)
-                              + Number(1, 3, -5, 1) + Number(1, 4, 3e6, 1) + Record(0x027E, Cell(1, 5, 1) + RkInteger(45000))
-                              + Number(1, 6, 45000, 99);  // an XF that does not exist
+    const std::string globals =
+        Record(0x041E, U16(164) + Text8("dd.mm.yyyy")) + Record(0x041E, U16(165) + Text8("#,##0.00 \"DM\""))
+        + Record(0x041E, U16(166) + Text8("[h]:mm:ss")) + Record(0x041E, U16(167) + Text8("[Red]0.00")) + Xf(0) + Xf(14)
+        + Xf(164) + Xf(165) + Xf(22) + Xf(20) + Xf(166) + Xf(167);
+    const std::string sheet =
+        Number(0, 0, 45000, 1) + Number(0, 1, 45000.75, 2) + Number(0, 2, 1234.5, 3) + Number(0, 3, 45000.75, 4)
+        + Number(0, 4, 0.5, 5) + Number(0, 5, 1.25, 6) + Number(0, 6, 3, 7) + Number(1, 0, 60, 1) + Number(1, 1, 61, 1)
+        + Number(1, 2, 1, 1) + Number(1, 3, -5, 1) + Number(1, 4, 3e6, 1)
+        + Record(0x027E, Cell(1, 5, 1) + RkInteger(45000)) + Number(1, 6, 45000, 99);  // an XF that does not exist
     EXPECT_EQ(Read(Workbook(Biff8, globals, sheet)),
               (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("2023-03-15"), QStringLiteral("1234.5"),
                            QStringLiteral("2023-03-15 18:00:00"), QStringLiteral("12:00:00"),
@@ -184,7 +186,8 @@ TEST(BiffSheet, ChartWithinTheSheetAndOtherSheetsAreNotRead)
 {
     // A chart on the sheet is a stream of its own between a BOF and an EOF; the sheet goes
     // on after it. A second sheet after the first is not read.
-    const std::string sheet = Label(0, 0, "A") + Bof(Biff8, 0x0020) + Label(5, 5, "Diagramm") + Eof() + Label(1, 0, "B");
+    const std::string sheet =
+        Label(0, 0, "A") + Bof(Biff8, 0x0020) + Label(5, 5, "Diagramm") + Eof() + Label(1, 0, "B");
     const std::string stream = Workbook(Biff8, "", sheet) + Bof(Biff8, 0x0010) + Label(2, 0, "C") + Eof();
     EXPECT_EQ(Read(stream), (SheetTexts{{QStringLiteral("A")}, {QStringLiteral("B")}}));
 }
@@ -201,17 +204,20 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
         std::string stream;
     };
     const Case cases[] = {
-        {"a LABEL claiming 65535 characters", Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(65535) + U8(0) + "ab"))},
+        {"a LABEL claiming 65535 characters",
+         Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(65535) + U8(0) + "ab"))},
         {"a LABEL with half a character", Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(2) + U8(1) + "abc"))},
         {"a cell in column 257", Workbook(Biff8, "", Record(0x0204, Cell(0, 256) + Text8("x")))},
-        {"a MULRK running past column 256", Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(255) + U16(0) + RkInteger(1)
-                                                                                    + U16(0) + RkInteger(2) + U16(256)))},
-        {"a MULRK whose last column is wrong", Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0)
-                                                                                     + RkInteger(1) + U16(5)))},
-        {"a MULRK with a cell cut short", Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1)
-                                                                               + U16(0) + U16(1)))},
+        {"a MULRK running past column 256",
+         Workbook(Biff8, "",
+                  Record(0x00BD, U16(0) + U16(255) + U16(0) + RkInteger(1) + U16(0) + RkInteger(2) + U16(256)))},
+        {"a MULRK whose last column is wrong",
+         Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1) + U16(5)))},
+        {"a MULRK with a cell cut short",
+         Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1) + U16(0) + U16(1)))},
         {"a NUMBER without its value", Workbook(Biff8, "", Record(0x0203, Cell(0, 0) + U32(0)))},
-        {"a formula's text past its record", Workbook(Biff8, "", Formula(0, 0, 0, 0) + Record(0x0207, U16(9) + U8(0) + "ab"))},
+        {"a formula's text past its record",
+         Workbook(Biff8, "", Formula(0, 0, 0, 0) + Record(0x0207, U16(9) + U8(0) + "ab"))},
         {"a cell naming a shared string without a table", Workbook(Biff8, "", Record(0x00FD, Cell(0, 0) + U32(0)))},
         {"a sheet list pointing at no BOF", elsewhere},
         {"a sheet without its EOF", cut},

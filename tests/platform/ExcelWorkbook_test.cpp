@@ -49,7 +49,8 @@ QByteArray Bytes(const std::string& s)
 
 QString CannotRead(const QString& path)
 {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)");
+    return QStringLiteral("Die Datei ") + path
+           + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)");
 }
 
 // A compound file of the given streams, as "namen.xls" in `dir`.
@@ -394,8 +395,8 @@ TEST(ExcelWorkbook, OtherFilesThanWorkbooksAreRefused)
     excel4Long[0x1E] = '\x09';
     excel4Long[0x1F] = '\x00';
     const std::string excel4Workbook = Workbook(0x0400, "", Record(0x0204, Cell(0, 0) + Text5("Verein")));
-    const std::string encrypted = Workbook(Biff8, Record(0x002F, U16(1) + std::string(52, '\x11')),
-                                           Record(0x0204, Cell(0, 0) + Text8("Verein")));
+    const std::string encrypted =
+        Workbook(Biff8, Record(0x002F, U16(1) + std::string(52, '\x11')), Record(0x0204, Cell(0, 0) + Text8("Verein")));
     std::string compound;
     ASSERT_TRUE(testsupport::MakeCompoundFile({{"Workbook", excel4Workbook}}, compound));
     std::string encryptedFile;
@@ -474,9 +475,10 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
                  Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
                      + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
                  sst);
-    const std::string biff5 = Workbook(Biff5, Record(0x0042, U16(1252)),
-                                       Record(0x0204, Cell(0, 0) + Text5("Gr\xfc\xdf" "e \x80")) + textFormula(0, 1)
-                                           + Record(0x0207, Text5("Summe")));
+    const std::string greeting = std::string("Gr\xfc\xdf") + "e \x80";
+    const std::string biff5 =
+        Workbook(Biff5, Record(0x0042, U16(1252)),
+                 Record(0x0204, Cell(0, 0) + Text5(greeting)) + textFormula(0, 1) + Record(0x0207, Text5("Summe")));
     for (const auto& [name, stream] : {std::pair{"Workbook", biff8}, std::pair{"Book", biff5}}) {
         SCOPED_TRACE(name);
         QTemporaryDir dir;
@@ -496,7 +498,8 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
                                      "    print('|'.join(s.row_values(r)).rstrip('|'))\n"),
                       path});
         ASSERT_TRUE(python.waitForFinished(60000));
-        EXPECT_EQ(ours, QString::fromUtf8(python.readAllStandardOutput())) << python.readAllStandardError().toStdString();
+        EXPECT_EQ(ours, QString::fromUtf8(python.readAllStandardOutput()))
+            << python.readAllStandardError().toStdString();
         EXPECT_TRUE(ours.startsWith(name == std::string("Book") ? QStringLiteral("Grüße €|Summe")
                                                                 : QStringLiteral("Sützen|Łódź\nSumme")));
     }
