@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(NameListPath, out);
         platform::SheetTexts read;
         QString error;
-        QVERIFY(platform::FreeXlReader().ReadFirstSheet(out, read, error));
+        QVERIFY(platform::XlsReader().ReadFirstSheet(out, read, error));
         QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"},
                                              {"SV B", "Weber", "Anna"}}));
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(FileDialogs().requests.size(), size_t(3));
         platform::SheetTexts read;
         QString error;
-        QVERIFY(platform::FreeXlReader().ReadFirstSheet(dup, read, error));
+        QVERIFY(platform::XlsReader().ReadFirstSheet(dup, read, error));
         QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name"}, {"SV", "X", "Y"}}));
 
         // A cancelled open dialog keeps the list and its path.
