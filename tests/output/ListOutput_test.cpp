@@ -40,7 +40,7 @@ TEST_F(OutputTest, FileHoldsOnlyTextLinesLatin1WithCrLf)
     // three header lines centred on 90 columns ((90 - length) / 2 blanks); "?" for a
     // character beyond ISO 8859-1; page break, keep-together and rule leave nothing in the
     // file; the end of block is an empty line; CR LF after every line.
-    EXPECT_TRUE(testsupport::MatchesGolden(testsupport::ReadBytes(path), QStringLiteral("output/golden/header.lst")));
+    EXPECT_GOLDEN(testsupport::ReadBytes(path), QStringLiteral("output/golden/header.lst"));
 
     ASSERT_EQ(platform::RecordingFileDialogsDouble().requests.size(), 1u);
     const auto& r = platform::RecordingFileDialogsDouble().requests[0];

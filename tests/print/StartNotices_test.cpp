@@ -144,7 +144,7 @@ TEST_F(StartNoticesTest, CollectsRegisteredPlacesOfTheTournamentsGroupsInIndexOr
 TEST_F(StartNoticesTest, AllNoticesInAListFile)
 {
     const QByteArray bytes = ListFile([] { EXPECT_TRUE(PrintStartCardList(StartCardsAll, {}, {}, false)); });
-    EXPECT_TRUE(testsupport::MatchesGolden(bytes, QStringLiteral("print/golden/notices_all.lst")));
+    EXPECT_GOLDEN(bytes, QStringLiteral("print/golden/notices_all.lst"));
     EXPECT_TRUE(testsupport::Boxes().shown.empty());
     EXPECT_EQ(BarcodeCardsIssued, 0);
     EXPECT_FALSE(QFile::exists(TournamentFilePath));
@@ -159,7 +159,7 @@ TEST_F(StartNoticesTest, SingleNoticeCarriesNoRunningNumber)
     // notices_single.lst, checked by hand: "S t a r t k a r t e " without a number, then the
     // 31 empty lines that fill the upper half of the page.
     const QByteArray bytes = ListFile([] { PrintSingleStartCard(QStringLiteral("2"), QStringLiteral("2a"), true); });
-    EXPECT_TRUE(testsupport::MatchesGolden(bytes, QStringLiteral("print/golden/notices_single.lst")));
+    EXPECT_GOLDEN(bytes, QStringLiteral("print/golden/notices_single.lst"));
     // Only the printer draws barcodes, and a single notice saves nothing.
     EXPECT_EQ(BarcodeCardsIssued, 0);
     EXPECT_FALSE(QFile::exists(TournamentFilePath));

@@ -206,4 +206,9 @@ std::string ListFileDiff(const QByteArray& before, const QByteArray& after, cons
               "showing the whole diff); then commit it.\n";
 }
 
+::testing::AssertionResult GoldenAssertion(const char*, const char*, const QByteArray& actual, const QString& path)
+{
+    return MatchesGolden(actual, path);
+}
+
 }  // namespace testsupport

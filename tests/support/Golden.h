@@ -24,12 +24,14 @@ QString GoldenPath(const QString& path);
 // form of the list (the screen's lines) with it.
 QByteArray ReadGolden(const QString& path);
 
-// Compares `actual` with the golden file `path`:
-//   EXPECT_TRUE(testsupport::MatchesGolden(bytes, QStringLiteral("results/golden/teamlist.lst")));
-// Fails, saying why, when the file is missing or differs; in Update mode a file that is
-// missing or differs is written first.
+// Compares `actual` with the golden file `path`. Fails, saying why, when the file is missing
+// or differs; in Update mode a file that is missing or differs is written first.
 ::testing::AssertionResult MatchesGolden(const QByteArray& actual, const QString& path,
                                          GoldenMode mode = GoldenModeFromEnvironment());
+
+// MatchesGolden in the environment's mode, in the form EXPECT_PRED_FORMAT2 takes: a failure
+// shows only what MatchesGolden says, not the expressions.
+::testing::AssertionResult GoldenAssertion(const char*, const char*, const QByteArray& actual, const QString& path);
 
 // A unified diff of two list files' lines, "---" being `before` and "+++" `after`, with
 // `context` lines around each change; empty when they are equal. `maxHunks` > 0 shows only
@@ -38,3 +40,6 @@ std::string ListFileDiff(const QByteArray& before, const QByteArray& after, cons
                          const QString& afterName, int context = 3, int maxHunks = 0);
 
 }  // namespace testsupport
+
+//   EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/teamlist.lst"));
+#define EXPECT_GOLDEN(actual, path) EXPECT_PRED_FORMAT2(::testsupport::GoldenAssertion, actual, path)

@@ -58,8 +58,8 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         if (!dialog) {
-            seen.problem = QStringLiteral("no print dialog open, but: %1")
-                               .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"));
+            const QString open = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
+            seen.problem = QStringLiteral("no print dialog open, but: %1").arg(open);
             return;
         }
         seen.shown = true;
@@ -86,7 +86,8 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
             return;
         }
         if (!file->isEnabled()) {
-            seen.problem = QStringLiteral("the file name cannot be typed with \"%1\" chosen").arg(printers->currentText());
+            seen.problem =
+                QStringLiteral("the file name cannot be typed with \"%1\" chosen").arg(printers->currentText());
             dialog->reject();
             return;
         }
