@@ -154,6 +154,29 @@ private Q_SLOTS:
         QCOMPARE(form->NameListShown, 0);
     }
 
+    void rightClickOnTheNameCellInEditingPastesOrOpensTheMenu()
+    {
+        LoadNames({{"Verein", "Name", "Vorname"}, {"SV A", "Meier", "Anna"}});
+        grid->SetCurrentCell(ColName, 4);
+        QLineEdit* editor = grid->Editor();
+        QVERIFY(editor);
+        RightClick(form->Namenform->NameTab, 1, 1);
+        QVERIFY(NamePicked);
+        QTest::mouseClick(editor, Qt::RightButton, {}, editor->rect().center());
+        QVERIFY(!NamePicked);
+        QCOMPARE(ToQString(Place(4).Name), QStringLiteral("Meier, Anna"));
+        QCOMPARE(grid->Cell(ColName, 4), QStringLiteral("Meier, Anna"));
+
+        // With no name picked, the grid's menu opens on that place, not the text field's.
+        grid->SetCurrentCell(ColName, 5);
+        editor = grid->Editor();
+        QVERIFY(editor);
+        QTest::mouseClick(editor, Qt::RightButton, {}, editor->rect().center());
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QCOMPARE(ClickedRow, 5);
+        form->PopupMenu1->hide();
+    }
+
     void titleRowCanBePickedAndSurnameTitleSortsByThreeKeys()
     {
         LoadNames({{"Verein", "Name", "Vorname"},
