@@ -107,7 +107,7 @@ TEST(ListFileDiff, ShowsEachKindOfDifferenceReadably)
         {"last line removed", NumberedList(3), NumberedList(2), "@@ -1,3 +1,2 @@\n Zeile 1\n Zeile 2\n-Zeile 3\n"},
         {"no CR LF at the end", "a\r\nb\r\n", "a\r\nb", "@@ -1,2 +1,2 @@\n a\n-b\n+b    [no CR LF at the end]\n"},
         {"blank at the end", "a\r\n", "a \r\n", "@@ -1,1 +1,1 @@\n-a\n+a $\n"},
-        {"control bytes", "a\r\n", "\x0C" "a\n\r\n", "@@ -1,1 +1,1 @@\n-a\n+\\x0ca\\x0a\n"},
+        {"control bytes", "a\r\n", "\fa\n\r\n", "@@ -1,1 +1,1 @@\n-a\n+\\x0ca\\x0a\n"},
         {"into an empty file", "", "a\r\n", "@@ -0,0 +1,1 @@\n+a\n"},
     };
     for (const auto& c : cases) {

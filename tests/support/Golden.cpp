@@ -195,8 +195,8 @@ std::string ListFileDiff(const QByteArray& before, const QByteArray& after, cons
                << ListFileDiff(expected, actual, path + QStringLiteral(" (before)"), path + QStringLiteral(" (now)"));
     }
     if (!exists)
-        return ::testing::AssertionFailure() << "\nmissing golden file " << file.toStdString()
-                                             << "; a run with ZORMEK_UPDATE_GOLDEN=1 writes it";
+        return ::testing::AssertionFailure()
+               << "\nmissing golden file " << file.toStdString() << "; a run with ZORMEK_UPDATE_GOLDEN=1 writes it";
     return ::testing::AssertionFailure()
            << "\nthe list differs from the golden file " << name << " (" << expected.size() << " bytes, the list "
            << actual.size() << "). The first difference (\"-\" golden file, \"+\" list, \"$\" ends a line "
