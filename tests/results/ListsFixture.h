@@ -1,6 +1,6 @@
 #pragma once
-// A small tournament for the result lists, the output layer's seams recording, and the
-// golden list files in tests/results/golden.
+// A small tournament for the result lists, and the output layer's seams recording; the lists
+// caught in a file are compared with the golden files in tests/results/golden.
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"

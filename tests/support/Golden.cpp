@@ -112,16 +112,16 @@ std::string Range(int linesBefore, int count)
     return std::to_string(count ? linesBefore + 1 : linesBefore) + ',' + std::to_string(count);
 }
 
+QString GoldenPath(const QString& path)
+{
+    return QDir(TestDataDir()).filePath(path);
+}
+
 }  // namespace
 
 GoldenMode GoldenModeFromEnvironment()
 {
     return qEnvironmentVariableIntValue("ZORMEK_UPDATE_GOLDEN") == 1 ? GoldenMode::Update : GoldenMode::Compare;
-}
-
-QString GoldenPath(const QString& path)
-{
-    return QDir(TestDataDir()).filePath(path);
 }
 
 QByteArray ReadGolden(const QString& path)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace testsupport {
 
@@ -17,14 +18,11 @@ enum class GoldenMode { Compare, Update };
 // Update when ZORMEK_UPDATE_GOLDEN is 1, Compare otherwise.
 GoldenMode GoldenModeFromEnvironment();
 
-// The golden file's full path: `path` relative to tests/ (or absolute).
-QString GoldenPath(const QString& path);
-
 // The golden file's bytes (empty when it does not exist), for a test that compares another
 // form of the list (the screen's lines) with it.
 QByteArray ReadGolden(const QString& path);
 
-// Compares `actual` with the golden file `path`. Fails, saying why, when the file is missing
+// Compares `actual` with the golden file `path` (relative to tests/, or absolute). Fails, saying why, when the file is missing
 // or differs; in Update mode a file that is missing or differs is written first.
 ::testing::AssertionResult MatchesGolden(const QByteArray& actual, const QString& path,
                                          GoldenMode mode = GoldenModeFromEnvironment());
