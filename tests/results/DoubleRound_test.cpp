@@ -135,13 +135,14 @@ TEST_F(DoubleRound, DuplicatesGiveTheLastReadTotalToTheFirstPlace)
 TEST_F(DoubleRound, StandardClassesGolden)
 {
     ReadOtherTournamentTotals(second);
-    ExpectGolden(Produce(0, {3}), QStringLiteral("double_standard.lst"));  // the chosen classes do not count
+    // The chosen classes do not count.
+    EXPECT_GOLDEN(Produce(0, {3}), QStringLiteral("results/golden/double_standard.lst"));
 }
 
 TEST_F(DoubleRound, SummaryRanksTheChosenClassesTogetherUnderTheFirstName)
 {
     ReadOtherTournamentTotals(second);
-    ExpectGolden(Produce(1, {2, 1}), QStringLiteral("double_summary.lst"));
+    EXPECT_GOLDEN(Produce(1, {2, 1}), QStringLiteral("results/golden/double_summary.lst"));
     // No class chosen: the list header alone.
     const QString empty = QString::fromLatin1(Produce(1, {}));
     EXPECT_EQ(empty.count(QStringLiteral("\r\n")), 4);
