@@ -110,7 +110,7 @@ void CheckCorrection()
                     Check(CorrectionCellValue(texts[row - 1][round - 1]) == values[round - 1],
                           "a cell does not read back as the value it shows");
                 }
-                (void)CorrectionCellText(SumOverRounds(values));
+                (void)CorrectionCellText(ClampedToInt(SumOverRounds(values)));
             }
             StoreAllCorrectionCells(texts);
             Check(std::memcmp(&was, &CorrectionRecord(), sizeof(ArcherRecord)) == 0,

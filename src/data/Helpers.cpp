@@ -13,12 +13,16 @@ QString IntToText(int value)
     return QString::number(value);
 }
 
-int SumOverRounds(const int32_t values[4])
+int64_t SumOverRounds(const int32_t values[4])
 {
-    // Values typed or read without checks may be as large as an int holds; their sum stops
-    // at the int range rather than wrapping around to a wrong total.
-    const long long sum = static_cast<long long>(values[0]) + values[1] + values[2] + values[3];
-    return static_cast<int>(std::clamp(sum, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
+}
+
+int ClampedToInt(int64_t value)
+{
+    // Values typed or read without checks may be as large as an int holds; a sum of them
+    // stops at the int range rather than wrapping around to a wrong total.
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
 void FillBlanks(char16_t* text, int n)

@@ -1,16 +1,18 @@
 #pragma once
-// Helpers that the whole program shares: texts, sums, the descending Shell sort of every
-// ranking, start labels, class lookup, the place tests and the clearing routines.
+// Helpers that the whole program shares: texts, sums, start labels, class lookup, the place
+// tests and the clearing routines.
 #include "data/Globals.h"
 
 #include <QString>
+#include <cstdint>
 #include <string>
-#include <type_traits>
-#include <utility>
 
 // Texts and numbers.
 QString IntToText(int value);
-int SumOverRounds(const int32_t values[4]);
+// The sum of the four per-round values of one field (scores, hits or a count), exact.
+int64_t SumOverRounds(const int32_t values[4]);
+// A sum put into an int field or an int column: held at the int range, never wrapped round.
+int ClampedToInt(int64_t value);
 void FillBlanks(char16_t* text, int n);
 int TrimmedLength(const char16_t* text);
 void CopyTrimmed(char16_t* dst, const char16_t* src);
@@ -19,24 +21,6 @@ void SplitArcherName(char16_t* turned, char16_t* firstName, char16_t* surname, c
 int TargetLabelToSlot(const char16_t* label);
 int TargetLabelToSlot(const QString& label);
 int ClassIndexOfCode(int classCode);
-
-// Sorts n keys into descending order of their UTF-16 code units (a text that is the
-// beginning of a longer one sorts below it), moving `index` along. The gap sequence
-// n/2, n/4, ..., 1 and the exact moves decide the order of equal keys; rankings rely on it.
-template <typename Text>
-void ShellSortDescending(Text keys[], int index[], int n)
-{
-    // Keys are compared as texts; pointers would compare addresses.
-    static_assert(!std::is_pointer_v<Text>, "ShellSortDescending needs text values as keys");
-    for (int gap = n / 2; gap > 0; gap /= 2) {
-        for (int i = gap; i < n; ++i) {
-            for (int j = i - gap; j >= 0 && keys[j] < keys[j + gap]; j -= gap) {
-                std::swap(keys[j], keys[j + gap]);
-                std::swap(index[j], index[j + gap]);
-            }
-        }
-    }
-}
 
 // Place tests; they bring ArcherRecord.Status in line with the place's contents.
 int IsSlotOccupied(int slot, int group);

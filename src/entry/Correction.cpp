@@ -75,7 +75,7 @@ int StoreCorrectionCell(int row, int round, const QString& text)
     if (!values || round < 1 || round > 4)
         return 0;
     values[round - 1] = CorrectionCellValue(text);
-    const int sum = SumOverRounds(values);
+    const int sum = ClampedToInt(SumOverRounds(values));
     if (row == RowScore)
         CorrectionRecord().EnteredTotal = sum;
     DataModified = 1;

@@ -78,6 +78,16 @@ int CompareCells(const XlsCell& a, const XlsCell& b)
     return a.latin1 < b.latin1 ? -1 : (a.latin1 > b.latin1 ? 1 : 0);
 }
 
+// The order of the sheet's rows, as the grid sorts its columns: the class number column
+// ascending, then the total column descending, cells compared as the grid compares them.
+// The sort is stable: equal rows keep the place order.
+bool SheetRowBefore(const std::vector<XlsCell>& x, const std::vector<XlsCell>& y)
+{
+    if (const int c = CompareCells(x[3], y[3]); c != 0)
+        return c < 0;
+    return CompareCells(x[5], y[5]) > 0;
+}
+
 platform::FileDialogRequest Request(const QString& filter, const QString& suffix, const QString& fileName)
 {
     platform::FileDialogRequest request;
@@ -116,7 +126,7 @@ bool ExportResultsText(const QString& path)
             line += s;
             line += ClassNameOf(a);
             line += s;
-            line += QString::number(SumOverRounds(a.RoundScore));
+            line += QString::number(ClampedToInt(SumOverRounds(a.RoundScore)));
             line += QStringLiteral("\r\n");
             AppendUtf16(out, line);
         }
@@ -138,15 +148,10 @@ XlsRows ResultSheetRows()
                 continue;
             rows.push_back({Label(ToQString(a.Name)), Label(ToQString(a.Club)), Label(ToQString(a.Country)),
                             LabelOrNumber(ToQString(a.ClassText)), Label(ClassNameOf(a)),
-                            LabelOrNumber(QString::number(SumOverRounds(a.RoundScore)))});
+                            LabelOrNumber(QString::number(ClampedToInt(SumOverRounds(a.RoundScore))))});
         }
     }
-    // Class number ascending, then total descending; equal rows keep the place order.
-    std::stable_sort(rows.begin() + 1, rows.end(), [](const auto& x, const auto& y) {
-        if (const int c = CompareCells(x[3], y[3]); c != 0)
-            return c < 0;
-        return CompareCells(x[5], y[5]) > 0;
-    });
+    std::stable_sort(rows.begin() + 1, rows.end(), SheetRowBefore);
     return rows;
 }
 

@@ -5,7 +5,7 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "print/Barcode.h"
-#include "results/ClubNameFeeLists.h"
+#include "results/PlaceOrders.h"
 
 #include <algorithm>
 #include <cstdarg>

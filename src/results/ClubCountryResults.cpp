@@ -5,6 +5,7 @@
 #include "output/ListOutput.h"
 #include "output/ListRow.h"
 #include "results/ListText.h"
+#include "results/PlaceOrders.h"
 
 #include <algorithm>
 #include <string_view>
@@ -45,25 +46,10 @@ std::u16string_view CountryOf(int index)
     return {a.Country, TextLength(a.Country, 3)};
 }
 
+// The total in the list's int column.
 int TotalOf(int index)
 {
-    return SumOverRounds(Archers[index].RoundScore);
-}
-
-template <typename KeyOf>
-void SortSlotsByKeyAndTotal(int slots[], int n, KeyOf keyOf)
-{
-    auto before = [&](int x, int y) {
-        const auto kx = keyOf(x);
-        const auto ky = keyOf(y);
-        if (kx != ky)
-            return kx < ky;
-        return TotalOf(x) > TotalOf(y);
-    };
-    for (int gap = n / 2; gap >= 1; gap /= 2)
-        for (int i = gap; i < n; ++i)
-            for (int j = i; j >= gap && before(slots[j], slots[j - gap]); j -= gap)
-                std::swap(slots[j], slots[j - gap]);
+    return ClampedToInt(SumOverRounds(Archers[index].RoundScore));
 }
 
 // The registered places of groups 1 to GroupCount.
@@ -111,16 +97,6 @@ void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, LineOf lineOf)
     ListOutput(L"", 0, ListOpEndBlock);
 }
 }  // namespace
-
-void SortSlotsByClubAndTotal(int slots[], int n)
-{
-    SortSlotsByKeyAndTotal(slots, n, ClubOf);
-}
-
-void SortSlotsByCountryAndTotal(int slots[], int n)
-{
-    SortSlotsByKeyAndTotal(slots, n, CountryOf);
-}
 
 int PrintClubResults()
 {

@@ -19,11 +19,6 @@ std::wstring ListLine(const wchar_t* format, ...)
     return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
 }
 
-int64_t ExactSumOverRounds(const int32_t values[4])
-{
-    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
-}
-
 void ListedGroups(bool allGroups, int& first, int& last)
 {
     first = allGroups ? 1 : CurrentGroup;

@@ -55,24 +55,6 @@ TEST_F(HelpersTest, SplitArcherNameExamples)
     EXPECT_EQ(sur.guard, u'G');
 }
 
-TEST_F(HelpersTest, ShellSortDescendingOrdersKeys)
-{
-    std::u16string keys[] = {u"005", u"012", u"12", u"123"};
-    int index[] = {0, 1, 2, 3};
-    ShellSortDescending(keys, index, 4);
-    EXPECT_EQ(keys[0], u"123");
-    EXPECT_EQ(keys[1], u"12");
-    EXPECT_EQ(keys[2], u"012");
-    EXPECT_EQ(keys[3], u"005");
-    EXPECT_EQ(index[0], 3);
-
-    std::u16string one[] = {u"1"};
-    int oneIndex[] = {7};
-    ShellSortDescending(one, oneIndex, 1);
-    ShellSortDescending(one, oneIndex, 0);
-    EXPECT_EQ(oneIndex[0], 7);
-}
-
 TEST_F(HelpersTest, PlaceTestsFollowContents)
 {
     GroupCount = 2;

@@ -161,7 +161,7 @@ void TKorrForm1::ShowValues()
         const int32_t* values = CorrectionRowValues(r);
         for (int round = 1; round <= 4; ++round)
             KorrGrid1->SetCell(round, r, CorrectionCellText(values[round - 1]));
-        KorrGrid1->SetCell(SumCol, r, CorrectionCellText(SumOverRounds(values)));
+        KorrGrid1->SetCell(SumCol, r, CorrectionCellText(ClampedToInt(SumOverRounds(values))));
     }
 }
 
