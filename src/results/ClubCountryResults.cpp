@@ -1,6 +1,7 @@
 #include "results/ClubCountryResults.h"
 
 #include "data/Helpers.h"
+#include "data/PlaceWalk.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListRow.h"
@@ -52,20 +53,6 @@ int TotalOf(int index)
     return ClampedToInt(SumOverRounds(Archers[index].RoundScore));
 }
 
-// The registered places of groups 1 to GroupCount.
-std::vector<int> RegisteredPlaces(bool wholeGroups)
-{
-    std::vector<int> slots;
-    const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    for (int g = 1; g <= groups; ++g) {
-        const int n = wholeGroups ? SlotsPerGroup : ClampedSlotCount(GroupArcherCount[g - 1]);
-        for (int slot = 1; slot <= n; ++slot)
-            if (Archers[ArcherIndex(g, slot)].Status > 0)
-                slots.push_back(ArcherIndex(g, slot));
-    }
-    return slots;
-}
-
 // Prints the sorted places in blocks of equal key, each after an empty line. `lineOf` makes a
 // place's columns up to its class (the key shows on the block's first row only); the total
 // follows, and on the block's rows 2 to SummedRows its running sum.
@@ -102,7 +89,7 @@ int PrintClubResults()
 {
     // The font by ListFont; there is no Courier form of this list.
     UseResultListFont(ClubResultLayout);
-    std::vector<int> slots = RegisteredPlaces(false);
+    std::vector<int> slots = WalkAllGroups(PlaceRange::InUse, PlaceFilter::Registered);
     SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
     PrintBlocks(slots, ClubOf, [](const ArcherRecord& a, bool first) {
         const std::wstring club = first ? ToWide(a.Club) : std::wstring(L" ");
@@ -119,7 +106,7 @@ int PrintClubResults()
 int PrintCountryResults()
 {
     UseResultListFont(CountryResultLayout);
-    std::vector<int> slots = RegisteredPlaces(true);
+    std::vector<int> slots = WalkAllGroups(PlaceRange::Whole, PlaceFilter::Registered);
     SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
     // The class name is cut to its column: a name of 24 to 26 characters would push the
     // total and the running sum out of their columns.

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/Helpers.h"
+#include "data/PlaceWalk.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListRow.h"
@@ -116,14 +117,7 @@ std::vector<int> ListPlaces(int allGroups)
     int first = 0;
     int last = 0;
     ListedGroups(allGroups != 0, first, last);
-    std::vector<int> places;
-    for (int g = first; g <= last; ++g) {
-        const int n = ClampedSlotCount(GroupArcherCount[g - 1]);
-        for (int slot = 1; slot <= n; ++slot)
-            if (Archers[ArcherIndex(g, slot)].Status > 0)
-                places.push_back(ArcherIndex(g, slot));
-    }
-    return places;
+    return WalkPlaces(first, last, PlaceRange::InUse, PlaceFilter::Registered);
 }
 
 std::vector<ClubRow> ClubRows()
