@@ -7,18 +7,18 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
-#include "entry/forms/TExcelScheibenTab.h"
-#include "entry/forms/TRingform.h"
-#include "entry/forms/TScheibenform.h"
+#include "entry/forms/ExcelTargetTableWindow.h"
+#include "entry/forms/ScoreEntryWindow.h"
+#include "entry/forms/TargetGridWindow.h"
 #include "export/XlsWorkbook.h"
 #include "output/ListWindow.h"
-#include "output/forms/TAusgabe.h"
+#include "output/forms/ListScreenWindow.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/SheetView.h"
 #include "results/ResultLists.h"
-#include "results/forms/TErgebnForm1.h"
+#include "results/forms/ResultListsDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -90,7 +90,7 @@ void BM_ExcelTableShow(benchmark::State& state)
     NeedApplication();
     QTemporaryDir dir;
     const QString path = SparseWorkbook(dir);
-    TExcelScheibenTab window;
+    ExcelTargetTableWindow window;
     auto& dialogs = platform::RecordingFileDialogsDouble();
     for (auto _ : state) {
         dialogs.Clear();
@@ -112,7 +112,7 @@ void BM_TargetGridShow(benchmark::State& state)
 {
     NeedApplication();
     FullGroups();
-    TScheibenform form;
+    TargetGridWindow form;
     for (auto _ : state) {
         form.show();
         QApplication::processEvents();
@@ -126,7 +126,7 @@ void BM_TargetGridFormShow(benchmark::State& state)
 {
     NeedApplication();
     FullGroups();
-    TScheibenform form;
+    TargetGridWindow form;
     form.show();
     QApplication::processEvents();
     for (auto _ : state)
@@ -140,7 +140,7 @@ void BM_TargetGridCreateAndShow(benchmark::State& state)
     NeedApplication();
     FullGroups();
     for (auto _ : state) {
-        TScheibenform form;
+        TargetGridWindow form;
         form.show();
         QApplication::processEvents();
         form.hide();
@@ -152,7 +152,7 @@ void BM_ScoreEntryShow(benchmark::State& state)
 {
     NeedApplication();
     FullGroups();
-    TRingform form;
+    ScoreEntryWindow form;
     for (auto _ : state) {
         form.show();
         QApplication::processEvents();
@@ -166,7 +166,7 @@ void BM_ScoreEntryCreateAndShow(benchmark::State& state)
     NeedApplication();
     FullGroups();
     for (auto _ : state) {
-        TRingform form;
+        ScoreEntryWindow form;
         form.show();
         QApplication::processEvents();
         form.hide();
@@ -195,7 +195,7 @@ void BM_ResultsDialogGesamtliste(benchmark::State& state)
     InstallAusgabe(nullptr);
     ShownListWindow window;
     SetListWindow(&window);
-    TErgebnForm1 form;
+    ResultListsDialog form;
     for (auto _ : state) {
         form.show();
         QApplication::processEvents();

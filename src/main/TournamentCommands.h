@@ -45,14 +45,14 @@ void ClearTeamsCommand();
 // The open tournament's pending changes stay marked for its own file. Returns false when
 // the write failed (FatalError shown).
 bool SaveTournamentCopy(const QString& path);
-// "Speichern" (TSichernForm3's button): asks for a file and saves a copy there.
+// "Speichern" (SaveCopyDialog's button): asks for a file and saves a copy there.
 void SaveCopyCommand();
 
 // The change of type: after the new file was chosen, reads type `typeText` of the
 // tournament's table set, writes the tournament to `path` and ends the program. A text
 // that is no whole number shows the conversion error and changes nothing (false).
 bool ChangeTournamentType(const QString& typeText, const QString& path);
-// "OK" of TTartaendern: asks for the new file (in ProgramDir/turniere), then changes the type.
+// "OK" of ChangeTypeDialog: asks for the new file (in ProgramDir/turniere), then changes the type.
 void ChangeTournamentTypeCommand(const QString& typeText);
 
 // The file-dialog filters of the tournament files.

@@ -1,6 +1,6 @@
 #pragma once
 // The seam to the screen output window: the list's lines are shown in a modal window with
-// a fixed-pitch, read-only text field. The Qt window is TAusgabe (output/forms);
+// a fixed-pitch, read-only text field. The Qt window is ListScreenWindow (output/forms);
 // RecordingListWindow keeps what it was asked to show and returns at once.
 #include <QStringList>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "platform/MessageBoxes.h"
-#include "print/ScoreSheetForms.h"
+#include "print/BlankScoreSheets.h"
 
 #include <algorithm>
 #include <iterator>

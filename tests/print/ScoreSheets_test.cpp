@@ -4,7 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "platform/Printer.h"
-#include "print/ScoreSheetForms.h"
+#include "print/BlankScoreSheets.h"
 #include "print/ScoreSheets.h"
 #include "support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "main/forms/Application.h"
 
 #include "data/Globals.h"
-#include "main/forms/TAboutBox.h"
-#include "main/forms/ZIDURUDIR.h"
-#include "output/forms/TAusgabe.h"
+#include "main/forms/AboutDialog.h"
+#include "main/forms/MainWindow.h"
+#include "output/forms/ListScreenWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
@@ -71,8 +71,8 @@ int RunZormek(int argc, char** argv)
 
     int code = 0;
     try {
-        ZIDURUDIR window;
-        Form<TAboutBox>();
+        MainWindow window;
+        Form<AboutDialog>();
         // Lists go to the real list window and printer from now on.
         InstallAusgabe(&window);
         platform::InstallQtPrinter(&window);

@@ -6,8 +6,8 @@
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
-#include "entry/forms/TScheibenform.h"
-#include "entry/forms/TUmsetzform.h"
+#include "entry/forms/TargetGridWindow.h"
+#include "entry/forms/MoveArcherDialog.h"
 #include "platform/qt/Grid.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
@@ -29,7 +29,7 @@ class TargetGridPopupTest : public QObject {
     // Closes a modal window that a deferred answer left open, and fails the test.
     testsupport::ModalWatchdog watchdog;
 
-    TScheibenform* form = nullptr;
+    TargetGridWindow* form = nullptr;
     platform::Grid* grid = nullptr;
 
     static ArcherRecord& Place(int slot, int group = 1) { return Archers[ArcherIndex(group, slot)]; }
@@ -69,7 +69,7 @@ class TargetGridPopupTest : public QObject {
     int steps = 0;
     void InDialog(std::function<void()> step)
     {
-        TUmsetzform* d = form->Umsetzform;
+        MoveArcherDialog* d = form->Umsetzform;
         const int mine = ++steps;
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [this, d, step, poll, mine] {
@@ -89,7 +89,7 @@ class TargetGridPopupTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        form = new TScheibenform;
+        form = new TargetGridWindow;
         grid = form->AGrid1;
     }
     void cleanupTestCase() { delete form; }
@@ -194,7 +194,7 @@ private Q_SLOTS:
         GroupCount = 2;
         Teams[0].MemberSlot[1] = 5;
         Open();
-        TUmsetzform* d = form->Umsetzform;
+        MoveArcherDialog* d = form->Umsetzform;
         int showings = 0;
         InDialog([&, d] {
             ++showings;
@@ -246,7 +246,7 @@ private Q_SLOTS:
     void newNumberWithOneGroupHidesTheGroupField()
     {
         Open();
-        TUmsetzform* d = form->Umsetzform;
+        MoveArcherDialog* d = form->Umsetzform;
         InDialog([d] {
             QVERIFY(!d->Edit2->isVisible());
             QCOMPARE(QApplication::focusWidget(), d->Edit3);

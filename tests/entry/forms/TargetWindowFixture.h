@@ -8,9 +8,9 @@
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
-#include "entry/forms/TExcelScheibenTab.h"
-#include "entry/forms/TNamenform.h"
-#include "entry/forms/TScheibenform.h"
+#include "entry/forms/ExcelTargetTableWindow.h"
+#include "entry/forms/NameListWindow.h"
+#include "entry/forms/TargetGridWindow.h"
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
 
@@ -42,7 +42,7 @@ inline void ResetTargetWindowState()
 
 // Closes the target window with its menu and the two windows beside it, so that the next
 // test opens them anew.
-inline void CloseTargetWindow(TScheibenform& form)
+inline void CloseTargetWindow(TargetGridWindow& form)
 {
     form.PopupMenu1->hide();
     form.Namenform->close();

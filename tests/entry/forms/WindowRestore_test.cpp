@@ -7,11 +7,11 @@
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
-#include "entry/forms/TExcelScheibenTab.h"
-#include "entry/forms/TNamenform.h"
-#include "entry/forms/TNamlistedForm.h"
-#include "entry/forms/TScheibenform.h"
-#include "entry/forms/TUmsetzform.h"
+#include "entry/forms/ExcelTargetTableWindow.h"
+#include "entry/forms/NameListWindow.h"
+#include "entry/forms/NameListMergeDialog.h"
+#include "entry/forms/TargetGridWindow.h"
+#include "entry/forms/MoveArcherDialog.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
@@ -30,8 +30,8 @@
 class WindowRestoreTest : public QObject {
     Q_OBJECT
 
-    TScheibenform* form = nullptr;
-    TNamlistedForm* editor = nullptr;
+    TargetGridWindow* form = nullptr;
+    NameListMergeDialog* editor = nullptr;
     platform::RecordingExcelReader reader;
 
     static ArcherRecord& Place(int slot) { return Archers[ArcherIndex(1, slot)]; }
@@ -53,8 +53,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         platform::SetExcelReader(&reader);
-        form = new TScheibenform;
-        editor = new TNamlistedForm;
+        form = new TargetGridWindow;
+        editor = new NameListMergeDialog;
     }
     void cleanupTestCase()
     {
@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         GroupCount = 2;
         ClickedRow = 5;
-        TUmsetzform dialog;
+        MoveArcherDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.Edit1->text(), SlotLabel(5));

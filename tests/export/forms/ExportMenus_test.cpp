@@ -3,11 +3,11 @@
 #include "data/Globals.h"
 #include "data/Helpers.h"
 #include "data/Text.h"
-#include "export/forms/TExpauswform1.h"
-#include "export/forms/THtmlausgabe.h"
-#include "main/forms/ZIDURUDIR.h"
+#include "export/forms/ResultExportDialog.h"
+#include "export/forms/ListToHtmlDialog.h"
+#include "main/forms/MainWindow.h"
 #include "platform/FileDialogs.h"
-#include "results/forms/TMannklass.h"
+#include "results/forms/TeamClassChoiceDialog.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -54,7 +54,7 @@ class ExportMenusTest : public QObject {
     testsupport::ModalWatchdog watchdog;
 
     QTemporaryDir dir;
-    ZIDURUDIR* window = nullptr;
+    MainWindow* window = nullptr;
 
     QString Answer(const QString& name)
     {
@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         QDir::setCurrent(dir.path());
-        window = new ZIDURUDIR;
+        window = new MainWindow;
     }
 
     void cleanupTestCase() { delete window; }
@@ -126,12 +126,12 @@ private Q_SLOTS:
     void teamCertificatesAfterTheTeamClassChoice()
     {
         // Abbrechen in the choice: no file dialog, no file.
-        WhenShown<TMannklass>([](TMannklass& d) { d.Butt3Cancel->click(); });
+        WhenShown<TeamClassChoiceDialog>([](TeamClassChoiceDialog& d) { d.Butt3Cancel->click(); });
         window->Urkunde2Click();
         QVERIFY(platform::RecordingFileDialogsDouble().requests.empty());
 
         const QString path = Answer(QStringLiteral("team.udm"));
-        WhenShown<TMannklass>([](TMannklass& d) {
+        WhenShown<TeamClassChoiceDialog>([](TeamClassChoiceDialog& d) {
             d.MannklassGrid1ClickCell(1, 1);  // choose "Recurve"
             d.Butt2Ok->click();
         });
@@ -144,7 +144,7 @@ private Q_SLOTS:
     {
         const QString path = Answer(QStringLiteral("kreis.txt"));
         bool firstChoice = false;
-        WhenShown<TExpauswform1>([&](TExpauswform1& d) {
+        WhenShown<ResultExportDialog>([&](ResultExportDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Exportieren"));
             firstChoice = d.FormatChoice->checkedId() == 0;
             d.FormatChoice->button(1)->click();
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(testsupport::ReadBytes(path).startsWith(QByteArray("N\0A\0M\0E\0\t\0", 10)));
 
         // The next opening is back on "xls-Datei (sortiert)"; Abbrechen writes nothing.
-        WhenShown<TExpauswform1>([&](TExpauswform1& d) {
+        WhenShown<ResultExportDialog>([&](ResultExportDialog& d) {
             firstChoice = d.FormatChoice->checkedId() == 0;
             d.Buttcancel1->click();
         });
@@ -171,7 +171,7 @@ private Q_SLOTS:
         testsupport::WriteBytes(list, "S\xFC""d\r\n");
         platform::RecordingFileDialogsDouble().answers.push_back(list);
         const QString page = Answer(QStringLiteral("ergebnis.html"));
-        WhenShown<THtmlausgabe>([](THtmlausgabe& d) { d.StartHtml->click(); });
+        WhenShown<ListToHtmlDialog>([](ListToHtmlDialog& d) { d.StartHtml->click(); });
         window->ListenachHTML1Click();
         QVERIFY(testsupport::ReadBytes(page).contains("S&uuml;d\r\n</PRE> </BODY></HTML>"));
     }

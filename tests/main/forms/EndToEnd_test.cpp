@@ -4,15 +4,15 @@
 #include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Text.h"
-#include "entry/forms/TRingform.h"
-#include "entry/forms/TScheibenform.h"
-#include "entry/forms/TTurnierneu.h"
-#include "main/forms/ZIDURUDIR.h"
-#include "output/forms/TAusgabe.h"
+#include "entry/forms/ScoreEntryWindow.h"
+#include "entry/forms/TargetGridWindow.h"
+#include "main/forms/NewTournamentDialog.h"
+#include "main/forms/MainWindow.h"
+#include "output/forms/ListScreenWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/QtPrinter.h"
-#include "results/forms/TErgebnForm1.h"
+#include "results/forms/ResultListsDialog.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
@@ -68,9 +68,9 @@ class EndToEndTest : public QObject {
 
     // "Ergebnisse" with "Gesamtliste" on the medium given.
     // `whileOpen` runs in the event loop of a window the list opens (the output window).
-    static void PrintGesamtliste(ZIDURUDIR& w, int medium, std::function<void()> whileOpen = {})
+    static void PrintGesamtliste(MainWindow& w, int medium, std::function<void()> whileOpen = {})
     {
-        WithDialog<TErgebnForm1>(w.Ergebnisse1, [medium, whileOpen](TErgebnForm1& form) {
+        WithDialog<ResultListsDialog>(w.Ergebnisse1, [medium, whileOpen](ResultListsDialog& form) {
             form.ListChoice->button(0)->click();
             form.MediumChoice->button(medium)->click();
             if (whileOpen)
@@ -96,11 +96,11 @@ private Q_SLOTS:
 
     void newTournamentToClassResults()
     {
-        ZIDURUDIR w;
+        MainWindow w;
 
         // 1. A new indoor tournament of the shipped set.
         platform::RecordingFileDialogsDouble().answers.push_back(dir.filePath(QStringLiteral("turniere/Kreis")));
-        WithDialog<TTurnierneu>(w.NeuesTurnier1, [](TTurnierneu& form) {
+        WithDialog<NewTournamentDialog>(w.NeuesTurnier1, [](NewTournamentDialog& form) {
             form.TurnTab1->item(0)->setSelected(true);
             const auto indoor = form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains);
             QVERIFY(!indoor.isEmpty());
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const QString firstClassName = ToQString(ClassName[0]).trimmed();
 
         // 2. Three archers on target 1.
-        WithDialog<TScheibenform>(w.Scheiben1, [&](TScheibenform& form) {
+        WithDialog<TargetGridWindow>(w.Scheiben1, [&](TargetGridWindow& form) {
             const QStringList rows[3] = {{QStringLiteral("Meier, Hans"), QStringLiteral("SV Adler"), firstClass},
                                          {QStringLiteral("Schulz, Eva"), QStringLiteral("BC Falke"), firstClass},
                                          {QStringLiteral("Lang, Udo"), QStringLiteral("SV Adler"), secondClass}};
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
         // 3. Round 1 of target 1: every field the entry options ask for, in the window's order.
         const int scores[3] = {270, 281, 250};
-        WithDialog<TRingform>(w.Ringein1, [&](TRingform& form) {
+        WithDialog<ScoreEntryWindow>(w.Ringein1, [&](ScoreEntryWindow& form) {
             QCOMPARE(Focused(), form.Edit0);
             TypeInto(form.Edit0, QStringLiteral("1"));
             QTest::keyClick(form.Edit0, Qt::Key_Return);
@@ -143,16 +143,16 @@ private Q_SLOTS:
                 QVERIFY(edit);
                 int position = -1, slot = -1;
                 for (int p = 0; p < 4; ++p)
-                    for (int s = TRingform::ScoreSlot; s <= TRingform::CountBSlot; ++s)
+                    for (int s = ScoreEntryWindow::ScoreSlot; s <= ScoreEntryWindow::CountBSlot; ++s)
                         if (form.EditOf(p, s) == edit) {
                             position = p;
                             slot = s;
                         }
                 QVERIFY(position >= 0 && position < 3);
                 const int score = scores[position];
-                const QString value = slot == TRingform::ScoreSlot || slot == TRingform::SumSlot
+                const QString value = slot == ScoreEntryWindow::ScoreSlot || slot == ScoreEntryWindow::SumSlot
                                           ? QString::number(score)
-                                          : QStringLiteral("%1").arg(slot == TRingform::HitsSlot ? 30 : 5);
+                                          : QStringLiteral("%1").arg(slot == ScoreEntryWindow::HitsSlot ? 30 : 5);
                 TypeInto(edit, value);
                 QTest::keyClick(edit, Qt::Key_Return);
             }

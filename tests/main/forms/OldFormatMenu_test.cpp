@@ -3,7 +3,7 @@
 #include "data/TournamentFile.h"
 #include "data/Globals.h"
 #include "data/Text.h"
-#include "main/forms/ZIDURUDIR.h"
+#include "main/forms/MainWindow.h"
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
     void ConvertsWithNoTournamentOpen()
     {
-        ZIDURUDIR w;
+        MainWindow w;
         QVERIFY(w.V7toV8->isEnabled());
         QVERIFY(!w.Ergebnisse1->isEnabled());
 

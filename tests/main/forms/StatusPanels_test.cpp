@@ -2,7 +2,7 @@
 // is the text it shows, and follows it when it changes.
 #include "data/Globals.h"
 #include "data/StatusPanels.h"
-#include "main/forms/ZIDURUDIR.h"
+#include "main/forms/MainWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -35,7 +35,7 @@ private Q_SLOTS:
     {
         testsupport::ResetProgramState();
         FirstActivation = 0;
-        ZIDURUDIR w;
+        MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(HeardName(w.StatusPanel[0]), QStringLiteral("Ausgabe: Bildschirm"));

@@ -2,8 +2,8 @@
 // table set, then reopening it through "Letzte Datei".
 #include "data/TournamentFile.h"
 #include "data/Globals.h"
-#include "entry/forms/TTurnierneu.h"
-#include "main/forms/ZIDURUDIR.h"
+#include "main/forms/NewTournamentDialog.h"
+#include "main/forms/MainWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "support/ModalWatchdog.h"
@@ -27,7 +27,7 @@ class TournamentMenuTest : public QObject {
 
     QTemporaryDir dir;
 
-    static QList<QAction*> TournamentItems(const ZIDURUDIR& w)
+    static QList<QAction*> TournamentItems(const MainWindow& w)
     {
         return {w.Speichern1, w.Gruppeladen1->menuAction(), w.NeueGruppe1, w.Ringeloesch1, w.Mannloesch1,
                 w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void NewTournamentThenLastFile()
     {
-        ZIDURUDIR w;
+        MainWindow w;
         const QList<QAction*> items = TournamentItems(w);
         QCOMPARE(items.size(), 22);
         for (QAction* a : items)
@@ -62,7 +62,7 @@ private Q_SLOTS:
         // The dialog runs modally: choose the set and the indoor type once it is up.
         bool chosen = false;
         QTimer::singleShot(0, this, [&chosen] {
-            TTurnierneu& form = Form<TTurnierneu>();
+            NewTournamentDialog& form = Form<NewTournamentDialog>();
             QVERIFY(form.isVisible());
             form.TurnTab1->item(0)->setSelected(true);
             const int indoor = form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains).isEmpty()

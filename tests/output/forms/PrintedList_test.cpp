@@ -4,7 +4,7 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
-#include "output/forms/TAusgabe.h"
+#include "output/forms/ListScreenWindow.h"
 #include "platform/qt/QtPrinter.h"
 #include "results/ClassResults.h"
 #include "results/TeamResults.h"

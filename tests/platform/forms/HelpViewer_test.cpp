@@ -2,11 +2,11 @@
 // F1 opens the window's own topic in a viewer that takes a context number, another viewer
 // gets the file alone, and without a viewer or without the file a box says so.
 #include "data/Globals.h"
-#include "entry/forms/TAnwesenform1.h"
-#include "entry/forms/TKorrForm1.h"
-#include "entry/forms/TMannsch.h"
-#include "entry/forms/TRingform.h"
-#include "main/forms/ZIDURUDIR.h"
+#include "entry/forms/CheckInWindow.h"
+#include "entry/forms/ScoreCorrectionDialog.h"
+#include "entry/forms/TeamsWindow.h"
+#include "entry/forms/ScoreEntryWindow.h"
+#include "main/forms/MainWindow.h"
 #include "platform/Help.h"
 #include "platform/qt/QtHelp.h"
 #include "support/TestSupport.h"
@@ -99,7 +99,7 @@ private Q_SLOTS:
     {
         InstallViewer(QStringLiteral("xchm"));
         FirstActivation = 0;
-        ZIDURUDIR main;
+        MainWindow main;
         PressF1In(&main);
         ExpectViewerStarted(QStringList({"-c", "110", helpFile}));
         // "Hilfe" > "Inhalt": the main topic, where the viewer opens the file anyway.
@@ -110,10 +110,10 @@ private Q_SLOTS:
             std::unique_ptr<QWidget> form;
             int context;
         } forms[] = {
-            {std::make_unique<TRingform>(&main), 610},
-            {std::make_unique<TAnwesenform1>(&main), 510},
-            {std::make_unique<TMannsch>(&main), 420},
-            {std::make_unique<TKorrForm1>(&main), 620},
+            {std::make_unique<ScoreEntryWindow>(&main), 610},
+            {std::make_unique<CheckInWindow>(&main), 510},
+            {std::make_unique<TeamsWindow>(&main), 420},
+            {std::make_unique<ScoreCorrectionDialog>(&main), 620},
         };
         for (const auto& f : forms) {
             PressF1In(f.form.get());

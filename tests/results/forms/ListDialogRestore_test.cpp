@@ -6,15 +6,15 @@
 #include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
-#include "export/forms/TExpauswform1.h"
+#include "export/forms/ResultExportDialog.h"
 #include "platform/FileDialogs.h"
-#include "print/forms/TStartkarten.h"
-#include "print/forms/TSzettelform.h"
+#include "print/forms/StartNoticesDialog.h"
+#include "print/forms/ScoreSheetsDialog.h"
 #include "results/PrepListsFixture.h"
-#include "results/forms/TDoppelFita1.h"
-#include "results/forms/TErgebnForm1.h"
-#include "results/forms/TFinalListDlg.h"
-#include "results/forms/TStlisten1.h"
+#include "results/forms/DoubleRoundDialog.h"
+#include "results/forms/ResultListsDialog.h"
+#include "results/forms/FinalBracketDialog.h"
+#include "results/forms/PreparationListsDialog.h"
 #include "support/TestSupport.h"
 #include "support/WindowSystem.h"
 
@@ -106,31 +106,31 @@ class ListDialogRestoreTest : public QObject {
     static const std::vector<Case>& Cases()
     {
         static const std::vector<Case> cases = {
-            {"Vorbereitungslisten", [] { return new TStlisten1; }, ChooseOtherItems},
-            {"Ergebnisse", [] { return new TErgebnForm1; }, ChooseOtherItems},
-            {"Finalliste", [] { return new TFinalListDlg; },
+            {"Vorbereitungslisten", [] { return new PreparationListsDialog; }, ChooseOtherItems},
+            {"Ergebnisse", [] { return new ResultListsDialog; }, ChooseOtherItems},
+            {"Finalliste", [] { return new FinalBracketDialog; },
              [](QDialog* d) {
-                 auto* f = static_cast<TFinalListDlg*>(d);
+                 auto* f = static_cast<FinalBracketDialog*>(d);
                  ChooseOtherItems(f);
                  f->SrcList->item(1)->setSelected(true);
                  f->IncludeBtn->click();
              }},
-            {"Startkarten", [] { return new TStartkarten; },
+            {"Startkarten", [] { return new StartNoticesDialog; },
              [](QDialog* d) {
-                 auto* f = static_cast<TStartkarten*>(d);
+                 auto* f = static_cast<StartNoticesDialog*>(d);
                  f->RadioButton3->click();
                  f->Edit3->setText(QStringLiteral("1"));
                  f->Edit4->setText(QStringLiteral("2"));
                  ChooseOtherItems(f);
              }},
-            {"Schusszettel", [] { return new TSzettelform; },
+            {"Schusszettel", [] { return new ScoreSheetsDialog; },
              [](QDialog* d) {
-                 auto* f = static_cast<TSzettelform*>(d);
+                 auto* f = static_cast<ScoreSheetsDialog*>(d);
                  ChooseOtherItems(f);
                  f->Scheib1->setText(QStringLiteral("2"));
                  f->Scheib2->setText(QStringLiteral("1"));
              }},
-            {"Exportformat", [] { return new TExpauswform1; }, ChooseOtherItems},
+            {"Exportformat", [] { return new ResultExportDialog; }, ChooseOtherItems},
         };
         return cases;
     }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         Tournament();
         ProgramDir = dir.path();
         testsupport::WriteBytes(dir.filePath(QStringLiteral("runde2.td8")), TournamentFileBytes());
-        TDoppelFita1 form;
+        DoubleRoundDialog form;
         auto& dialogs = platform::RecordingFileDialogsDouble();
         dialogs.answers.push_back(dir.filePath(QStringLiteral("runde2.td8")));
         form.show();

@@ -1,0 +1,29 @@
+#pragma once
+// "ExcelScheibenTab": an Excel target table (archers with their start labels) beside the
+// target window; column 0 numbers the sheet rows for the range dialog.
+#include <QDialog>
+
+#include "entry/ExcelTargetImport.h"
+
+namespace platform {
+class SheetView;
+}
+
+class ExcelTargetTableWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExcelTargetTableWindow(QWidget* parent = nullptr);
+
+    platform::SheetView* scheibenexcel = nullptr;
+
+    void FormShow();
+
+    // The table last loaded: sheet row 1 first, sheet columns A..E.
+    const TargetTableRows& Table() const { return table_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TargetTableRows table_;
+};

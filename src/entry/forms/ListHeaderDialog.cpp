@@ -1,0 +1,108 @@
+#include "entry/forms/ListHeaderDialog.h"
+
+#include "data/Globals.h"
+#include "data/Text.h"
+#include "entry/forms/FieldFocus.h"
+#include "platform/qt/Opening.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int HeaderLineLength = 30;
+}
+
+ListHeaderDialog::ListHeaderDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TLkTurnier"));
+    setWindowTitle(QStringLiteral("Listenkopf Turnier"));
+
+    auto* fields = new QGridLayout;
+    const QString captions[4] = {QStringLiteral("Titel des Turniers"), QStringLiteral("Untertitel"),
+                                 QStringLiteral("Datum"), QStringLiteral("Ort")};
+    QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
+    QLineEdit** edits[4] = {&lkopftz1, &lkopftz2, &lkopftz3, &lkopftz4};
+    for (int i = 0; i < 4; ++i) {
+        *labels[i] = new QLabel(captions[i], this);
+        *edits[i] = new QLineEdit(this);
+        QLineEdit* edit = *edits[i];
+        edit->setObjectName(QStringLiteral("lkopftz%1").arg(i + 1));
+        edit->setMaxLength(HeaderLineLength);
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (HeaderLineLength + 2));
+        edit->installEventFilter(this);
+        (*labels[i])->setBuddy(edit);
+        fields->addWidget(*labels[i], i, 0);
+        fields->addWidget(edit, i, 1);
+    }
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, &ListHeaderDialog::Button1Click);
+}
+
+void ListHeaderDialog::showEvent(QShowEvent* event)
+{
+    if (platform::IsNewOpening(event))
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void ListHeaderDialog::FormShow()
+{
+    if (!EditedListHeader)
+        return;
+    // setText leaves the edits' modified flags clear: only typing marks a line.
+    lkopftz1->setText(ToQString(EditedListHeader->Title));
+    lkopftz2->setText(ToQString(EditedListHeader->Subtitle));
+    lkopftz3->setText(ToQString(EditedListHeader->Date));
+    lkopftz4->setText(ToQString(EditedListHeader->Place));
+    lkopftz1->setFocus(Qt::OtherFocusReason);
+}
+
+void ListHeaderDialog::EditExit(QLineEdit* edit)
+{
+    if (!EditedListHeader || !edit->isModified())
+        return;
+    char16_t* field = edit == lkopftz1   ? EditedListHeader->Title
+                      : edit == lkopftz2 ? EditedListHeader->Subtitle
+                      : edit == lkopftz3 ? EditedListHeader->Date
+                                         : EditedListHeader->Place;
+    SetText(field, HeaderLineLength + 1, edit->text());
+    DataModified = 1;
+}
+
+void ListHeaderDialog::lkopftz1Exit() { EditExit(lkopftz1); }
+void ListHeaderDialog::lkopftz2Exit() { EditExit(lkopftz2); }
+void ListHeaderDialog::lkopftz3Exit() { EditExit(lkopftz3); }
+void ListHeaderDialog::lkopftz4Exit() { EditExit(lkopftz4); }
+
+bool ListHeaderDialog::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (edit && fieldfocus::IsLeaving(event))
+            EditExit(edit);
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void ListHeaderDialog::Button1Click()
+{
+    // OK pressed by Enter leaves the edit that has the focus first.
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
+        EditExit(edit);
+    accept();
+}
