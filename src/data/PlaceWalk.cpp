@@ -13,7 +13,7 @@ std::vector<int> WalkPlaces(int firstGroup, int lastGroup, PlaceRange range, Pla
             range == PlaceRange::Whole ? SlotsPerGroup : std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
         for (int slot = 1; slot <= last; ++slot) {
             const bool taken = filter == PlaceFilter::Occupied ? IsSlotOccupied(slot, g) != 0
-                                                                : Archers[ArcherIndex(g, slot)].Status > 0;
+                                                               : Archers[ArcherIndex(g, slot)].Status > 0;
             if (taken)
                 places.push_back(ArcherIndex(g, slot));
         }

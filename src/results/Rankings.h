@@ -19,8 +19,7 @@ enum class TieRule {
 
 // Sorts the keys in descending order, their record indexes along with them, and returns the
 // place of each sorted entry by the tie rule.
-template <typename Key>
-std::vector<int> RankKeys(std::vector<Key>& keys, std::vector<int>& index, TieRule ties)
+template <typename Key> std::vector<int> RankKeys(std::vector<Key>& keys, std::vector<int>& index, TieRule ties)
 {
     const int n = static_cast<int>(keys.size());
     ShellSortDescending(keys.data(), index.data(), n);

@@ -62,8 +62,7 @@ TEST(ShellSort, EqualKeysEndInTheOrderOfItsMoves)
 
     // Ascending; an entry moves in front of an equal key too (the name list).
     std::vector<Entry> swapping = entries;
-    ShellSort(swapping.data(), n,
-              [](const Entry& later, const Entry& earlier) { return !(earlier.key < later.key); });
+    ShellSort(swapping.data(), n, [](const Entry& later, const Entry& earlier) { return !(earlier.key < later.key); });
     EXPECT_EQ(positions(swapping), (std::vector<int>{7, 4, 8, 1, 6, 11, 9, 2, 0, 3, 5, 10}));
 }
 
