@@ -4,7 +4,6 @@
 // tournament in the screen output window.
 #include "BenchTournament.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/forms/ExcelTargetTableWindow.h"

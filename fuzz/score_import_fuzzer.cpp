@@ -8,7 +8,10 @@
 // that stores back to the same value, and a label it refuses changes nothing.
 #include "FuzzSupport.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
+#include "data/RoundSums.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/Correction.h"
 #include "entry/ScoreImport.h"

@@ -1,7 +1,7 @@
 #include "data/PlaceWalk.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 #include "entry/Correction.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/CountCaptions.h"
 

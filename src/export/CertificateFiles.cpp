@@ -1,7 +1,8 @@
 #include "export/CertificateFiles.h"
 
+#include "data/ArcherName.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"

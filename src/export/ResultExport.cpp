@@ -1,8 +1,9 @@
 #include "export/ResultExport.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/PlaceWalk.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "export/CertificateFiles.h"
 #include "platform/FileDialogs.h"

@@ -1,8 +1,10 @@
 #include "results/ClubCountryResults.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
 #include "data/PlaceWalk.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "output/ListOutput.h"
 #include "output/ListRow.h"
 #include "results/ListText.h"

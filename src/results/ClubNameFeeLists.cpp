@@ -1,7 +1,7 @@
 #include "results/ClubNameFeeLists.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/PlaceWalk.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"

@@ -1,6 +1,9 @@
 #include "results/DoubleRound.h"
 
-#include "data/Helpers.h"
+#include "data/ClassTables.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "output/ListRow.h"

@@ -1,7 +1,7 @@
 #include "results/FinalBracket.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "results/ListText.h"
 #include "results/Rankings.h"

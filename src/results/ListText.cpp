@@ -1,6 +1,7 @@
 #include "results/ListText.h"
 
-#include "data/Helpers.h"
+#include "data/ClassTables.h"
+#include "data/Globals.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 

@@ -1,7 +1,7 @@
 #include "results/PlaceOrders.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/ShellSort.h"
 #include "data/Text.h"
 

@@ -1,7 +1,7 @@
 #include "results/Rankings.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 
 #include <algorithm>
 

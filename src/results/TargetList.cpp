@@ -1,6 +1,7 @@
 #include "results/TargetList.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListRow.h"

@@ -1,7 +1,7 @@
 #include "results/TeamResults.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListRow.h"
 #include "results/ListText.h"

@@ -1,6 +1,6 @@
 // The walk through the groups' places: how far it goes and which places it takes.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/PlaceWalk.h"
 #include "data/Text.h"
 #include "support/TestSupport.h"

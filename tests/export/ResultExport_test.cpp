@@ -2,8 +2,8 @@
 // independent readers (FreeXL and python3-xlrd), and the HTML page of a list file.
 #include "export/ResultExport.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "export/XlsWorkbook.h"
 #include "platform/FileDialogs.h"

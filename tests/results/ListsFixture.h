@@ -2,7 +2,7 @@
 // A small tournament for the result lists, the output layer's seams recording, and the
 // golden list files in tests/results/golden.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"

@@ -1,7 +1,8 @@
 #include "entry/forms/ScoreCorrectionDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/RoundSums.h"
 #include "entry/Correction.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
