@@ -181,7 +181,8 @@ private Q_SLOTS:
         QVERIFY(grid->IsEditing());
 
         // The text field's own menu ("Rückgängig", "Kopieren", ...) never opens over it.
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, grid->Editor()->rect().center());
+        const QPoint at = grid->Editor()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->Editor()->mapToGlobal(at));
         QApplication::sendEvent(grid->Editor(), &menu);
         QVERIFY(!QApplication::activePopupWidget());
     }
