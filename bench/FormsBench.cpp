@@ -5,7 +5,6 @@
 #include "BenchTournament.h"
 #include "BenchWorkbook.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/forms/ExcelTargetTableWindow.h"

@@ -9,7 +9,8 @@
 // the current group, each text inside its field; nothing else of the tournament changes.
 #include "FuzzSupport.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/ExcelTargetImport.h"
 #include "entry/NameList.h"

@@ -2,7 +2,7 @@
 
 #include "data/BinaryReader.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/Files.h"

@@ -1,7 +1,8 @@
 #include "data/TournamentFile.h"
 
 #include "data/BinaryReader.h"
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "platform/Files.h"

@@ -1,7 +1,8 @@
 #include "entry/ScoreImport.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/TargetLabels.h"
 #include "data/TournamentFile.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"

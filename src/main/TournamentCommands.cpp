@@ -1,8 +1,12 @@
 #include "main/TournamentCommands.h"
 
 #include "data/AttendanceLog.h"
+#include "data/ClassTables.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/ListHeaderCopy.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"

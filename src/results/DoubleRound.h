@@ -5,25 +5,15 @@
 // chosen set of classes. Nothing of the open tournament is changed.
 #include "data/Globals.h"
 #include "output/ListOutput.h"
+#include "results/Rankings.h"
 
 #include <QString>
 #include <QStringList>
-#include <compare>
 #include <cstdint>
 #include <vector>
 
 // The second tournament's total of the archer at each Archers entry; 0 when none was found.
 extern int32_t OtherRoundTotal[ArcherTableSize];
-
-// Ranking key of the double round: the sum of both totals, then the larger, then the smaller
-// one, all descending. Compared by value, so totals past four digits still rank correctly.
-struct DoubleRoundKey {
-    int64_t sum = 0;
-    int64_t larger = 0;
-    int64_t smaller = 0;
-    auto operator<=>(const DoubleRoundKey&) const = default;
-};
-DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2);
 
 extern const ListLayout DoubleRoundLayout;
 extern const ListLayout DoubleRoundTitleLayout;

@@ -1,6 +1,7 @@
 #include "results/TargetList.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListRow.h"
@@ -47,7 +48,7 @@ int PrintTargetList(int withTotals)
         ListRow line;
         if (withTotals)
             line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls %4.0d", label.c_str(), name.c_str(),
-                                 club.c_str(), country.c_str(), className.c_str(), SumOverRounds(a.RoundScore));
+                                 club.c_str(), country.c_str(), className.c_str(), ClampedToInt(SumOverRounds(a.RoundScore)));
         else
             line = FormatListRow(L"%3ls %-35.35ls %-30.30ls %-2.2ls %-23.23ls     ", label.c_str(), name.c_str(),
                                  club.c_str(), country.c_str(), className.c_str());

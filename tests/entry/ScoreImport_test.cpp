@@ -1,7 +1,7 @@
 // The score-file import: how a file is cut into lines, how a line is read, which lines are
 // taken, and what the import writes, saves and reports.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/ScoreImport.h"

@@ -3,8 +3,8 @@
 // file.
 #include "export/ResultExport.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"

@@ -8,7 +8,7 @@
 #include "export/SheetWorkbook.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Clearing.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"

@@ -5,8 +5,8 @@
 
 #include "CommandFixture.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "main/TournamentCommands.h"

@@ -1,8 +1,8 @@
 // Start notices through the output layer: the text of the notices in list files (golden
 // files), the choice of places and ranges, the pairing on the printer page with barcodes,
 // and when BarcodeCardsIssued is set and saved.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"

@@ -2,6 +2,7 @@
 #include "ResultsFixture.h"
 
 #include "results/ClubCountryResults.h"
+#include "results/PlaceOrders.h"
 #include "results/ResultLists.h"
 
 using namespace resultsfixture;

@@ -5,6 +5,7 @@
 
 #include "platform/Printer.h"
 #include "results/ClubNameFeeLists.h"
+#include "results/PlaceOrders.h"
 #include "results/PreparationLists.h"
 
 #include <set>

@@ -2,6 +2,7 @@
 // screen and file forms of the list.
 #include "ResultsFixture.h"
 
+#include "data/TargetLabels.h"
 #include "platform/Printer.h"
 #include "results/FinalBracket.h"
 

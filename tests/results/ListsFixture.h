@@ -2,7 +2,7 @@
 // A small tournament for the result lists, and the output layer's seams recording; the lists
 // caught in a file are compared with the golden files in tests/results/golden.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"

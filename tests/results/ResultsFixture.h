@@ -1,8 +1,8 @@
 #pragma once
 // A small tournament for the participant and result lists, and a way to catch a list in a
 // list file (to compare with a golden file).
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/FileDialogs.h"

@@ -1,8 +1,8 @@
 // The name-list editor: participants beside a loaded list, copying with and without the
 // duplicate removal, deleting an entry, and saving only when something changed, as a workbook
 // that reads back.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGridCommands.h"

@@ -2,7 +2,6 @@
 // name list goes into the next right-clicked place, and rows of the Excel target table go into
 // the places their labels name.
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"

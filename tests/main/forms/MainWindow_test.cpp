@@ -1,5 +1,6 @@
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"

@@ -2,7 +2,7 @@
 // own print dialog: the dialog keeps its print-to-file choice, the choice is honoured by the
 // printer seam, and poppler reads the printout back.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/qt/QtPrinter.h"
