@@ -3,8 +3,8 @@
 // score entry on a full group of 396 archers, and the complete result list of a full
 // tournament in the screen output window.
 #include "BenchTournament.h"
+#include "BenchWorkbook.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/forms/ExcelTargetTableWindow.h"
@@ -43,47 +43,6 @@ void FullGroups()
     FullTournament();
     CurrentGroupArcherCount = SlotsPerGroup;
 }
-
-// A target table of three archers whose used range still reaches row 65536, column 256:
-// one stray cell sits in the sheet's last cell.
-QString SparseWorkbook(const QTemporaryDir& dir)
-{
-    auto text = [](const char* s) {
-        XlsCell c;
-        c.latin1 = s;
-        return c;
-    };
-    XlsRows rows(65536);
-    rows[0] = {text("Verein"), text("Name"), text("Vorname"), text("Klasse"), text("Scheibe")};
-    rows[1] = {text("SV A"), text("Koch"), text("Ute"), text("1"), text("1a")};
-    rows[2] = {text("SV B"), text("Maier"), text("Eva"), text("2"), text("1b")};
-    rows[3] = {text("SV C"), text("Huber"), text("Jan"), text("1"), text("2a")};
-    rows[65535].resize(256);
-    rows[65535][255] = text("x");
-    std::string file;
-    WrapWorkbookStream(BuildBiff8Workbook(rows, std::string()), file);
-    const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
-    QFile out(path);
-    out.open(QIODevice::WriteOnly);
-    out.write(file.data(), static_cast<qint64>(file.size()));
-    return path;
-}
-
-void BM_ExcelSheetRead(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QString path = SparseWorkbook(dir);
-    for (auto _ : state) {
-        platform::SheetTexts sheet;
-        QString error;
-        if (!platform::Excel().ReadFirstSheet(path, sheet, error)) {
-            state.SkipWithError("the workbook was not read");
-            break;
-        }
-        benchmark::DoNotOptimize(sheet);
-    }
-}
-BENCHMARK(BM_ExcelSheetRead)->Unit(benchmark::kMillisecond);
 
 void BM_ExcelTableShow(benchmark::State& state)
 {

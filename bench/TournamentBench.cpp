@@ -4,7 +4,7 @@
 #include "BenchTournament.h"
 #include "RawFile.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "output/ListOutput.h"

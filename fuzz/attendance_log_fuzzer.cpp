@@ -8,7 +8,8 @@
 #include "FuzzSupport.h"
 
 #include "data/AttendanceLog.h"
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 
 #include <QtEndian>

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as an Excel workbook (.xls) to our reader on top of FreeXL, then uses
-// the sheet as the name list and as the Excel target table do.
+// Feeds arbitrary bytes as an Excel workbook (.xls) to the workbook reader (libgsf for the
+// compound file, our own for the BIFF records), then uses the sheet as the name list and as
+// the Excel target table do.
 //
 // What must hold: a workbook that cannot be read gives a reason and no cells; one that is
 // read gives rows within the sheet's limits without trailing empty cells. The name list
@@ -8,7 +9,8 @@
 // the current group, each text inside its field; nothing else of the tournament changes.
 #include "FuzzSupport.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/ExcelTargetImport.h"
 #include "entry/NameList.h"
@@ -74,7 +76,7 @@ void CheckNameList(const platform::SheetTexts& sheet)
     Check(WriteSheetTexts(path, SheetFromNameRows(rows)), "the name list cannot be saved");
     platform::SheetTexts back;
     QString error;
-    Check(platform::FreeXlReader().ReadFirstSheet(path, back, error), "a saved name list cannot be read");
+    Check(platform::XlsReader().ReadFirstSheet(path, back, error), "a saved name list cannot be read");
     NameRows shown = NameRowsFromSheet(back);
     for (NameRow& row : rows)
         for (QString& text : row)
@@ -132,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     platform::SheetTexts sheet{{QStringLiteral("alt")}};
     QString error;
-    if (!platform::FreeXlReader().ReadFirstSheet(path, sheet, error)) {
+    if (!platform::XlsReader().ReadFirstSheet(path, sheet, error)) {
         Check(sheet.empty() && !error.isEmpty(), "a refused workbook left cells or gave no reason");
         Check(loaded == fuzz::Snapshot(), "a refused workbook changed the tournament");
         return 0;

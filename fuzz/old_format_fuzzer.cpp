@@ -3,8 +3,8 @@
 // main file, the rest is written as every group file (none when it is empty). Whatever the
 // reader takes must give a tournament file that the program opens again.
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/OldFormatImport.h"
+#include "data/PlaceTests.h"
 #include "data/TournamentFile.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"

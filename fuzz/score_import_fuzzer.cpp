@@ -8,7 +8,10 @@
 // that stores back to the same value, and a label it refuses changes nothing.
 #include "FuzzSupport.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
+#include "data/RoundSums.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/Correction.h"
 #include "entry/ScoreImport.h"
@@ -110,7 +113,7 @@ void CheckCorrection()
                     Check(CorrectionCellValue(texts[row - 1][round - 1]) == values[round - 1],
                           "a cell does not read back as the value it shows");
                 }
-                (void)CorrectionCellText(SumOverRounds(values));
+                (void)CorrectionCellText(ClampedToInt(SumOverRounds(values)));
             }
             StoreAllCorrectionCells(texts);
             Check(std::memcmp(&was, &CorrectionRecord(), sizeof(ArcherRecord)) == 0,

@@ -13,7 +13,8 @@
 // it was, and the editor's reading never touches the tournament.
 #include "FuzzSupport.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "main/TournamentCommands.h"
 #include "tables/TableEditor.h"

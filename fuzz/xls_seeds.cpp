@@ -1,9 +1,13 @@
-// Writes the seed workbooks of the Excel fuzz target with the program's own writers: a name
-// list and a target table as the name-list editor writes them (labels), a sheet of numbers
-// and labels as the results export writes it, and damaged workbooks that once went wrong.
+// Writes the seed workbooks of the Excel fuzz target: with the program's own writers a name
+// list and a target table as the name-list editor writes them (labels) and a sheet of numbers
+// and labels as the results export writes it; by hand an Excel 5 workbook and one of every
+// other kind of cell (formulas, RK numbers, dates, strings over CONTINUE records); and
+// damaged workbooks that once went wrong.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
+#include "support/BiffBuilder.h"
+#include "support/CompoundFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,51 @@ XlsCell Number(double value)
     c.isNumber = true;
     c.number = value;
     return c;
+}
+
+
+// Workbooks the program's writer never makes.
+bool WriteHandMadeSeeds(const QString& folder)
+{
+    using namespace biffbuild;
+    const auto cell = [](uint32_t type, uint32_t row, uint32_t column, const std::string& rest, uint32_t xf = 0) {
+        return Record(static_cast<uint16_t>(type), Cell(row, column, xf) + rest);
+    };
+    const auto textFormula = [&](uint32_t row, uint32_t column, uint32_t kind, uint32_t value) {
+        return cell(0x0006, row, column,
+                    U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
+    };
+    // Excel 5: labels in Windows-1252, a rich string, numbers, a formula's text.
+    const std::string club = std::string("SV S\xfc") + "d \x80";
+    const std::string excel5 = Workbook(
+        Biff5, Record(0x0042, U16(1252)),
+        cell(0x0204, 0, 0, Text5("Verein")) + cell(0x0204, 0, 1, Text5("Name")) + cell(0x0204, 1, 0, Text5(club))
+            + cell(0x00D6, 1, 1, Text5("M\xfcller") + U8(0)) + cell(0x027E, 1, 3, U32(10u << 2 | 2))
+            + cell(0x0203, 1, 4, F64(2.5)) + textFormula(2, 0, 0, 0) + Record(0x0207, Text5("Summe")));
+    // Excel 97: shared strings over CONTINUE records, dates, RK numbers, booleans, formulas.
+    const std::string sst = Record(0x00FC, U32(2) + U32(2) + Text8("Verein") + U16(6) + U8(0x08) + U16(1) + U8('K'))
+                            + Record(0x003C, U8(1) + U16('o') + U16('c') + U16('h') + U16(' ') + U16('1') + U32(0));
+    const std::string formats = Record(0x041E, U16(164) + Text8("dd.mm.yyyy"))
+                                + Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
+                                + Record(0x00E0, U16(0) + U16(164) + std::string(16, '\0'));
+    const std::string cells =
+        cell(0x00FD, 0, 0, U32(0)) + cell(0x00FD, 0, 1, U32(1)) + cell(0x0203, 1, 0, F64(45000), 1)
+        + Record(0x00BD, U16(1) + U16(1) + U16(0) + U32(7u << 2 | 2) + U16(0) + U32(1234u << 2 | 3) + U16(2))
+        + cell(0x0205, 2, 0, U8(1) + U8(0)) + cell(0x0205, 2, 1, U8(7) + U8(1)) + textFormula(3, 0, 1, 1)
+        + textFormula(3, 1, 0, 0) + Record(0x0207, U16(4) + U8(0) + "1a") + Record(0x003C, U8(1) + U16('b') + U16('c'));
+    const std::string excel97 = Workbook(Biff8, formats, cells, sst);
+    // A "Book" whose LABEL claims 65535 characters before a harmless "Workbook": a reader
+    // that took the first of the two read 64 KB past its buffer; and an Excel 4 sheet of 42
+    // bytes with the same LABEL, which is no compound file at all.
+    const std::string harmless = Workbook(Biff8, "", cell(0x0204, 0, 0, Text8("Verein")));
+    std::string book5, book97, bookBeforeWorkbook;
+    return testsupport::MakeCompoundFile({{"Book", excel5}}, book5)
+           && testsupport::MakeCompoundFile({{"Workbook", excel97}}, book97)
+           && testsupport::MakeCompoundFile({{"Book", OverlongLabel(5)}, {"Workbook", harmless}}, bookBeforeWorkbook)
+           && WriteBytes(folder + QStringLiteral("/excel5.xls"), book5)
+           && WriteBytes(folder + QStringLiteral("/zellarten.xls"), book97)
+           && WriteBytes(folder + QStringLiteral("/book_vor_workbook.xls"), bookBeforeWorkbook)
+           && WriteBytes(folder + QStringLiteral("/excel4.xls"), OverlongLabel(4));
 }
 
 }  // namespace
@@ -78,8 +127,8 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
 
-    // A name list whose root directory entry states a name of 0xE020 bytes: FreeXL once
-    // read that far past the directory sector.
+    // A name list whose root directory entry states a name of 0xE020 bytes: a reader that
+    // trusted it read that far past the directory sector.
     std::string damaged;
     if (!WrapWorkbookStream(BuildBiff8Workbook({{Label("Verein")}}, ""), damaged))
         return 1;
@@ -93,8 +142,8 @@ int main(int argc, char** argv)
     if (!WriteBytes(folder + QStringLiteral("/verzeichnisname.xls"), damaged))
         return 1;
 
-    // A sheet whose DIMENSIONS record states 0x0A00FD00 rows of 768 columns: FreeXL's count
-    // of cells ran past 32 bits and it wrote past the room it made.
+    // A sheet whose DIMENSIONS record states 0x0A00FD00 rows of 768 columns: a reader that
+    // made room by it counted cells past 32 bits and wrote past the room it made.
     std::string stream = BuildBiff8Workbook({{Label("Verein")}}, "");
     const size_t dimensions = stream.find(std::string("\x00\x02\x0e\x00", 4));
     if (dimensions == std::string::npos)
@@ -103,7 +152,7 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < sizeof size; ++i)
         stream[dimensions + 8 + i] = static_cast<char>(size[i]);
     std::string oversized;
-    return WrapWorkbookStream(stream, oversized) && WriteBytes(folder + QStringLiteral("/blattgroesse.xls"), oversized)
-               ? 0
-               : 1;
+    if (!WrapWorkbookStream(stream, oversized) || !WriteBytes(folder + QStringLiteral("/blattgroesse.xls"), oversized))
+        return 1;
+    return WriteHandMadeSeeds(folder) ? 0 : 1;
 }

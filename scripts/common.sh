@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZORMEK_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libfreexl-dev libgsf-1-dev libgtest-dev
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgsf-1-dev libgtest-dev
           libbenchmark-dev fonts-liberation qt6-translations-l10n python3-xlrd poppler-utils zbar-tools
           clang libclang-rt-14-dev)
 

@@ -1,12 +1,14 @@
 #include "data/AttendanceLog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 int32_t AttendanceLogOpen = 0;
@@ -38,8 +40,10 @@ bool AppendAttendanceRecord(int index, int status)
     char record[AttendanceLogRecordSize];
     qToLittleEndian<qint32>(entry.Index, record);
     qToLittleEndian<qint32>(entry.Status, record + 4);
-    QFile f(AttendanceLogPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Something other than a file under the journal's name (a FIFO would hold the check-in
+    // until somebody read it) is a journal that cannot be written.
+    QFile f;
+    if (!platform::OpenRegularFileForAppending(f, AttendanceLogPath))
         return false;
     const bool written = f.write(record, sizeof record) == sizeof record;
     return f.flush() && written;
@@ -54,10 +58,10 @@ void DeleteAttendanceLog()
 void ReplayAttendanceLog()
 {
     BuildLogPath();
-    QFile f(AttendanceLogPath);
-    if (!f.exists())
+    if (!QFileInfo::exists(AttendanceLogPath))
         return;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!platform::OpenRegularFileForReading(f, AttendanceLogPath)) {
         ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(AttendanceLogPath));
         return;
     }

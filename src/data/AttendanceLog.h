@@ -20,11 +20,13 @@ extern char16_t AttendanceLogPathW[256];
 // The check-in window calls this when it opens: the next append builds the path anew.
 void StartAttendanceLog();
 // Appends one record (opened, written in one piece, closed). False when the journal could
-// not be written; the program goes on.
+// not be written (also when its name is taken by a FIFO, socket, device or folder); the
+// program goes on.
 bool AppendAttendanceRecord(int index, int status);
 // Deletes the journal when one exists (the check-in window's "Schließen").
 void DeleteAttendanceLog();
 // After every load: applies a journal left beside the tournament file, saves the file and
 // deletes the journal. Records whose entry or status is out of range are skipped; a journal
-// that cannot be read, or whose tournament could not be saved, is kept.
+// that cannot be read (a warning; a FIFO, socket, device or folder is not read either), or
+// whose tournament could not be saved, is kept.
 void ReplayAttendanceLog();

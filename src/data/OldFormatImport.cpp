@@ -2,15 +2,15 @@
 
 #include "data/BinaryReader.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -287,10 +287,10 @@ bool ReadGroupSections(BinaryReader& in, int group)
 int LoadV7Tournament(const QString& path)
 {
     Dbsv3dScoring = 0;
-    if (!QFileInfo(path).isFile())
+    if (platform::NoFileAt(path))
         return V7NoFile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         RefuseUnreadable(path);
         return V7Refused;
     }
@@ -344,8 +344,8 @@ int LoadV7GroupFile(const QString& path, int group)
 {
     if (!InRange(group, 1, MaxGroups))
         return V7Refused;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         platform::Messages().Ask(QStringLiteral("Achtung"), QStringLiteral("Gruppendatei nicht gefunden. Ende"),
                                  platform::Buttons::Ok, platform::Icon::None);
         platform::ExitProcessNow();

@@ -11,8 +11,9 @@
 // Results of the readers.
 enum V7Result {
     V7Ok = 0,       // read up to its end section
-    V7NoFile = 1,   // the main file does not exist; nothing was read
-    V7Refused = 2,  // damaged, truncated or unreadable: reported; what was read so far stays
+    V7NoFile = 1,   // no main file (nothing, or a folder, at its path); nothing was read
+    V7Refused = 2,  // damaged, truncated or unreadable (also a FIFO, socket or device):
+                    // reported; what was read so far stays
     V7Ended = 3,    // the program ends (a version below 70, or a group file missing)
 };
 
@@ -26,7 +27,7 @@ int LoadV7Tournament(const QString& path);
 int LoadV7Group(int group);
 
 // Reads one group file into group `group` (1..GroupCount): its places, its list header and
-// IntermediateArrowCount. A file that cannot be opened shows "Gruppendatei nicht gefunden.
-// Ende" (caption "Achtung") and ends the process at once through platform::ExitProcessNow;
-// the result is then V7Ended.
+// IntermediateArrowCount. A file that cannot be opened, or is no regular file, shows
+// "Gruppendatei nicht gefunden. Ende" (caption "Achtung") and ends the process at once
+// through platform::ExitProcessNow; the result is then V7Ended.
 int LoadV7GroupFile(const QString& path, int group);

@@ -1,7 +1,6 @@
 #include "data/StartCardCode.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 
 namespace {

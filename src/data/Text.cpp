@@ -111,3 +111,8 @@ int LeadingInt(const char16_t* text, size_t capacity)
 {
     return LeadingIntOf(text, TextLength(text, capacity));
 }
+
+QString IntToText(int value)
+{
+    return QString::number(value);
+}

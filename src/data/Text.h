@@ -27,6 +27,9 @@ QByteArray ToLatin1Strict(const QString& text);
 // The 8-bit files read back: each byte is the character of the same value.
 QString FromLatin1(const QByteArray& bytes);
 
+// An integer as decimal text.
+QString IntToText(int value);
+
 // The integer at the start of a text (leading blanks, an optional sign, digits); 0 when
 // there is none. Saturates at the int range instead of wrapping around.
 int LeadingInt(const QString& text);

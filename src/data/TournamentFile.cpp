@@ -1,7 +1,8 @@
 #include "data/TournamentFile.h"
 
 #include "data/BinaryReader.h"
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "platform/Files.h"
@@ -14,20 +15,33 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <span>
+#include <type_traits>
 
 namespace {
 
+using Status = TournamentReadStatus;
+
 constexpr int WrittenVersion = 80;
-constexpr int16_t TagTournamentHeader = 2;
-constexpr int16_t TagTypeValues = 5;
-constexpr int16_t TagClassTexts = 11;
-constexpr int16_t TagClassCodes = 12;
-constexpr int16_t TagStartFees = 13;
-constexpr int16_t TagTeams = 22;
-constexpr int16_t TagGroups = 30;
-constexpr int16_t TagEnd = 99;
 constexpr int16_t TeamListEnd = 999;
+
+// Where a field of the list lies: in the header, or in the section of a tag. The header is
+// no section and has no tag; its place is a number no 16-bit tag of a file can hold.
+constexpr int32_t InHeader = -0x10000;
+constexpr int32_t TagTournamentHeader = 2;
+constexpr int32_t TagTypeValues = 5;
+constexpr int32_t TagClassTexts = 11;
+constexpr int32_t TagClassCodes = 12;
+constexpr int32_t TagStartFees = 13;
+constexpr int32_t TagTeams = 22;
+constexpr int32_t TagGroups = 30;
+constexpr int32_t TagEnd = 99;
+
+// What the records have room for: four rounds per archer, five members per team.
+constexpr int32_t RoundsPerArcher = std::extent_v<decltype(ArcherRecord::RoundScore)>;
+constexpr int32_t MembersPerTeam = std::extent_v<decltype(TeamRecord::MemberSlot)>;
 
 bool lastSaveFailed = false;
 QString lastSavePath;  // the path the last save wrote to
@@ -54,7 +68,7 @@ public:
         for (int i = 0; i < 4; ++i)
             bytes.append(static_cast<char>((u >> (8 * i)) & 0xFF));
     }
-    void Section(int16_t tag)
+    void Section(int32_t tag)
     {
         bytes.append("@@", 2);
         Int16(tag);
@@ -128,6 +142,325 @@ void SetSentinel(char16_t* text)
     text[1] = 0;
 }
 
+// ---------------------------------------------------------------- how a field is stored
+//
+// Each way of storing is a small type with a Read, which takes the field from the file
+// into the copy `d` a load works on, and a Write, which puts the global into the file.
+// A Read returns Damaged when the file ends inside the field or holds a value it cannot
+// take; it may set another field of `d` that the list marks WithFieldAbove.
+
+// A 32-bit value, or each value of an array of them, as a signed 16-bit number. A value
+// outside min..max is refused: the reader and the lists would index past a table with it.
+struct AsInt16 {
+    constexpr AsInt16(int32_t min = INT32_MIN, int32_t max = INT32_MAX) : min(min), max(max) {}
+    int32_t min, max;
+};
+
+std::span<int32_t> Values(int32_t& v) { return {&v, 1}; }
+template <size_t N> std::span<int32_t> Values(int32_t (&v)[N]) { return v; }
+
+template <class Field> Status Read(AsInt16 how, BinaryReader& in, TournamentFileData&, Field& field)
+{
+    for (int32_t& v : Values(field))
+        if (!in.Int16(v) || !InRange(v, how.min, how.max))
+            return Status::Damaged;
+    return Status::Ok;
+}
+template <class Field> void Write(AsInt16, Writer& out, Field& field)
+{
+    for (int32_t v : Values(field))
+        out.Int16(v);
+}
+
+// The file version: 80 is written; a file below 80 is of an older program.
+struct AsVersion {};
+
+Status Read(AsVersion, BinaryReader& in, TournamentFileData&, int32_t& version)
+{
+    if (!in.Int16(version))
+        return Status::Damaged;
+    return version < WrittenVersion ? Status::OldVersion : Status::Ok;
+}
+void Write(AsVersion, Writer& out, int32_t&) { out.Int16(WrittenVersion); }
+
+// The table-set code as four 8-bit characters: the three letters and a NUL.
+struct AsTableSetCode {};
+
+template <size_t N> Status Read(AsTableSetCode, BinaryReader& in, TournamentFileData&, char16_t (&code)[N])
+{
+    unsigned char bytes[4];
+    if (!in.Bytes(bytes, sizeof bytes))
+        return Status::Damaged;
+    std::fill(std::begin(code), std::end(code), 0);
+    for (int i = 0; i < 4 && bytes[i] != 0; ++i)
+        code[i] = bytes[i];
+    return Status::Ok;
+}
+template <size_t N> void Write(AsTableSetCode, Writer& out, char16_t (&code)[N])
+{
+    for (int i = 0; i < 3; ++i)
+        out.bytes.append(static_cast<char>(code[i] <= 0xFF ? code[i] : u'?'));
+    out.bytes.append('\0');
+}
+
+// A record exactly as it lies in memory; each text of a record read ends with a NUL.
+struct AsRecord {};
+
+template <class Record> Status Read(AsRecord, BinaryReader& in, TournamentFileData&, Record& record)
+{
+    if (!in.Bytes(&record, sizeof record))
+        return Status::Damaged;
+    EndTexts(record);
+    return Status::Ok;
+}
+template <class Record> void Write(AsRecord, Writer& out, Record& record) { out.Raw(&record, sizeof record); }
+
+// ExtraScoringChar as one UTF-16 unit. 3D scoring (Dbsv3dScoring) has no field of its own:
+// it is stored as 'D' here, which reads back as 'X' with Dbsv3dScoring set. The save keeps
+// the 'D' in memory as well.
+struct AsScoringChar {};
+
+Status Read(AsScoringChar, BinaryReader& in, TournamentFileData& d, char16_t& c)
+{
+    int32_t unit;
+    if (!in.Int16(unit))
+        return Status::Damaged;
+    c = static_cast<char16_t>(unit);
+    if (c == u'D') {
+        c = u'X';
+        d.Dbsv3dScoring = 1;
+    }
+    return Status::Ok;
+}
+void Write(AsScoringChar, Writer& out, char16_t& c)
+{
+    if (Dbsv3dScoring == 1)
+        c = u'D';
+    out.Unit(c);
+}
+
+// The class tables hold one entry per class index below ClassCount, the team-class tables
+// one per team-class index below TeamClassCount, as tag 5 gives them.
+enum class ClassTable { Classes, TeamClasses };
+using enum ClassTable;
+
+int32_t CountIn(const TournamentFileData& d, ClassTable table)
+{
+    return table == Classes ? d.ClassCount : d.TeamClassCount;
+}
+// The writer never writes past the tables, whatever the counts in memory say.
+int WrittenCount(ClassTable table)
+{
+    return std::clamp(table == Classes ? ClassCount : TeamClassCount, 0, MaxClassCount);
+}
+
+// A text per class: the count of its UTF-16 units, then the units, without a NUL. What
+// does not fit the field is read and dropped. Reading puts the blank sentinel after the
+// last entry, and the texts now come from the file (ClassNamesAllocated).
+struct AsTextPerClass {
+    constexpr explicit AsTextPerClass(ClassTable table) : table(table) {}
+    ClassTable table;
+};
+
+template <size_t N>
+Status Read(AsTextPerClass how, BinaryReader& in, TournamentFileData& d, char16_t (&texts)[ClassTableSize][N])
+{
+    if (!ClassCountsValid(d))
+        return Status::Damaged;
+    const int32_t count = CountIn(d, how.table);
+    for (int i = 0; i < count; ++i)
+        if (!in.WideCountedText(texts[i], N))
+            return Status::Damaged;
+    SetSentinel(texts[count]);
+    d.ClassNamesAllocated = 1;
+    return Status::Ok;
+}
+template <size_t N> void Write(AsTextPerClass how, Writer& out, char16_t (&texts)[ClassTableSize][N])
+{
+    for (int i = 0; i < WrittenCount(how.table); ++i)
+        out.CountedText(texts[i], N);
+}
+
+// A 16-bit number per class.
+struct AsInt16PerClass {
+    constexpr explicit AsInt16PerClass(ClassTable table) : table(table) {}
+    ClassTable table;
+};
+
+Status Read(AsInt16PerClass how, BinaryReader& in, TournamentFileData& d, int32_t (&values)[ClassTableSize])
+{
+    if (!ClassCountsValid(d))
+        return Status::Damaged;
+    for (int i = 0; i < CountIn(d, how.table); ++i)
+        if (!in.Int16(values[i]))
+            return Status::Damaged;
+    return Status::Ok;
+}
+void Write(AsInt16PerClass how, Writer& out, int32_t (&values)[ClassTableSize])
+{
+    for (int i = 0; i < WrittenCount(how.table); ++i)
+        out.Int16(values[i]);
+}
+
+// A 32-bit floating-point number per class.
+struct AsFloatPerClass {
+    constexpr explicit AsFloatPerClass(ClassTable table) : table(table) {}
+    ClassTable table;
+};
+
+Status Read(AsFloatPerClass how, BinaryReader& in, TournamentFileData& d, float (&values)[ClassTableSize])
+{
+    if (!ClassCountsValid(d))
+        return Status::Damaged;
+    for (int i = 0; i < CountIn(d, how.table); ++i)
+        if (!in.Float(values[i]))
+            return Status::Damaged;
+    return Status::Ok;
+}
+void Write(AsFloatPerClass how, Writer& out, float (&values)[ClassTableSize])
+{
+    for (int i = 0; i < WrittenCount(how.table); ++i)
+        out.Float(values[i]);
+}
+
+// The teams whose name is not blank, each as its entry index and its record, ended by the
+// index 999. A reader takes at most 99 and empties members that name no place.
+struct AsNamedTeams {};
+
+Status Read(AsNamedTeams, BinaryReader& in, TournamentFileData&, TeamRecord (&teams)[TeamTableSize])
+{
+    for (int k = 0; k < 99; ++k) {
+        int32_t index;
+        if (!in.Int16(index))
+            return Status::Damaged;
+        if (index == TeamListEnd)
+            break;
+        if (!InRange(index, 0, 98))
+            return Status::Damaged;
+        TeamRecord& t = teams[index];
+        if (!in.Bytes(&t, sizeof t))
+            return Status::Damaged;
+        EndTexts(t);
+        EmptyMembersOutsideTable(t);
+    }
+    return Status::Ok;
+}
+void Write(AsNamedTeams, Writer& out, TeamRecord (&teams)[TeamTableSize])
+{
+    for (int t = 0; t < 99; ++t) {
+        if (!TeamInUse(teams[t]))
+            continue;
+        out.Int16(t);
+        out.Raw(&teams[t], sizeof(TeamRecord));
+    }
+    out.Int16(TeamListEnd);
+}
+
+// For each group 1 to GroupCount its list header, then the archer records of its places 1
+// to its GroupArcherCount. The places (Archers) have no field of their own in the file.
+struct AsGroupHeadersAndPlaces {};
+
+Status Read(AsGroupHeadersAndPlaces, BinaryReader& in, TournamentFileData& d, ListHeader (&headers)[MaxGroups])
+{
+    for (int g = 1; g <= d.GroupCount; ++g) {
+        if (Read(AsRecord(), in, d, headers[g - 1]) != Status::Ok)
+            return Status::Damaged;
+        for (int slot = 1; slot <= d.GroupArcherCount[g - 1]; ++slot)
+            if (Read(AsRecord(), in, d, d.Archers[ArcherIndex(g, slot)]) != Status::Ok)
+                return Status::Damaged;
+    }
+    return Status::Ok;
+}
+void Write(AsGroupHeadersAndPlaces, Writer& out, ListHeader (&headers)[MaxGroups])
+{
+    const int groups = std::clamp(GroupCount, 0, MaxGroups);
+    for (int g = 1; g <= groups; ++g) {
+        Write(AsRecord(), out, headers[g - 1]);
+        const int count = std::clamp(GroupArcherCount[g - 1], 0, SlotsPerGroup);
+        for (int slot = 1; slot <= count; ++slot)
+            Write(AsRecord(), out, Archers[ArcherIndex(g, slot)]);
+    }
+}
+
+// A value without bytes of its own: the field above it in the list reads and writes it
+// (3D scoring with the scoring character, the flag of the class texts read with them, the
+// places with their group headers). It is still captured and committed with the rest.
+struct WithFieldAbove {};
+
+template <class Field> Status Read(WithFieldAbove, BinaryReader&, TournamentFileData&, Field&)
+{
+    return Status::Ok;
+}
+template <class Field> void Write(WithFieldAbove, Writer&, Field&) {}
+
+// ---------------------------------------------------------------- the list in file order
+
+// The place of each field, in the order of the list.
+constexpr int32_t FieldPlaces[] = {
+#define PLACE_OF(where, how, global) where,
+    TOURNAMENT_FILE_FIELDS(PLACE_OF)
+#undef PLACE_OF
+};
+
+// The writer writes a section's fields together where the section begins, and the reader
+// reads the header before any section: so the header comes first and each section's
+// fields lie together in the list. The end section holds nothing.
+constexpr bool ListFollowsTheFile()
+{
+    if (FieldPlaces[0] != InHeader)
+        return false;
+    for (size_t i = 1; i < std::size(FieldPlaces); ++i) {
+        if (FieldPlaces[i] == TagEnd)
+            return false;
+        if (FieldPlaces[i] == FieldPlaces[i - 1])
+            continue;
+        for (size_t j = 0; j < i; ++j)
+            if (FieldPlaces[j] == FieldPlaces[i])
+                return false;
+    }
+    return true;
+}
+static_assert(ListFollowsTheFile(), "keep the header first and each section's fields together");
+
+// The reading ends after the last section of the list, as after the end section.
+constexpr int32_t LastSection = FieldPlaces[std::size(FieldPlaces) - 1];
+
+bool IsPlaceOfTheList(int32_t tag)
+{
+    return std::find(std::begin(FieldPlaces), std::end(FieldPlaces), tag) != std::end(FieldPlaces);
+}
+
+// Reads the fields the list places at `where`, in the order of the list.
+Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
+{
+#define READ_FIELD(fieldWhere, how, global)                               \
+    if (fieldWhere == where)                                              \
+        if (const Status s = Read(how, in, d, d.global); s != Status::Ok) \
+            return s;
+    TOURNAMENT_FILE_FIELDS(READ_FIELD)
+#undef READ_FIELD
+    return Status::Ok;
+}
+
+// Writes the globals the list places at `where`, in the order of the list.
+void WritePlace(int32_t where, Writer& out)
+{
+#define WRITE_FIELD(fieldWhere, how, global) \
+    if (fieldWhere == where)                 \
+        Write(how, out, ::global);
+    TOURNAMENT_FILE_FIELDS(WRITE_FIELD)
+#undef WRITE_FIELD
+}
+
+// The size of the header: what the writer puts there (the header holds only values of a
+// fixed size).
+qsizetype HeaderBytes()
+{
+    Writer out(64);
+    WritePlace(InHeader, out);
+    return out.bytes.size();
+}
+
 // The path without the extension of its file name (a dot in a folder name does not count).
 QString BaseOf(const QString& path)
 {
@@ -147,208 +480,45 @@ void SaveFailed(const QString& message)
 
 void CaptureTournamentData(TournamentFileData& d)
 {
-    d.TournamentTypeNo = TournamentTypeNo;
-    d.FileVersion = FileVersion;
-    std::memcpy(d.TableSetCode, TableSetCode, sizeof TableSetCode);
-    d.GroupCount = GroupCount;
-    std::memcpy(d.GroupArcherCount, GroupArcherCount, sizeof GroupArcherCount);
-    d.OutOfCompetitionScoring = OutOfCompetitionScoring;
-    d.BarcodeCardsIssued = BarcodeCardsIssued;
-    d.TournamentHeader = TournamentHeader;
-    d.RoundCount = RoundCount;
-    d.ArrowsPerRound = ArrowsPerRound;
-    d.ClassCount = ClassCount;
-    d.TeamClassCount = TeamClassCount;
-    d.TeamSize = TeamSize;
-    d.TeamScoredCount = TeamScoredCount;
-    d.MaxArrowValue = MaxArrowValue;
-    d.CountryScoring = CountryScoring;
-    d.TeamDetailCount = TeamDetailCount;
-    d.ExtraScoringChar = ExtraScoringChar;
-    d.Dbsv3dScoring = Dbsv3dScoring;
-    std::memcpy(d.EntryOptions, EntryOptions, sizeof EntryOptions);
-    std::memcpy(d.ClassDistanceText, ClassDistanceText, sizeof ClassDistanceText);
-    std::memcpy(d.ClassName, ClassName, sizeof ClassName);
-    std::memcpy(d.TeamClassName, TeamClassName, sizeof TeamClassName);
-    d.ClassNamesAllocated = ClassNamesAllocated;
-    std::memcpy(d.ClassDistanceCode, ClassDistanceCode, sizeof ClassDistanceCode);
-    std::memcpy(d.ClassCode, ClassCode, sizeof ClassCode);
-    std::memcpy(d.TeamClassCode, TeamClassCode, sizeof TeamClassCode);
-    std::memcpy(d.ClassStartFee, ClassStartFee, sizeof ClassStartFee);
-    std::memcpy(d.Teams, Teams, sizeof Teams);
-    std::memcpy(d.GroupHeaders, GroupHeaders, sizeof GroupHeaders);
-    std::memcpy(d.Archers, Archers, sizeof Archers);
+#define CAPTURE_FIELD(where, how, global)                                                          \
+    static_assert(std::is_trivially_copyable_v<decltype(::global)>, "the copy is taken bytewise"); \
+    std::memcpy(&d.global, &::global, sizeof d.global);
+    TOURNAMENT_FILE_FIELDS(CAPTURE_FIELD)
+#undef CAPTURE_FIELD
 }
 
 void CommitTournamentData(const TournamentFileData& d)
 {
-    TournamentTypeNo = d.TournamentTypeNo;
-    FileVersion = d.FileVersion;
-    std::memcpy(TableSetCode, d.TableSetCode, sizeof TableSetCode);
-    GroupCount = d.GroupCount;
-    std::memcpy(GroupArcherCount, d.GroupArcherCount, sizeof GroupArcherCount);
-    OutOfCompetitionScoring = d.OutOfCompetitionScoring;
-    BarcodeCardsIssued = d.BarcodeCardsIssued;
-    TournamentHeader = d.TournamentHeader;
-    RoundCount = d.RoundCount;
-    ArrowsPerRound = d.ArrowsPerRound;
-    ClassCount = d.ClassCount;
-    TeamClassCount = d.TeamClassCount;
-    TeamSize = d.TeamSize;
-    TeamScoredCount = d.TeamScoredCount;
-    MaxArrowValue = d.MaxArrowValue;
-    CountryScoring = d.CountryScoring;
-    TeamDetailCount = d.TeamDetailCount;
-    ExtraScoringChar = d.ExtraScoringChar;
-    Dbsv3dScoring = d.Dbsv3dScoring;
-    std::memcpy(EntryOptions, d.EntryOptions, sizeof EntryOptions);
-    std::memcpy(ClassDistanceText, d.ClassDistanceText, sizeof ClassDistanceText);
-    std::memcpy(ClassName, d.ClassName, sizeof ClassName);
-    std::memcpy(TeamClassName, d.TeamClassName, sizeof TeamClassName);
-    ClassNamesAllocated = d.ClassNamesAllocated;
-    std::memcpy(ClassDistanceCode, d.ClassDistanceCode, sizeof ClassDistanceCode);
-    std::memcpy(ClassCode, d.ClassCode, sizeof ClassCode);
-    std::memcpy(TeamClassCode, d.TeamClassCode, sizeof TeamClassCode);
-    std::memcpy(ClassStartFee, d.ClassStartFee, sizeof ClassStartFee);
-    std::memcpy(Teams, d.Teams, sizeof Teams);
-    std::memcpy(GroupHeaders, d.GroupHeaders, sizeof GroupHeaders);
-    std::memcpy(Archers, d.Archers, sizeof Archers);
+#define COMMIT_FIELD(where, how, global) std::memcpy(&::global, &d.global, sizeof d.global);
+    TOURNAMENT_FILE_FIELDS(COMMIT_FIELD)
+#undef COMMIT_FIELD
 }
 
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)
 {
-    using S = TournamentReadStatus;
     // One read of the whole file: the sections are then taken apart in memory.
     const QByteArray bytes = device.readAll();
+    // A file too short for its header is damaged, whatever version it names.
+    if (bytes.size() < HeaderBytes())
+        return Status::Damaged;
     BinaryReader in(bytes);
-
-    unsigned char header[26];
-    if (!in.Bytes(header, sizeof header))
-        return S::Damaged;
-    auto headerInt = [&](int offset) { return Int16At(header + offset); };
-    d.TournamentTypeNo = headerInt(0);
-    d.FileVersion = headerInt(2);
-    if (d.FileVersion < WrittenVersion)
-        return S::OldVersion;
-    std::memset(d.TableSetCode, 0, sizeof d.TableSetCode);
-    for (int i = 0; i < 4 && header[4 + i] != 0; ++i)
-        d.TableSetCode[i] = header[4 + i];
-    d.GroupCount = headerInt(8);
-    for (int g = 0; g < MaxGroups; ++g)
-        d.GroupArcherCount[g] = headerInt(10 + 2 * g);
-    d.OutOfCompetitionScoring = headerInt(22);
-    d.BarcodeCardsIssued = headerInt(24);
-    if (!InRange(d.GroupCount, 1, MaxGroups))
-        return S::Damaged;
-    for (int g = 0; g < MaxGroups; ++g)
-        if (!InRange(d.GroupArcherCount[g], 0, SlotsPerGroup))
-            return S::Damaged;
+    if (const Status s = ReadPlace(InHeader, in, d); s != Status::Ok)
+        return s;
 
     for (;;) {
         int32_t tag;
         // A file that ends before its group or end section is not whole.
         if (!in.NextSection(tag))
-            return S::Damaged;
-        switch (tag) {
-        case TagTournamentHeader:
-            if (!in.Bytes(&d.TournamentHeader, sizeof(ListHeader)))
-                return S::Damaged;
-            EndTexts(d.TournamentHeader);
-            break;
-        case TagTypeValues: {
-            int32_t* const values[] = {&d.RoundCount, &d.ArrowsPerRound, &d.ClassCount,
-                                       &d.TeamClassCount, &d.TeamSize, &d.TeamScoredCount,
-                                       &d.MaxArrowValue, &d.CountryScoring, &d.TeamDetailCount};
-            for (int32_t* v : values)
-                if (!in.Int16(*v))
-                    return S::Damaged;
-            int32_t unit;
-            if (!in.Int16(unit))
-                return S::Damaged;
-            d.ExtraScoringChar = static_cast<char16_t>(unit);
-            if (d.ExtraScoringChar == u'D') {
-                d.ExtraScoringChar = u'X';
-                d.Dbsv3dScoring = 1;
-            }
-            for (int32_t& option : d.EntryOptions)
-                if (!in.Int16(option))
-                    return S::Damaged;
-            if (!ClassCountsValid(d) || !InRange(d.RoundCount, 0, 4) || !InRange(d.TeamSize, 0, 5)
-                || !InRange(d.TeamScoredCount, 0, 5))
-                return S::Damaged;
-            break;
-        }
-        case TagClassTexts:
-            if (!ClassCountsValid(d))
-                return S::Damaged;
-            for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.WideCountedText(d.ClassDistanceText[i], DistanceTextSize))
-                    return S::Damaged;
-            SetSentinel(d.ClassDistanceText[d.ClassCount]);
-            for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.WideCountedText(d.ClassName[i], ClassNameSize))
-                    return S::Damaged;
-            SetSentinel(d.ClassName[d.ClassCount]);
-            for (int i = 0; i < d.TeamClassCount; ++i)
-                if (!in.WideCountedText(d.TeamClassName[i], ClassNameSize))
-                    return S::Damaged;
-            SetSentinel(d.TeamClassName[d.TeamClassCount]);
-            d.ClassNamesAllocated = 1;
-            break;
-        case TagClassCodes:
-            if (!ClassCountsValid(d))
-                return S::Damaged;
-            for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.Int16(d.ClassDistanceCode[i]))
-                    return S::Damaged;
-            for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.Int16(d.ClassCode[i]))
-                    return S::Damaged;
-            for (int i = 0; i < d.TeamClassCount; ++i)
-                if (!in.Int16(d.TeamClassCode[i]))
-                    return S::Damaged;
-            break;
-        case TagStartFees:
-            if (!ClassCountsValid(d))
-                return S::Damaged;
-            for (int i = 0; i < d.ClassCount; ++i)
-                if (!in.Float(d.ClassStartFee[i]))
-                    return S::Damaged;
-            break;
-        case TagTeams:
-            for (int k = 0; k < 99; ++k) {
-                int32_t index;
-                if (!in.Int16(index))
-                    return S::Damaged;
-                if (index == TeamListEnd)
-                    break;
-                if (!InRange(index, 0, 98))
-                    return S::Damaged;
-                TeamRecord& t = d.Teams[index];
-                if (!in.Bytes(&t, sizeof t))
-                    return S::Damaged;
-                EndTexts(t);
-                EmptyMembersOutsideTable(t);
-            }
-            break;
-        case TagGroups:
-            for (int g = 1; g <= d.GroupCount; ++g) {
-                if (!in.Bytes(&d.GroupHeaders[g - 1], sizeof(ListHeader)))
-                    return S::Damaged;
-                EndTexts(d.GroupHeaders[g - 1]);
-                for (int slot = 1; slot <= d.GroupArcherCount[g - 1]; ++slot) {
-                    ArcherRecord& a = d.Archers[ArcherIndex(g, slot)];
-                    if (!in.Bytes(&a, sizeof a))
-                        return S::Damaged;
-                    EndTexts(a);
-                }
-            }
-            return S::Ok;
-        case TagEnd:
-            return S::Ok;
-        default:
-            break;  // tag 4 and unknown tags hold nothing we read
-        }
+            return Status::Damaged;
+        if (tag == TagEnd)
+            return Status::Ok;
+        // Tag 4 and unknown tags hold nothing we read.
+        if (!IsPlaceOfTheList(tag))
+            continue;
+        if (const Status s = ReadPlace(tag, in, d); s != Status::Ok)
+            return s;
+        if (tag == LastSection)
+            return Status::Ok;
     }
 }
 
@@ -362,7 +532,7 @@ int LoadTournamentFile(const QString& path)
     const QString damaged = QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig "
                                            "und wurde nicht geladen.")
                                 .arg(QDir::toNativeSeparators(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenRegularFileForReading(file, path)) {
         platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
                                        .arg(QDir::toNativeSeparators(path)));
         return LoadRefused;
@@ -389,75 +559,19 @@ int LoadTournamentFile(const QString& path)
 QByteArray TournamentFileBytes()
 {
     const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    const int classes = std::clamp(ClassCount, 0, MaxClassCount);
-    const int teamClasses = std::clamp(TeamClassCount, 0, MaxClassCount);
     // Sections and values a few bytes each, the class texts and the records at most whole.
     constexpr qsizetype frame = 1024;
     const qsizetype texts = 2 * (2 + DistanceTextSize + 2 * (2 + ClassNameSize)) * MaxClassCount;
     Writer out(frame + texts + 10 * MaxClassCount + sizeof TournamentHeader + 99 * (2 + sizeof(TeamRecord))
                + sizeof GroupHeaders + static_cast<qsizetype>(groups) * SlotsPerGroup * sizeof(ArcherRecord));
 
-    out.Int16(TournamentTypeNo);
-    out.Int16(WrittenVersion);
-    for (int i = 0; i < 3; ++i)
-        out.bytes.append(static_cast<char>(TableSetCode[i] <= 0xFF ? TableSetCode[i] : u'?'));
-    out.bytes.append('\0');
-    out.Int16(GroupCount);
-    for (int g = 0; g < MaxGroups; ++g)
-        out.Int16(GroupArcherCount[g]);
-    out.Int16(OutOfCompetitionScoring);
-    out.Int16(BarcodeCardsIssued);
-
-    out.Section(TagTournamentHeader);
-    out.Raw(&TournamentHeader, sizeof TournamentHeader);
-
-    out.Section(TagTypeValues);
-    for (int32_t v : {RoundCount, ArrowsPerRound, ClassCount, TeamClassCount, TeamSize, TeamScoredCount,
-                      MaxArrowValue, CountryScoring, TeamDetailCount})
-        out.Int16(v);
-    if (Dbsv3dScoring == 1)
-        ExtraScoringChar = u'D';
-    out.Unit(ExtraScoringChar);
-    for (int32_t option : EntryOptions)
-        out.Int16(option);
-
-    out.Section(TagClassTexts);
-    for (int i = 0; i < classes; ++i)
-        out.CountedText(ClassDistanceText[i], DistanceTextSize);
-    for (int i = 0; i < classes; ++i)
-        out.CountedText(ClassName[i], ClassNameSize);
-    for (int i = 0; i < teamClasses; ++i)
-        out.CountedText(TeamClassName[i], ClassNameSize);
-
-    out.Section(TagClassCodes);
-    for (int i = 0; i < classes; ++i)
-        out.Int16(ClassDistanceCode[i]);
-    for (int i = 0; i < classes; ++i)
-        out.Int16(ClassCode[i]);
-    for (int i = 0; i < teamClasses; ++i)
-        out.Int16(TeamClassCode[i]);
-
-    out.Section(TagStartFees);
-    for (int i = 0; i < classes; ++i)
-        out.Float(ClassStartFee[i]);
-
-    out.Section(TagTeams);
-    for (int t = 0; t < 99; ++t) {
-        if (!TeamInUse(Teams[t]))
+    WritePlace(InHeader, out);
+    for (size_t i = 1; i < std::size(FieldPlaces); ++i) {
+        if (FieldPlaces[i] == FieldPlaces[i - 1])
             continue;
-        out.Int16(t);
-        out.Raw(&Teams[t], sizeof(TeamRecord));
+        out.Section(FieldPlaces[i]);
+        WritePlace(FieldPlaces[i], out);
     }
-    out.Int16(TeamListEnd);
-
-    out.Section(TagGroups);
-    for (int g = 1; g <= groups; ++g) {
-        out.Raw(&GroupHeaders[g - 1], sizeof(ListHeader));
-        const int count = std::clamp(GroupArcherCount[g - 1], 0, SlotsPerGroup);
-        for (int slot = 1; slot <= count; ++slot)
-            out.Raw(&Archers[ArcherIndex(g, slot)], sizeof(ArcherRecord));
-    }
-
     out.bytes.append("###", 3);
     out.Section(TagEnd);
     return out.bytes;

@@ -51,47 +51,73 @@ bool TournamentSaveFailedFor(const QString& path);
 // stores 'D' in ExtraScoringChar when Dbsv3dScoring is set.
 QByteArray TournamentFileBytes();
 
+// Every value the tournament file keeps, in the order of the file, each with the global
+// that holds it in memory. This list is the one place a value of the file is named: the
+// copy a load reads into (TournamentFileData), the reader, the writer, and the capture and
+// commit that make a load all-or-nothing all follow from it, so a new value of the file is
+// one line here. A field lies in the header or in the section of the given tag; "how" says
+// how its bytes look and what a reader accepts (a value range, a count the table allows).
+// The places and the ways of storing are defined in TournamentFile.cpp, beside the reader
+// and writer that use them; a section's fields must stay together, header first.
+//
+// The list is a table: kept out of automatic formatting.
+// clang-format off
+//      where                  how                              global
+#define TOURNAMENT_FILE_FIELDS(FIELD)                                                             \
+    FIELD(InHeader,            AsInt16(),                       TournamentTypeNo)                 \
+    FIELD(InHeader,            AsVersion(),                     FileVersion)                      \
+    FIELD(InHeader,            AsTableSetCode(),                TableSetCode)                     \
+    FIELD(InHeader,            AsInt16(1, MaxGroups),           GroupCount)                       \
+    FIELD(InHeader,            AsInt16(0, SlotsPerGroup),       GroupArcherCount)                 \
+    FIELD(InHeader,            AsInt16(),                       OutOfCompetitionScoring)          \
+    FIELD(InHeader,            AsInt16(),                       BarcodeCardsIssued)               \
+    FIELD(TagTournamentHeader, AsRecord(),                      TournamentHeader)                 \
+    FIELD(TagTypeValues,       AsInt16(0, RoundsPerArcher),     RoundCount)                       \
+    FIELD(TagTypeValues,       AsInt16(),                       ArrowsPerRound)                   \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),       ClassCount)                       \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),       TeamClassCount)                   \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),      TeamSize)                         \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),      TeamScoredCount)                  \
+    FIELD(TagTypeValues,       AsInt16(),                       MaxArrowValue)                    \
+    FIELD(TagTypeValues,       AsInt16(),                       CountryScoring)                   \
+    FIELD(TagTypeValues,       AsInt16(),                       TeamDetailCount)                  \
+    FIELD(TagTypeValues,       AsScoringChar(),                 ExtraScoringChar)                 \
+    FIELD(TagTypeValues,       WithFieldAbove(),                Dbsv3dScoring)                    \
+    FIELD(TagTypeValues,       AsInt16(),                       EntryOptions)                     \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),         ClassDistanceText)                \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),         ClassName)                        \
+    FIELD(TagClassTexts,       AsTextPerClass(TeamClasses),     TeamClassName)                    \
+    FIELD(TagClassTexts,       WithFieldAbove(),                ClassNamesAllocated)              \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),        ClassDistanceCode)                \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),        ClassCode)                        \
+    FIELD(TagClassCodes,       AsInt16PerClass(TeamClasses),    TeamClassCode)                    \
+    FIELD(TagStartFees,        AsFloatPerClass(Classes),        ClassStartFee)                    \
+    FIELD(TagTeams,            AsNamedTeams(),                  Teams)                            \
+    FIELD(TagGroups,           AsGroupHeadersAndPlaces(),       GroupHeaders)                     \
+    FIELD(TagGroups,           WithFieldAbove(),                Archers)
+// clang-format on
+
 // Everything a tournament file carries, read apart from the data model so that a damaged
-// file changes nothing. ReadTournamentData starts from the values already in `data` (what
-// a section absent from the file leaves), reads the stream and reports how it went.
+// file changes nothing: one member of the same name and type per global of the list.
+// ReadTournamentData starts from the values already in `data` (what a section absent from
+// the file leaves), reads the stream and reports how it went.
+#define TOURNAMENT_FILE_MEMBER(where, how, global) decltype(::global) global;
 struct TournamentFileData {
-    int32_t TournamentTypeNo;
-    int32_t FileVersion;
-    char16_t TableSetCode[9];
-    int32_t GroupCount;
-    int32_t GroupArcherCount[MaxGroups];
-    int32_t OutOfCompetitionScoring;
-    int32_t BarcodeCardsIssued;
-    ListHeader TournamentHeader;
-    int32_t RoundCount, ArrowsPerRound, ClassCount, TeamClassCount, TeamSize, TeamScoredCount;
-    int32_t MaxArrowValue, CountryScoring, TeamDetailCount;
-    char16_t ExtraScoringChar;
-    int32_t Dbsv3dScoring;
-    int32_t EntryOptions[5];
-    char16_t ClassDistanceText[ClassTableSize][DistanceTextSize];
-    char16_t ClassName[ClassTableSize][ClassNameSize];
-    char16_t TeamClassName[ClassTableSize][ClassNameSize];
-    int32_t ClassNamesAllocated;
-    int32_t ClassDistanceCode[ClassTableSize];
-    int32_t ClassCode[ClassTableSize];
-    int32_t TeamClassCode[ClassTableSize];
-    float ClassStartFee[ClassTableSize];
-    TeamRecord Teams[TeamTableSize];
-    ListHeader GroupHeaders[MaxGroups];
-    ArcherRecord Archers[ArcherTableSize];
+    TOURNAMENT_FILE_FIELDS(TOURNAMENT_FILE_MEMBER)
 };
+#undef TOURNAMENT_FILE_MEMBER
 
 enum class TournamentReadStatus { Ok, OldVersion, Damaged };
 
-// Copies the data model into `data` and back.
+// Copies every global of the list into `data`, and back.
 void CaptureTournamentData(TournamentFileData& data);
 void CommitTournamentData(const TournamentFileData& data);
 
 // Reads a tournament file from `device` into `data`. Damaged: the file is too short for
 // its header or ends before its group section or end section, a section is cut short, or
-// it holds a count or index outside the tables (groups 1..6, places 0..396 per group,
-// classes and team classes 0..199, rounds 0..4, team size 0..5, team entries 0..98, a
-// negative text length). A team member on a place outside 1..396 or in a group outside
-// 0..5 is emptied (place 0, group 0). Texts longer than their field are cut to it, and
-// every text read ends with a NUL in its last unit.
+// it holds a value outside the range the list above gives it (groups 1..6, places 0..396
+// per group, classes and team classes 0..199, rounds 0..4, team size 0..5), a team entry
+// outside 0..98 or a negative text length. A team member on a place outside 1..396 or in
+// a group outside 0..5 is emptied (place 0, group 0). Texts longer than their field are
+// cut to it, and every text read ends with a NUL in its last unit.
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& data);

@@ -1,8 +1,9 @@
 #include "entry/CheckIn.h"
 
 #include "data/AttendanceLog.h"
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 

@@ -1,7 +1,9 @@
 #include "entry/Correction.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/CountCaptions.h"
 
@@ -75,7 +77,7 @@ int StoreCorrectionCell(int row, int round, const QString& text)
     if (!values || round < 1 || round > 4)
         return 0;
     values[round - 1] = CorrectionCellValue(text);
-    const int sum = SumOverRounds(values);
+    const int sum = ClampedToInt(SumOverRounds(values));
     if (row == RowScore)
         CorrectionRecord().EnteredTotal = sum;
     DataModified = 1;

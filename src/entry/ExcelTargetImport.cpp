@@ -1,7 +1,7 @@
 #include "entry/ExcelTargetImport.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 

@@ -1,7 +1,10 @@
 #include "entry/NameList.h"
 
+#include "data/ArcherName.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 

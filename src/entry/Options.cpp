@@ -1,7 +1,7 @@
 #include "entry/Options.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/SettingsFile.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"

@@ -1,7 +1,7 @@
 #include "entry/ScoreEntry.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "entry/CountCaptions.h"
 

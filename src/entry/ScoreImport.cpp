@@ -1,8 +1,10 @@
 #include "entry/ScoreImport.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/TargetLabels.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 
 #include <QFile>
@@ -160,8 +162,8 @@ QString ScoreLineText(const QByteArray& piece)
 ScoreImportReport ImportScoreFile(const QString& path)
 {
     ScoreImportReport report;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
         return report;
     }

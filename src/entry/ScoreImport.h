@@ -42,12 +42,13 @@ struct ScoreImportReport {
     bool saved = false;
 };
 
-// Imports the score file at `path` into the records and saves the tournament file.
-// A file that cannot be opened is reported through FatalError ("Die Datei ... wurde nicht
-// gefunden.") and nothing is imported. Each line that names no place is reported through
-// FatalError with its text and the other lines are still imported; a line of white space
-// only is passed over. Each imported line sets that round's score and two counts of its
-// place and clears its hits; status, entered total and DataModified stay as they are.
-// After the file, the tournament file is saved and "Daten gespeichert" confirmed (only
-// when the save succeeded: a failed save has given its own "Fehler" box).
+// Imports the score file at `path` into the records and saves the tournament file. A file
+// that cannot be opened, or is no regular file (a FIFO, socket, device or folder), is
+// reported through FatalError ("Die Datei ... wurde nicht gefunden.") and nothing is
+// imported. Each line that names no place is reported through FatalError with its text and
+// the other lines are still imported; a line of white space only is passed over. Each
+// imported line sets that round's score and two counts of its place and clears its hits;
+// status, entered total and DataModified stay as they are. After the file, the tournament
+// file is saved and "Daten gespeichert" confirmed (only when the save succeeded: a failed
+// save has given its own "Fehler" box).
 ScoreImportReport ImportScoreFile(const QString& path);

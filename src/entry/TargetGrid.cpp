@@ -1,8 +1,12 @@
 #include "entry/TargetGrid.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 
 char16_t LastClub[36];
 char16_t LastClass[4];

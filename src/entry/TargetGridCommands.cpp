@@ -1,7 +1,10 @@
 #include "entry/TargetGridCommands.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "platform/MessageBoxes.h"
 

@@ -1,8 +1,10 @@
 #include "entry/Teams.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 
 #include <algorithm>
 

@@ -1,12 +1,13 @@
 #include "export/CertificateFiles.h"
 
+#include "data/ArcherName.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
-#include "results/ClassResults.h"
+#include "results/Rankings.h"
 #include "results/TeamResults.h"
 
 #include <QByteArray>
@@ -87,17 +88,15 @@ char CertSeparatorByte()
 
 bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevice& file, int group)
 {
-    std::vector<ResultKey> keys;
     std::vector<int> index;
     auto scan = [&](int g, int lastSlot) {
         for (int slot = 1; slot <= lastSlot; ++slot) {
             const int i = ArcherIndex(g, slot);
             const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText) != classCode || ArcherTotal(a) <= 0)
+            if (LeadingInt(a.ClassText) != classCode || SumOverRounds(a.RoundScore) <= 0)
                 continue;
             if (OutOfCompetitionScoring != 0 && a.Marker[0] != u' ')
                 continue;
-            keys.push_back(MakeResultKey(a));
             index.push_back(i);
         }
     };
@@ -108,10 +107,10 @@ bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevic
         for (int g = 1; g <= std::min<int>(GroupCount, MaxGroups); ++g)
             scan(g, SlotsPerGroup);
     }
-    const int n = static_cast<int>(keys.size());
+    const int n = static_cast<int>(index.size());
     if (n == 0)
         return true;
-    const std::vector<int> places = RankKeys(keys, index);
+    const std::vector<int> places = RankArchersByResult(index);
 
     const char s = CertSeparatorByte();
     const QByteArray classField = Field(QString::fromWCharArray(className), ClassNameField);
@@ -122,7 +121,7 @@ bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevic
         line += s;
         line += Field(ToQString(a.Club), ClubField);
         line += s;
-        line += RecordEnd(classField, s, ArcherTotal(a), places[static_cast<size_t>(p)]);
+        line += RecordEnd(classField, s, SumOverRounds(a.RoundScore), places[static_cast<size_t>(p)]);
         if (!WriteAll(file, line))
             return false;
     }

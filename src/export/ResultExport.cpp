@@ -1,7 +1,9 @@
 #include "export/ResultExport.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceWalk.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "export/CertificateFiles.h"
 #include "platform/FileDialogs.h"
@@ -78,6 +80,16 @@ int CompareCells(const XlsCell& a, const XlsCell& b)
     return a.latin1 < b.latin1 ? -1 : (a.latin1 > b.latin1 ? 1 : 0);
 }
 
+// The order of the sheet's rows, as the grid sorts its columns: the class number column
+// ascending, then the total column descending, cells compared as the grid compares them.
+// The sort is stable: equal rows keep the place order.
+bool SheetRowBefore(const std::vector<XlsCell>& x, const std::vector<XlsCell>& y)
+{
+    if (const int c = CompareCells(x[3], y[3]); c != 0)
+        return c < 0;
+    return CompareCells(x[5], y[5]) > 0;
+}
+
 platform::FileDialogRequest Request(const QString& filter, const QString& suffix, const QString& fileName)
 {
     platform::FileDialogRequest request;
@@ -100,26 +112,21 @@ bool ExportResultsText(const QString& path)
     const QChar s = QChar(static_cast<char16_t>(CertSeparatorByte()));
     QByteArray out;
     AppendUtf16(out, QStringLiteral("NAME%1VEREIN%1LAND%1KLASSE1%1KLASSE2%1RINGE\r\n").arg(s));
-    const int groups = std::clamp<int>(GroupCount, 0, MaxGroups);
-    for (int g = 1; g <= groups; ++g) {
-        for (int slot = 1; slot <= SlotsPerGroup; ++slot) {
-            if (!IsSlotOccupied(slot, g))
-                continue;
-            const ArcherRecord& a = Archers[ArcherIndex(g, slot)];
-            QString line = ToQString(a.Name);
-            line += s;
-            line += ToQString(a.Club);
-            line += s;
-            line += ToQString(a.Country);
-            line += s;
-            line += ToQString(a.ClassText);
-            line += s;
-            line += ClassNameOf(a);
-            line += s;
-            line += QString::number(SumOverRounds(a.RoundScore));
-            line += QStringLiteral("\r\n");
-            AppendUtf16(out, line);
-        }
+    for (int i : WalkAllGroups(PlaceRange::Whole, PlaceFilter::Occupied)) {
+        const ArcherRecord& a = Archers[i];
+        QString line = ToQString(a.Name);
+        line += s;
+        line += ToQString(a.Club);
+        line += s;
+        line += ToQString(a.Country);
+        line += s;
+        line += ToQString(a.ClassText);
+        line += s;
+        line += ClassNameOf(a);
+        line += s;
+        line += QString::number(ClampedToInt(SumOverRounds(a.RoundScore)));
+        line += QStringLiteral("\r\n");
+        AppendUtf16(out, line);
     }
     return WriteWhole(path, out);
 }
@@ -129,24 +136,13 @@ XlsRows ResultSheetRows()
     XlsRows rows;
     rows.push_back({Label(QStringLiteral("NAME")), Label(QStringLiteral("VEREIN")), Label(QStringLiteral("LAND")),
                     Label(QStringLiteral("KLASSE1")), Label(QStringLiteral("KLASSE2")), Label(QStringLiteral("RINGE"))});
-    const int groups = std::clamp<int>(GroupCount, 0, MaxGroups);
-    for (int g = 1; g <= groups; ++g) {
-        const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
-        for (int slot = 1; slot <= count; ++slot) {
-            const ArcherRecord& a = Archers[ArcherIndex(g, slot)];
-            if (a.Status <= 0)
-                continue;
-            rows.push_back({Label(ToQString(a.Name)), Label(ToQString(a.Club)), Label(ToQString(a.Country)),
-                            LabelOrNumber(ToQString(a.ClassText)), Label(ClassNameOf(a)),
-                            LabelOrNumber(QString::number(SumOverRounds(a.RoundScore)))});
-        }
+    for (int i : WalkAllGroups(PlaceRange::InUse, PlaceFilter::Registered)) {
+        const ArcherRecord& a = Archers[i];
+        rows.push_back({Label(ToQString(a.Name)), Label(ToQString(a.Club)), Label(ToQString(a.Country)),
+                        LabelOrNumber(ToQString(a.ClassText)), Label(ClassNameOf(a)),
+                        LabelOrNumber(QString::number(ClampedToInt(SumOverRounds(a.RoundScore))))});
     }
-    // Class number ascending, then total descending; equal rows keep the place order.
-    std::stable_sort(rows.begin() + 1, rows.end(), [](const auto& x, const auto& y) {
-        if (const int c = CompareCells(x[3], y[3]); c != 0)
-            return c < 0;
-        return CompareCells(x[5], y[5]) > 0;
-    });
+    std::stable_sort(rows.begin() + 1, rows.end(), SheetRowBefore);
     return rows;
 }
 
@@ -216,9 +212,9 @@ void RunListToHtml()
         return;
     // The list is read before the page's name is asked for: a list that cannot be read
     // ends the action at once.
-    QFile list(listPath);
+    QFile list;
     QByteArray text;
-    if (list.open(QIODevice::ReadOnly))
+    if (platform::OpenRegularFileForReading(list, listPath))
         text = list.readAll();
     if (!list.isOpen() || list.error() != QFileDevice::NoError) {
         platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(listPath));

@@ -227,8 +227,8 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
                 b.append(reinterpret_cast<const char*>(bytes), 8);
                 Record(sheet, 0x0203, b);  // NUMBER
             } else if (row[c].latin1.empty()) {
-                // An empty text is a blank cell: FreeXL refuses a workbook with an empty
-                // shared string.
+                // An empty text is a blank cell, as Excel writes one, not a shared
+                // string.
                 Record(sheet, 0x0201, b);  // BLANK
             } else {
                 Put32(b, stringIndex[r][c]);

@@ -1,8 +1,9 @@
 #include "main/OldFormatConversion.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/OldFormatImport.h"
+#include "data/PlaceTests.h"
 #include "data/StatusPanels.h"
 #include "data/TournamentFile.h"
 #include "main/MainDialogs.h"

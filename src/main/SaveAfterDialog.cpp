@@ -1,7 +1,10 @@
 #include "main/SaveAfterDialog.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/ListHeaderCopy.h"
+#include "data/PlaceTests.h"
+#include "data/TextFields.h"
 #include "data/TournamentFile.h"
 #include "main/Settings.h"
 #include "platform/ProgramEnd.h"

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/StatusPanels.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 
@@ -42,8 +43,10 @@ int InitProgram()
     LastFileLineRead = false;
     LastFile = QStringLiteral(" ");
 
-    QFile settings(SettingsFilePath());
-    if (settings.open(QIODevice::ReadOnly)) {
+    // A settings file that is no regular file (a FIFO would hold the start for ever) counts
+    // as missing, like one that cannot be read.
+    QFile settings;
+    if (platform::OpenRegularFileForReading(settings, SettingsFilePath())) {
         ReadSettingsText(settings.readAll());
         settings.close();
         if (!QFileInfo(DataDir).isDir())

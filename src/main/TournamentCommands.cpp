@@ -1,16 +1,22 @@
 #include "main/TournamentCommands.h"
 
 #include "data/AttendanceLog.h"
+#include "data/ClassTables.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/ListHeaderCopy.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 #include "tables/TableSets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -42,8 +48,7 @@ QString WithTournamentSuffix(const QString& path)
 
 bool IsExistingFile(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return !platform::NoFileAt(path);
 }
 
 bool SamePath(const QString& a, const QString& b)
@@ -90,11 +95,15 @@ bool Failed()
 bool FileWillLoad(const QString& path)
 {
     auto data = std::make_unique<TournamentFileData>();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && ReadTournamentData(file, *data) == TournamentReadStatus::Ok)
+    QFile file;
+    if (platform::OpenRegularFileForReading(file, path) && ReadTournamentData(file, *data) == TournamentReadStatus::Ok)
         return true;
     const int32_t dbsv3d = Dbsv3dScoring;
-    LoadTournamentFile(path);
+    // The reader counts only a regular file as a file; a FIFO, socket or device under the
+    // chosen name is refused here like a file that cannot be read.
+    if (LoadTournamentFile(path) == LoadNoFile)
+        platform::Messages().Error(
+            QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
     Dbsv3dScoring = dbsv3d;
     return false;
 }

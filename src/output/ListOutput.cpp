@@ -1,7 +1,7 @@
 #include "output/ListOutput.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "output/ListWindow.h"
 #include "output/PrintedLine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the first sheet of an Excel workbook (.xls) as a table of texts, through a
-// replaceable reader (FreeXL in the program, a double in tests). Writing a sheet of texts
+// replaceable reader (our own in the program, a double in tests). Writing a sheet of texts
 // is export/SheetWorkbook.h.
 #include <QString>
 #include <map>
@@ -20,12 +20,17 @@ public:
 };
 
 ExcelReader& Excel();
-// nullptr restores the FreeXL reader.
+// nullptr restores the workbook reader.
 void SetExcelReader(ExcelReader* reader);
 
-// The FreeXL reader: numbers as decimal texts (whole numbers without ".0"), dates and times
-// as FreeXL gives them, empty cells as empty texts.
-class FreeXlReader : public ExcelReader {
+// The reader of Excel 97-2003 (BIFF8) and Excel 5/95 (BIFF5/7) workbooks: the workbook
+// stream of the compound file, then its first sheet (platform/BiffSheet.h). Numbers as
+// decimal texts (whole numbers without ".0"), numbers formatted as dates or times as
+// "YYYY-MM-DD" and "HH:MM:SS", formulas by their saved results, empty cells as empty texts.
+// Anything else (Excel 2 to 4, .xlsx, a text file, a damaged or encrypted workbook, a path
+// that names no regular file) is refused with "Die Datei <path> kann nicht gelesen werden
+// (keine Excel-Arbeitsmappe?)", a missing file with "Die Datei <path> ist nicht vorhanden".
+class XlsReader : public ExcelReader {
 public:
     bool ReadFirstSheet(const QString& path, SheetTexts& cells, QString& error) override;
 };

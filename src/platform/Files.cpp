@@ -111,12 +111,21 @@ bool CommitDurably(QSaveFile& file)
     return file.commit() && SyncFolderOf(file.fileName());
 }
 
-bool OpenRegularFileForReading(QFile& file, const QString& path)
+bool NoFileAt(const QString& path)
 {
-    // O_NONBLOCK makes the open itself return at once for a FIFO without a writer; the type
-    // is then checked on the opened descriptor, so a file swapped in between cannot slip by.
+    const QFileInfo info(path);
+    return !info.exists() || info.isDir();
+}
+
+namespace {
+
+// Opens with O_NONBLOCK, so that the open returns at once for a FIFO, then takes the file
+// only when the opened descriptor is a regular file (a file swapped in between cannot slip
+// by) and makes it blocking again for the ordinary reads and writes.
+bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode)
+{
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     struct stat info;
@@ -124,13 +133,26 @@ bool OpenRegularFileForReading(QFile& file, const QString& path)
         ::close(fd);
         return false;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0
+        || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool OpenRegularFileForReading(QFile& file, const QString& path)
+{
+    return OpenRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly);
+}
+
+bool OpenRegularFileForAppending(QFile& file, const QString& path)
+{
+    // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO).
+    return OpenRegularFile(file, path, O_WRONLY | O_APPEND | O_CREAT, QIODevice::WriteOnly | QIODevice::Append);
 }
 
 }  // namespace platform

@@ -32,11 +32,21 @@ bool SyncFolderOf(const QString& path);
 // the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
 bool CommitDurably(QSaveFile& file);
 
+// Whether the readers take `path` as "no file": nothing stands there, or a folder does.
+// Anything else is opened with OpenRegularFileForReading, which refuses a FIFO, socket or
+// device the way it refuses a file that cannot be read.
+bool NoFileAt(const QString& path);
+
 // Opens `path` for reading only when it names a regular file. A FIFO, socket, device or
 // folder is refused without waiting: a FIFO opened the plain way blocks until somebody
 // writes to it, and the program would stop answering. Returns false (and leaves `file`
 // closed) when the path is missing, unreadable or not a regular file.
 bool OpenRegularFileForReading(QFile& file, const QString& path);
+
+// Opens `path` for appending, creating it when it is missing, only when it is (or becomes) a
+// regular file; never waits: a FIFO opened the plain way for writing blocks until somebody
+// reads it. Returns false (and leaves `file` closed) when it cannot be opened so.
+bool OpenRegularFileForAppending(QFile& file, const QString& path);
 
 // The system calls behind the functions above. Tests replace them (and restore
 // DefaultFileCalls() after) to play a file system that refuses RENAME_NOREPLACE or hard

@@ -3,6 +3,8 @@
 // compound file. Free of Qt and glib: the compound file is read in its own glib-only unit.
 #include <string>
 
-// Reads the stream "Workbook" (or "Book", as older versions name it) from the bytes of a
-// compound file. False when the bytes are no compound file or hold no such stream.
+// Reads the workbook stream from the bytes of a compound file: "Workbook" (as Excel 97 and
+// later name it) when there is one, else "Book" (Excel 5 and 95). A file that holds both, as
+// Excel 97 could write for Excel 5, is read from "Workbook" alone. False when the bytes are
+// no compound file or hold neither stream.
 bool ReadWorkbookStream(const std::string& file, std::string& stream);

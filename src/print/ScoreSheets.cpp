@@ -1,7 +1,8 @@
 #include "print/ScoreSheets.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "platform/MessageBoxes.h"
 #include "print/BlankScoreSheets.h"

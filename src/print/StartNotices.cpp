@@ -1,11 +1,14 @@
 #include "print/StartNotices.h"
 
-#include "data/Helpers.h"
+#include "data/ClassTables.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
 #include "data/StartCardCode.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "print/Barcode.h"
-#include "results/ClubNameFeeLists.h"
+#include "results/PlaceOrders.h"
 
 #include <algorithm>
 #include <cstdarg>

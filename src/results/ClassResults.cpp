@@ -1,7 +1,7 @@
 #include "results/ClassResults.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListColumns.h"
 #include "results/ListText.h"
@@ -86,21 +86,14 @@ const ListLayout ClassResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"}
 
 namespace {
 
-bool TwoRound3d()
-{
-    return Dbsv3dScoring == 1 && RoundCount == 2;
-}
-
 void Line(const std::wstring& text, int op)
 {
     ListOutput(text.c_str(), 1, op);
 }
 
-const ClassPlacesIndex* activeIndex = nullptr;
-
 }  // namespace
 
-ClassPlacesIndex::ClassPlacesIndex() : previous(activeIndex)
+ClassPlacesIndex::ClassPlacesIndex()
 {
     int firstGroup = 0;
     int lastGroup = 0;
@@ -109,16 +102,10 @@ ClassPlacesIndex::ClassPlacesIndex() : previous(activeIndex)
         const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
         for (int slot = 1; slot <= count; ++slot) {
             const int i = ArcherIndex(g, slot);
-            if (ExactSumOverRounds(Archers[i].RoundScore) > 0)
+            if (SumOverRounds(Archers[i].RoundScore) > 0)
                 byClass[ClassNumberOf(Archers[i].ClassText)].push_back(i);
         }
     }
-    activeIndex = this;
-}
-
-ClassPlacesIndex::~ClassPlacesIndex()
-{
-    activeIndex = previous;
 }
 
 const std::vector<int>& ClassPlacesIndex::Places(int classCode) const
@@ -126,41 +113,6 @@ const std::vector<int>& ClassPlacesIndex::Places(int classCode) const
     static const std::vector<int> none;
     const auto it = byClass.find(classCode);
     return it == byClass.end() ? none : it->second;
-}
-
-int64_t ArcherTotal(const ArcherRecord& archer)
-{
-    return ExactSumOverRounds(archer.RoundScore);
-}
-
-ResultKey MakeResultKey(const ArcherRecord& archer)
-{
-    ResultKey key;
-    key.total = ExactSumOverRounds(archer.RoundScore);
-    key.hits = ExactSumOverRounds(archer.RoundHits);
-    if (TwoRound3d()) {
-        key.countA = archer.RoundScore[1];
-        key.countB = archer.RoundCountA[0];
-    } else {
-        key.countA = ExactSumOverRounds(archer.RoundCountA);
-        key.countB = ExactSumOverRounds(archer.RoundCountB);
-    }
-    return key;
-}
-
-void AssignPlaces(const ResultKey keys[], int n, int places[])
-{
-    for (int p = 0; p < n; ++p)
-        places[p] = p == 0 || keys[p] != keys[p - 1] ? p + 1 : places[p - 1];
-}
-
-std::vector<int> RankKeys(std::vector<ResultKey>& keys, std::vector<int>& index)
-{
-    const int n = static_cast<int>(keys.size());
-    ShellSortDescending(keys.data(), index.data(), n);
-    std::vector<int> places(static_cast<size_t>(n));
-    AssignPlaces(keys.data(), n, places.data());
-    return places;
 }
 
 std::wstring ClassCountsHeading()
@@ -176,7 +128,7 @@ std::wstring ClassCountsHeading()
     case 20: heading += L" 20"; break;
     default: break;
     }
-    if (TwoRound3d()) {
+    if (TwoRound3dScoring()) {
         heading += L"    GES.";
         return heading;
     }
@@ -193,6 +145,12 @@ std::wstring ClassCountsHeading()
 
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker)
 {
+    return PrintClassResults(className, classCode, distanceText, marker, ClassPlacesIndex());
+}
+
+int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker,
+                      const ClassPlacesIndex& places)
+{
     // 1. Layout by the list font.
     if (ListFont == 0)
         ActiveListLayout = ClassResultCourierLayout;
@@ -200,37 +158,18 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
         UseResultListFont(ClassResultLayout);
     const ListLayout resultLayout = ActiveListLayout;
 
-    // 2.-4. The archers of the class who have scored, in group and place order.
-    std::vector<ResultKey> keys;
+    // 2.-4. The archers of the class who have scored, in group and place order; with
+    // out-of-competition scoring only those whose marker is `marker`.
     std::vector<int> index;
-    auto take = [&](int i) {
-        const ArcherRecord& a = Archers[i];
-        if (ClassNumberOf(a.ClassText) != classCode || ExactSumOverRounds(a.RoundScore) <= 0)
-            return;
-        if (OutOfCompetitionScoring != 0 && static_cast<wchar_t>(a.Marker[0]) != marker)
-            return;
-        keys.push_back(MakeResultKey(a));
-        index.push_back(i);
-    };
-    if (activeIndex) {
-        for (int i : activeIndex->Places(classCode))
-            take(i);
-    } else {
-        int firstGroup = 0;
-        int lastGroup = 0;
-        ListedGroups(ListAllGroups != 0, firstGroup, lastGroup);
-        for (int g = firstGroup; g <= lastGroup; ++g) {
-            const int count = std::clamp<int>(GroupArcherCount[g - 1], 0, SlotsPerGroup);
-            for (int slot = 1; slot <= count; ++slot)
-                take(ArcherIndex(g, slot));
-        }
-    }
-    const int n = static_cast<int>(keys.size());
+    for (int i : places.Places(classCode))
+        if (OutOfCompetitionScoring == 0 || static_cast<wchar_t>(Archers[i].Marker[0]) == marker)
+            index.push_back(i);
+    const int n = static_cast<int>(index.size());
     if (n == 0)
         return 0;
 
     // 5. Ranking.
-    const std::vector<int> places = RankKeys(keys, index);
+    const std::vector<int> ranks = RankArchersByResult(index);
 
     // 6. Output.
     const bool screen = OutputMedium == MediumScreen;
@@ -258,20 +197,21 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     ClassResultRow row;
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
-        row.place = places[static_cast<size_t>(p)];
+        row.place = ranks[static_cast<size_t>(p)];
         row.label = RecordText(a.TargetLabel);
         row.name = RecordText(a.Name);
         row.club = RecordText(a.Club);
         row.country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
         std::copy(std::begin(a.RoundScore), std::end(a.RoundScore), row.rounds);
-        row.hits = ExactSumOverRounds(a.RoundHits);
-        row.countA = ExactSumOverRounds(a.RoundCountA);
-        row.countB = ExactSumOverRounds(a.RoundCountB);
-        if (TwoRound3d()) {
+        // Round scores (0 as blanks) and sums wider than their columns keep all their digits.
+        row.hits = SumOverRounds(a.RoundHits);
+        row.countA = SumOverRounds(a.RoundCountA);
+        row.countB = SumOverRounds(a.RoundCountB);
+        if (TwoRound3dScoring()) {
             row.countA = a.RoundCountA[0];
             row.countB = 0;
         }
-        row.total = ExactSumOverRounds(a.RoundScore);
+        row.total = SumOverRounds(a.RoundScore);
         SendColumnLine(columns, row, resultLayout, screen ? ListOpLine : ListOpLineAlt);
     }
     ListOutput(nullptr, 0, ListOpEndBlock);

@@ -1,10 +1,14 @@
 #include "results/ClubCountryResults.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/PlaceWalk.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "output/ListOutput.h"
 #include "output/ListColumns.h"
 #include "results/ListText.h"
+#include "results/PlaceOrders.h"
 
 #include <algorithm>
 #include <span>
@@ -72,39 +76,10 @@ std::u16string_view CountryOf(int index)
     return {a.Country, TextLength(a.Country, 3)};
 }
 
+// The total in the list's int column.
 int TotalOf(int index)
 {
-    return SumOverRounds(Archers[index].RoundScore);
-}
-
-template <typename KeyOf>
-void SortSlotsByKeyAndTotal(int slots[], int n, KeyOf keyOf)
-{
-    auto before = [&](int x, int y) {
-        const auto kx = keyOf(x);
-        const auto ky = keyOf(y);
-        if (kx != ky)
-            return kx < ky;
-        return TotalOf(x) > TotalOf(y);
-    };
-    for (int gap = n / 2; gap >= 1; gap /= 2)
-        for (int i = gap; i < n; ++i)
-            for (int j = i; j >= gap && before(slots[j], slots[j - gap]); j -= gap)
-                std::swap(slots[j], slots[j - gap]);
-}
-
-// The registered places of groups 1 to GroupCount.
-std::vector<int> RegisteredPlaces(bool wholeGroups)
-{
-    std::vector<int> slots;
-    const int groups = std::clamp(GroupCount, 0, MaxGroups);
-    for (int g = 1; g <= groups; ++g) {
-        const int n = wholeGroups ? SlotsPerGroup : ClampedSlotCount(GroupArcherCount[g - 1]);
-        for (int slot = 1; slot <= n; ++slot)
-            if (Archers[ArcherIndex(g, slot)].Status > 0)
-                slots.push_back(ArcherIndex(g, slot));
-    }
-    return slots;
+    return ClampedToInt(SumOverRounds(Archers[index].RoundScore));
 }
 
 // Prints the sorted places in blocks of equal key, each after an empty line: the key shows
@@ -145,21 +120,11 @@ const ListLayout CountryResultLayout = ColumnLayout<PlaceResultRow>(CountryResul
 
 const ListLayout ClubResultLayout = ColumnLayout<PlaceResultRow>(ClubResultColumns, 1, 8);
 
-void SortSlotsByClubAndTotal(int slots[], int n)
-{
-    SortSlotsByKeyAndTotal(slots, n, ClubOf);
-}
-
-void SortSlotsByCountryAndTotal(int slots[], int n)
-{
-    SortSlotsByKeyAndTotal(slots, n, CountryOf);
-}
-
 int PrintClubResults()
 {
     // The font by ListFont; there is no Courier form of this list.
     UseResultListFont(ClubResultLayout);
-    std::vector<int> slots = RegisteredPlaces(false);
+    std::vector<int> slots = WalkAllGroups(PlaceRange::InUse, PlaceFilter::Registered);
     SortSlotsByClubAndTotal(slots.data(), static_cast<int>(slots.size()));
     PrintBlocks(slots, ClubOf, ClubResultColumns);
     return 0;
@@ -168,7 +133,7 @@ int PrintClubResults()
 int PrintCountryResults()
 {
     UseResultListFont(CountryResultLayout);
-    std::vector<int> slots = RegisteredPlaces(true);
+    std::vector<int> slots = WalkAllGroups(PlaceRange::Whole, PlaceFilter::Registered);
     SortSlotsByCountryAndTotal(slots.data(), static_cast<int>(slots.size()));
     PrintBlocks(slots, CountryOf, CountryResultColumns);
     return 0;

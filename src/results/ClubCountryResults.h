@@ -13,11 +13,6 @@ int PrintCountryResults();
 std::wstring ClubResultRowFormat();
 std::wstring CountryResultRowFormat();
 
-// Orders Archers indices by club (country) ascending in UTF-16 code units, then by total
-// descending; a Shell sort, so the order of equal entries is the one it leaves.
-void SortSlotsByClubAndTotal(int slots[], int n);
-void SortSlotsByCountryAndTotal(int slots[], int n);
-
 // 1 + the highest team index whose name or team-class text is not blank; 0 when none.
 int CountTeamsInUse();
 

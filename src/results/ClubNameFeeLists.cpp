@@ -1,11 +1,13 @@
 #include "results/ClubNameFeeLists.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceWalk.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListColumns.h"
 #include "results/ListText.h"
+#include "results/PlaceOrders.h"
 
 #include <algorithm>
 #include <span>
@@ -84,35 +86,6 @@ template <size_t N> std::u16string_view View(const char16_t (&text)[N])
     return std::u16string_view(text, TextLength(text, N));
 }
 
-// Whether place a sorts before place b in the club order.
-bool ClubOrderBefore(int a, int b, int byCountry)
-{
-    const ArcherRecord& x = Archers[a];
-    const ArcherRecord& y = Archers[b];
-    if (byCountry) {
-        const int c = View(x.Country).compare(View(y.Country));
-        if (c != 0)
-            return c < 0;
-    }
-    const int c = View(x.Club).compare(View(y.Club));
-    if (c != 0)
-        return c < 0;
-    return a < b;
-}
-
-// The Shell sort both list orders use: gaps n/2, n/4 .. 1; an entry moves back while the
-// pair is not yet in order (`inOrder(earlier, later)` false).
-template <typename InOrder> void ShellSort(int slots[], int n, InOrder inOrder)
-{
-    for (int gap = n / 2; gap > 0; gap /= 2)
-        for (int i = gap; i < n; ++i)
-            for (int j = i - gap; j >= 0; j -= gap) {
-                if (inOrder(j, j + gap))
-                    break;
-                std::swap(slots[j], slots[j + gap]);
-            }
-}
-
 void Line(const std::wstring& text)
 {
     ListOutput(text.c_str(), 1, ListOpLine);
@@ -170,86 +143,12 @@ const ListLayout NameListLayout = ColumnLayout<PlaceRow>(NameListColumns, 1, 10)
 const ListLayout StartFeeListLayout = ColumnLayout<PlaceRow>(StartFeeListColumns, 2, 10);
 const ListLayout StartFeeInvoiceLayout = ColumnLayout<PlaceRow>(StartFeeInvoiceColumns, 1, 10);
 
-void SortSlotsByClub(int slots[], int n, int byCountry)
-{
-    ShellSort(slots, n, [&](int earlier, int later) { return ClubOrderBefore(slots[earlier], slots[later], byCountry); });
-}
-
-void NameSortKey(char16_t key[NameSortKeySize], const char16_t name[])
-{
-    int k = 0;
-    for (int i = 0; i < NameSortKeyMaxName && name[i] != 0; ++i) {
-        const char16_t c = name[i];
-        const char16_t* pair = nullptr;
-        switch (c) {
-        case u'Ä':
-        case u'ä':
-            pair = u"ae";
-            break;
-        case u'Ö':
-        case u'ö':
-            pair = u"oe";
-            break;
-        case u'Ü':
-        case u'ü':
-            pair = u"ue";
-            break;
-        case u'ß':
-            pair = u"sz";
-            break;
-        default:
-            break;
-        }
-        if (pair) {
-            key[k++] = pair[0];
-            key[k++] = pair[1];
-        } else {
-            key[k++] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-        }
-    }
-    key[k] = 0;
-}
-
-void SortSlotsByName(int slots[], int n)
-{
-    if (n < 2)
-        return;
-    std::vector<std::u16string> keys(static_cast<size_t>(n));
-    std::vector<int> keyOf(static_cast<size_t>(n));  // position -> index into keys
-    for (int i = 0; i < n; ++i) {
-        char16_t key[NameSortKeySize];
-        const ArcherRecord& a = Archers[slots[i]];
-        char16_t name[NameSortKeyMaxName + 1] = {};
-        std::copy_n(a.Name, std::min<size_t>(TextLength(a.Name, std::size(a.Name)), NameSortKeyMaxName), name);
-        NameSortKey(key, name);
-        keys[static_cast<size_t>(i)] = key;
-        keyOf[static_cast<size_t>(i)] = i;
-    }
-    // Sort the key positions alongside the slots; a pair stops moving only when the later
-    // key compares strictly above the earlier one, so equal keys are swapped.
-    for (int gap = n / 2; gap > 0; gap /= 2)
-        for (int i = gap; i < n; ++i)
-            for (int j = i - gap; j >= 0; j -= gap) {
-                if (keys[static_cast<size_t>(keyOf[j + gap])] > keys[static_cast<size_t>(keyOf[j])])
-                    break;
-                std::swap(slots[j], slots[j + gap]);
-                std::swap(keyOf[j], keyOf[j + gap]);
-            }
-}
-
 std::vector<int> ListPlaces(int allGroups)
 {
     int first = 0;
     int last = 0;
     ListedGroups(allGroups != 0, first, last);
-    std::vector<int> places;
-    for (int g = first; g <= last; ++g) {
-        const int n = ClampedSlotCount(GroupArcherCount[g - 1]);
-        for (int slot = 1; slot <= n; ++slot)
-            if (Archers[ArcherIndex(g, slot)].Status > 0)
-                places.push_back(ArcherIndex(g, slot));
-    }
-    return places;
+    return WalkPlaces(first, last, PlaceRange::InUse, PlaceFilter::Registered);
 }
 
 std::vector<ClubRow> ClubRows()

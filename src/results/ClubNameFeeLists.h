@@ -1,27 +1,12 @@
 #pragma once
 // The participant lists sorted by club or by name: "Vereinsliste", "Namensliste", the
-// start-fee list of all clubs and the start-fee invoices per club, with the sorts they (and
-// the start notices) use.
+// start-fee list of all clubs and the start-fee invoices per club.
 #include "output/ListOutput.h"
 
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Sorts n indices into Archers in place: by country (byCountry set), then club, then index,
-// all ascending; texts by UTF-16 code units.
-void SortSlotsByClub(int slots[], int n, int byCountry);
-
-// Room for the sort key of a name of up to 40 characters, with its NUL.
-constexpr int NameSortKeySize = 81;
-constexpr int NameSortKeyMaxName = 40;
-// The key by which names sort: umlauts written out ("ä" as "ae", "ß" as "sz"), A..Z in
-// lower case, everything else as it is. Reads at most 40 characters of the name.
-void NameSortKey(char16_t key[NameSortKeySize], const char16_t name[]);
-// Sorts n indices into Archers in place by the keys of their names. Places with equal keys
-// keep the order that the sort gives them.
-void SortSlotsByName(int slots[], int n);
 
 // The indices into Archers of the places with a status above 0: of the current group
 // (allGroups 0) or of all groups (1), in group and slot order.

@@ -1,11 +1,16 @@
 #include "results/DoubleRound.h"
 
-#include "data/Helpers.h"
+#include "data/ClassTables.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "output/ListColumns.h"
+#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "results/ListText.h"
+#include "results/Rankings.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +18,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cwchar>
-#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,18 +64,6 @@ const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"}
 
 namespace {
 
-// Scores of a file can hold any value; sum them without overflow.
-int64_t Total(const ArcherRecord& a)
-{
-    return static_cast<int64_t>(a.RoundScore[0]) + a.RoundScore[1] + a.RoundScore[2] + a.RoundScore[3];
-}
-
-int32_t ToInt32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 // Name and club, each up to its NUL, as one lookup text.
 std::u16string NameAndClub(const ArcherRecord& a)
 {
@@ -93,19 +85,14 @@ void Line(const std::wstring& text)
 
 }  // namespace
 
-DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2)
-{
-    return {total1 + total2, std::max(total1, total2), std::min(total1, total2)};
-}
-
 int ReadOtherTournamentTotals(const QString& path)
 {
     std::fill(std::begin(OtherRoundTotal), std::end(OtherRoundTotal), 0);
-    if (!QFileInfo(path).isFile())
+    if (platform::NoFileAt(path))
         return OtherTotalsNoFile;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::OpenRegularFileForReading(file, path)) {
         platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
                                        .arg(QDir::toNativeSeparators(path)));
         return OtherTotalsRefused;
@@ -138,7 +125,7 @@ int ReadOtherTournamentTotals(const QString& path)
             const ArcherRecord& a = other->Archers[ArcherIndex(g, slot)];
             const auto found = firstPlace.find(NameAndClub(a));
             if (found != firstPlace.end())
-                OtherRoundTotal[found->second] = ToInt32(Total(a));
+                OtherRoundTotal[found->second] = ClampedToInt(SumOverRounds(a.RoundScore));
         }
     }
     return OtherTotalsRead;
@@ -175,7 +162,6 @@ std::vector<int> ClassCodesOfItems(const QStringList& items)
 void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
 {
     // 1.-2. The archers of the classes, class by class, with a total in both tournaments.
-    std::vector<DoubleRoundKey> keys;
     std::vector<int> index;
     const int entries = OpenTournamentEntries();
     for (int k = 0; k < n; ++k) {
@@ -183,20 +169,17 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
             const ArcherRecord& a = Archers[i];
             if (LeadingInt(a.ClassText, std::size(a.ClassText)) != classCodes[k])
                 continue;
-            const int64_t t1 = Total(a);
-            const int64_t t2 = OtherRoundTotal[i];
-            if (t1 <= 0 || t2 <= 0)
+            if (SumOverRounds(a.RoundScore) <= 0 || OtherRoundTotal[i] <= 0)
                 continue;
-            keys.push_back(MakeDoubleRoundKey(t1, t2));
             index.push_back(i);
         }
     }
-    const int count = static_cast<int>(keys.size());
+    const int count = static_cast<int>(index.size());
     if (count == 0)
         return;
-    ShellSortDescending(keys.data(), index.data(), count);
+    const std::vector<int> places = RankArchersByBothTotals(index, OtherRoundTotal);
 
-    // 4. The list; the place is the running position, equal keys do not share it.
+    // 4. The list.
     Line(L"");
     const std::wstring titleText = title ? title : L"";
     ActiveListLayout = DoubleRoundTitleLayout;
@@ -209,10 +192,10 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
     DoubleRoundRow row;
     for (int p = 0; p < count; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
-        row.place = p + 1;
+        row.place = places[static_cast<size_t>(p)];
         row.name = ToWide(a.Name);
         row.club = ToWide(a.Club);
-        row.first = Total(a);
+        row.first = SumOverRounds(a.RoundScore);
         row.second = OtherRoundTotal[index[static_cast<size_t>(p)]];
         SendColumnLine(columns, row, DoubleRoundLayout, ListOpLine);
     }

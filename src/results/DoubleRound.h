@@ -5,26 +5,16 @@
 // chosen set of classes. Nothing of the open tournament is changed.
 #include "data/Globals.h"
 #include "output/ListOutput.h"
+#include "results/Rankings.h"
 
 #include <QString>
 #include <QStringList>
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The second tournament's total of the archer at each Archers entry; 0 when none was found.
 extern int32_t OtherRoundTotal[ArcherTableSize];
-
-// Ranking key of the double round: the sum of both totals, then the larger, then the smaller
-// one, all descending. Compared by value, so totals past four digits still rank correctly.
-struct DoubleRoundKey {
-    int64_t sum = 0;
-    int64_t larger = 0;
-    int64_t smaller = 0;
-    auto operator<=>(const DoubleRoundKey&) const = default;
-};
-DoubleRoundKey MakeDoubleRoundKey(int64_t total1, int64_t total2);
 
 extern const ListLayout DoubleRoundLayout;
 extern const ListLayout DoubleRoundTitleLayout;
@@ -38,10 +28,11 @@ enum OtherTotalsResult { OtherTotalsRead = 0, OtherTotalsNoFile = 1, OtherTotals
 // Reads the totals of the tournament file at `path` into OtherRoundTotal. Every total is
 // set to 0 first, whatever follows, so totals of a file read earlier never mix in.
 //  OtherTotalsRead (0):    the file is read.
-//  OtherTotalsNoFile (1):  there is no file at `path`.
+//  OtherTotalsNoFile (1):  there is no file at `path` (nothing, or a folder).
 //  OtherTotalsRefused (2): a file of an older version has ended the program through
-//                          FatalError; a file that cannot be read, or a damaged, truncated
-//                          or foreign one, has been reported in a "Fehler" box.
+//                          FatalError; a file that cannot be read (a FIFO, socket or
+//                          device among them), or a damaged, truncated or foreign one, has
+//                          been reported in a "Fehler" box.
 int ReadOtherTournamentTotals(const QString& path);
 
 // The file read for a chosen path: its extension (whatever it was) becomes ".td8", so a

@@ -1,9 +1,10 @@
 #include "results/FinalBracket.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "results/ListText.h"
+#include "results/Rankings.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -40,34 +41,22 @@ int BracketSeedOrder(int places, int position)
     }
 }
 
-ResultKey FinalBracketKey(const ArcherRecord& archer)
-{
-    ResultKey key;
-    key.total = ExactSumOverRounds(archer.RoundScore);
-    key.hits = ExactSumOverRounds(archer.RoundHits);
-    key.countA = ExactSumOverRounds(archer.RoundCountA);
-    key.countB = ExactSumOverRounds(archer.RoundCountB);
-    return key;
-}
-
 void PrintFinalBracket(int places, int medium, const std::vector<int>& classCodes)
 {
     // 2. The archers with a score in the chosen classes, in all groups.
-    std::vector<ResultKey> keys;
     std::vector<int> index;
     const int entries = std::clamp(GroupCount, 0, MaxGroups) * SlotsPerGroup;
     for (int code : classCodes) {
         for (int i = 1; i <= entries; ++i) {
             const ArcherRecord& a = Archers[i];
-            if (LeadingInt(a.ClassText, std::size(a.ClassText)) != code || ExactSumOverRounds(a.RoundScore) <= 0)
+            if (LeadingInt(a.ClassText, std::size(a.ClassText)) != code || SumOverRounds(a.RoundScore) <= 0)
                 continue;
-            keys.push_back(FinalBracketKey(a));
             index.push_back(i);
         }
     }
-    // 3. The rank is the position in the sorted order; equal keys get different ranks.
-    const int candidates = static_cast<int>(keys.size());
-    ShellSortDescending(keys.data(), index.data(), candidates);
+    // 3. The rank is the position in the seeding order.
+    SeedArchersForBracket(index);
+    const int candidates = static_cast<int>(index.size());
 
     // 4.-5. The bracket; without any candidate there is none, not even of free passes.
     ActiveListLayout = FinalBracketLayout;

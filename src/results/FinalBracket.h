@@ -2,7 +2,6 @@
 // The first round of a knock-out final: the archers of the chosen classes ranked by their
 // qualification score and paired by seed, with free passes where the field is not full.
 #include "output/ListOutput.h"
-#include "results/ClassResults.h"
 
 #include <vector>
 
@@ -11,10 +10,6 @@
 int BracketSeedOrder(int places, int position);
 
 extern const ListLayout FinalBracketLayout;
-
-// The ranking key of the bracket: total, hits and the two extra counts, always as sums over
-// the rounds (no two-round 3D rule); out-of-competition archers rank with the others.
-ResultKey FinalBracketKey(const ArcherRecord& archer);
 
 // Prints the bracket of `places` positions for the classes `classCodes` (in the order
 // chosen) into the output the caller has opened, then ends the list and closes the output.

@@ -1,6 +1,7 @@
 #include "results/ListText.h"
 
-#include "data/Helpers.h"
+#include "data/ClassTables.h"
+#include "data/Globals.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 
@@ -17,11 +18,6 @@ std::wstring ListLine(const wchar_t* format, ...)
     const int n = std::vswprintf(buffer, sizeof buffer / sizeof buffer[0], format, args);
     va_end(args);
     return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(n));
-}
-
-int64_t ExactSumOverRounds(const int32_t values[4])
-{
-    return static_cast<int64_t>(values[0]) + values[1] + values[2] + values[3];
 }
 
 void ListedGroups(bool allGroups, int& first, int& last)

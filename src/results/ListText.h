@@ -17,9 +17,6 @@ template <size_t N> std::wstring RecordText(const char16_t (&text)[N])
     return ToWide(text, N);
 }
 
-// The sum of four round values, exact: no clamping to the int range.
-int64_t ExactSumOverRounds(const int32_t values[4]);
-
 // The decimal value of a record's class text (a blank text reads as 0).
 int ClassNumberOf(const char16_t* classText, size_t capacity = 4);
 

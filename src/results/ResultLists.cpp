@@ -20,9 +20,9 @@ void PrintAllClassResults()
     for (int i = 0; i < classes; ++i) {
         const std::wstring name = ToWide(ClassName[i]);
         const std::wstring distances = ToWide(ClassDistanceText[i]);
-        PrintClassResults(name.c_str(), ClassCode[i], distances.c_str(), L' ');
+        PrintClassResults(name.c_str(), ClassCode[i], distances.c_str(), L' ', places);
         if (OutOfCompetitionScoring)
-            PrintClassResults(name.c_str(), ClassCode[i], distances.c_str(), L'*');
+            PrintClassResults(name.c_str(), ClassCode[i], distances.c_str(), L'*', places);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "results/TargetList.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListColumns.h"
@@ -66,7 +67,7 @@ int PrintTargetList(int withTotals)
         row.club = ToWide(a.Club);
         row.country = CountryColumn(a);
         row.className = ClassNameOfNumber(ClassNumberOf(a.ClassText));
-        row.total = SumOverRounds(a.RoundScore);
+        row.total = ClampedToInt(SumOverRounds(a.RoundScore));
         SendColumnLine<TargetRow>(TargetListColumns, row, TargetListLayout, printer ? ListOpLineAlt : ListOpLine);
     }
     ListOutput(L"", 0, ListOpEndBlock);

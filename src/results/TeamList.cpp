@@ -1,7 +1,8 @@
 #include "results/TeamList.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "output/ListColumns.h"
 #include "output/ListOutput.h"
 #include "results/ListText.h"

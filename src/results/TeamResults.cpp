@@ -1,13 +1,12 @@
 #include "results/TeamResults.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "output/ListColumns.h"
 #include "results/ListText.h"
 
 #include <algorithm>
-#include <climits>
 #include <cwchar>
 #include <span>
 #include <vector>
@@ -60,12 +59,6 @@ namespace {
 
 constexpr int MaxMembers = 5;
 
-// Member totals go through the int arrays of SortMembersByScore.
-int Saturated(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
 int TeamCount()
 {
     return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1);
@@ -105,21 +98,6 @@ int TeamCountedMembers()
     return std::clamp<int>(TeamScoredCount, 0, TeamMemberPositions());
 }
 
-void SortMembersByScore(int totals[], int a[], int b[], int n)
-{
-    for (int i = 0; i < n - 1; ++i) {
-        int best = i;
-        for (int k = i + 1; k < n; ++k)
-            if (totals[k] > totals[best])
-                best = k;
-        if (best != i) {
-            std::swap(totals[i], totals[best]);
-            std::swap(a[i], a[best]);
-            std::swap(b[i], b[best]);
-        }
-    }
-}
-
 int TeamMemberArcher(const TeamRecord& team, int j)
 {
     if (j < 0 || j >= TeamMemberPositions())
@@ -140,7 +118,8 @@ ResultKey MakeTeamKey(const TeamRecord& team)
     int unused[MaxMembers];
     for (int j = 0; j < n; ++j) {
         members[j] = ReadMember(team, j);
-        totals[j] = Saturated(members[j].key.total);
+        // Member totals are ordered in the int arrays of SortMembersByScore.
+        totals[j] = ClampedToInt(members[j].key.total);
         position[j] = j;
         unused[j] = 0;
     }
@@ -161,7 +140,7 @@ int SortedTeamMembers(const TeamRecord& team, int archer[], int total[], int gro
     const int n = TeamMemberPositions();
     for (int j = 0; j < n; ++j) {
         const Member m = ReadMember(team, j);
-        total[j] = Saturated(m.key.total);
+        total[j] = ClampedToInt(m.key.total);
         archer[j] = m.archer;
         group[j] = m.group;
     }
@@ -179,7 +158,7 @@ std::vector<int> RankTeamClass(int teamClassCode, std::vector<int>& index)
         keys.push_back(MakeTeamKey(Teams[t]));
         index.push_back(t);
     }
-    return RankKeys(keys, index);
+    return RankByResult(keys, index);
 }
 
 bool TeamClassInUse(int k)

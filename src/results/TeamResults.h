@@ -2,7 +2,9 @@
 // Ranked result list of one team class, and the order of a team's members by total.
 #include "data/Records.h"
 #include "output/ListOutput.h"
-#include "results/ClassResults.h"
+#include "results/Rankings.h"
+
+#include <vector>
 
 #include <string>
 
@@ -11,11 +13,6 @@ extern const ListLayout TeamResultTitleLayout;
 
 // printf's format of a line of the list with all its fields.
 std::wstring TeamResultRowFormat();
-
-// Sorts totals[0..n-1] into descending order by selection (the first of equal largest values
-// wins each position), swapping the entries of a and b alike. Not stable: totals 5, 5, 7 come
-// out as the third, the second, the first.
-void SortMembersByScore(int totals[], int a[], int b[], int n);
 
 // The Archers index of member position j of a team, or 0 when the position holds no member:
 // a place below 1 or above 396, a group outside 1..6, or a position past the team size.
@@ -32,7 +29,7 @@ int TeamCountedMembers();
 // total and the member group of each. Returns the number of positions.
 int SortedTeamMembers(const TeamRecord& team, int archer[], int total[], int group[]);
 // The teams of a team class (team indexes below MaxTeams whose class number is
-// teamClassCode), ranked by MakeTeamKey: `index` gets their team indexes in ranked order;
+// teamClassCode), in the result ranking of their MakeTeamKey: `index` gets their team indexes in ranked order;
 // the result holds their places.
 std::vector<int> RankTeamClass(int teamClassCode, std::vector<int>& index);
 

@@ -1,6 +1,7 @@
 #include "tables/TableEditor.h"
 
-#include "data/Helpers.h"
+#include "data/Globals.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "platform/Files.h"
 #include "tables/TableRecords.h"

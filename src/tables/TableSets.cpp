@@ -2,8 +2,9 @@
 #include "tables/TableRecords.h"
 #include "tables/TableText.h"
 
+#include "data/ClassTables.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 
 #include <QFile>

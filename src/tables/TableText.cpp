@@ -1,5 +1,7 @@
 #include "tables/TableText.h"
 
+#include "platform/Files.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
@@ -49,8 +51,8 @@ QString CutAtLineEnd(const QString& line, int maxChars)
 
 bool TableText::Open(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!platform::OpenRegularFileForReading(f, path))
         return false;
     const QByteArray raw = f.readAll();
     text_.reserve(raw.size());

@@ -21,6 +21,7 @@ QString CutAtLineEnd(const QString& line, int maxChars = INT_MAX);
 // character of the same value.
 class TableText {
 public:
+    // False when `path` is missing, cannot be read or is no regular file.
     bool Open(const QString& path);
     // fgets with a buffer of maxChars+1: at most maxChars characters, the line end
     // included; the rest of a longer line is the next line. False at the end of the file.

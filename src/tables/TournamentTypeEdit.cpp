@@ -1,6 +1,6 @@
 #include "tables/TournamentTypeEdit.h"
 
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // it takes from the bytes into the data model.
 #include "data/OldFormatImport.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "support/OldFormatFiles.h"

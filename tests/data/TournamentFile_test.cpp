@@ -1,17 +1,22 @@
-#include "data/Helpers.h"
+#include "data/Clearing.h"
+#include "data/Globals.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
 #include "support/FileCallsDouble.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 
@@ -95,6 +100,64 @@ void MakeTournament()
     // A place beyond the count is not written.
     SetText(Archers[ArcherIndex(1, 13)].Name, QStringLiteral("Nicht gespeichert"));
     GroupCount = 1;
+}
+
+// Another tournament that differs from MakeTournament's in every value the file keeps, and
+// covers all of its places, teams and classes, so that loading it over that one leaves
+// nothing of the first behind.
+void MakeOtherTournament()
+{
+    ClearTournamentData();
+    TournamentTypeNo = 7;
+    FileVersion = 80;
+    SetText(TableSetCode, QStringLiteral("WAB"));
+    GroupCount = 2;
+    const int32_t counts[MaxGroups] = {16, 4, 0, 0, 0, 0};
+    std::copy(std::begin(counts), std::end(counts), GroupArcherCount);
+    OutOfCompetitionScoring = 0;
+    BarcodeCardsIssued = 0;
+    SetText(TournamentHeader.Title, QStringLiteral("Landesmeisterschaft"));
+    RoundCount = 4;
+    ArrowsPerRound = 30;
+    ClassCount = 3;
+    TeamClassCount = 2;
+    TeamSize = 4;
+    TeamScoredCount = 4;
+    MaxArrowValue = 11;
+    CountryScoring = 0;
+    TeamDetailCount = 7;
+    ExtraScoringChar = u'X';
+    Dbsv3dScoring = 1;
+    for (int i = 0; i < 5; ++i)
+        EntryOptions[i] = (i + 1) % 2;
+    for (int i = 0; i <= ClassCount; ++i) {
+        SetText(ClassDistanceText[i], i < ClassCount ? QStringLiteral(" 18 %1").arg(i) : QStringLiteral(" "));
+        SetText(ClassName[i], i < ClassCount ? QStringLiteral("Klasse %1").arg(i) : QStringLiteral(" "));
+        ClassDistanceCode[i] = 20 + i;
+        ClassCode[i] = 30 + i;
+        ClassStartFee[i] = 5.0f + i;
+    }
+    for (int i = 0; i <= TeamClassCount; ++i) {
+        SetText(TeamClassName[i], i < TeamClassCount ? QStringLiteral("Team %1").arg(i) : QStringLiteral(" "));
+        TeamClassCode[i] = 40 + i;
+    }
+    ClassNamesAllocated = 1;
+    for (int t : {4, 10}) {
+        SetText(Teams[t].Name, QStringLiteral("SV Süd %1").arg(t));
+        SetText(Teams[t].ClassText, QStringLiteral("41"));
+        Teams[t].MemberSlot[0] = 3;
+        Teams[t].MemberGroup[0] = 1;
+    }
+    for (int g = 1; g <= GroupCount; ++g) {
+        SetText(GroupHeaders[g - 1].Title, QStringLiteral("Halle %1").arg(g));
+        for (int slot = 1; slot <= GroupArcherCount[g - 1]; ++slot) {
+            ArcherRecord& a = Archers[ArcherIndex(g, slot)];
+            SetText(a.Name, QStringLiteral("Schulz, Eva %1").arg(slot));
+            SetText(a.ClassText, QStringLiteral("31"));
+            a.Status = 1;
+            a.RoundScore[3] = 200 + slot;
+        }
+    }
 }
 
 class TournamentFileTest : public ::testing::Test {
@@ -291,6 +354,20 @@ TEST_F(TournamentFileTest, MissingFileChangesNothing)
     EXPECT_EQ(Dbsv3dScoring, 0);
     EXPECT_EQ(ClassCount, 2);
     EXPECT_TRUE(Boxes().shown.empty());
+
+    // Nor is anything but a regular file read, and none of them holds the reader up (the
+    // commands that open a file report them).
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const QString path = Path("spezial.td8");
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        int result = -1;
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { result = LoadTournamentFile(path); }));
+        EXPECT_EQ(result, LoadNoFile);
+        EXPECT_EQ(ClassCount, 2);
+        EXPECT_TRUE(Boxes().shown.empty());
+        testsupport::RemoveSpecialFile(path);
+    }
 }
 
 TEST_F(TournamentFileTest, BackupsRotateOverSaves)
@@ -494,6 +571,47 @@ TEST_F(TournamentFileTest, DamagedFilesAreRefusedAndLeaveTheModelAsItWas)
         EXPECT_EQ(std::memcmp(before.get(), after.get(), sizeof(TournamentFileData)), 0);
         EXPECT_EQ(StatusPanelText(2), QStringLiteral("Außer Konkurrenz: Aus"));
     }
+}
+
+// A load takes every value of the file or none: a file refused after all its values were
+// read leaves each one as it was, a whole file replaces each one, and the copy taken before
+// a load puts each one back. A value that the capture, the commit or the reader handled
+// apart from the others would show here.
+TEST_F(TournamentFileTest, LoadTakesEveryValueOrNone)
+{
+    MakeOtherTournament();
+    const QByteArray other = TournamentFileBytes();
+    auto otherData = std::make_unique<TournamentFileData>();
+    CaptureTournamentData(*otherData);
+    WriteBytes(Path("andere.td8"), other);
+    // Cut inside the last archer record, in front of "###" and the end section.
+    WriteBytes(Path("abgeschnitten.td8"), other.left(other.size() - 7 - 100));
+
+    MakeTournament();
+    Dbsv3dScoring = 0;  // every load starts with it off
+    FileVersion = 81;
+    ClassNamesAllocated = 0;
+    const QByteArray own = TournamentFileBytes();
+    auto ownData = std::make_unique<TournamentFileData>();
+    CaptureTournamentData(*ownData);
+#define EXPECT_VALUE_DIFFERS(where, how, global) \
+    EXPECT_NE(std::memcmp(&ownData->global, &otherData->global, sizeof ownData->global), 0) << #global;
+    TOURNAMENT_FILE_FIELDS(EXPECT_VALUE_DIFFERS)
+#undef EXPECT_VALUE_DIFFERS
+    auto now = std::make_unique<TournamentFileData>();
+
+    EXPECT_EQ(LoadTournamentFile(Path("abgeschnitten.td8")), LoadRefused);
+    EXPECT_EQ(TournamentFileBytes(), own);
+    CaptureTournamentData(*now);
+    EXPECT_EQ(std::memcmp(now.get(), ownData.get(), sizeof(TournamentFileData)), 0);
+
+    ASSERT_EQ(LoadTournamentFile(Path("andere.td8")), LoadOk);
+    EXPECT_EQ(TournamentFileBytes(), other);
+
+    CommitTournamentData(*ownData);
+    EXPECT_EQ(TournamentFileBytes(), own);
+    CaptureTournamentData(*now);
+    EXPECT_EQ(std::memcmp(now.get(), ownData.get(), sizeof(TournamentFileData)), 0);
 }
 
 // Removing target 1 or inserting a target could leave team references below place 1 or

@@ -1,7 +1,7 @@
 // Check-in without the window: painting, switching, scanned codes, the journal and closing.
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/CheckIn.h"

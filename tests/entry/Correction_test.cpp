@@ -1,6 +1,6 @@
 // Correction without its window: which record is shown and how typed cells are stored.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/Correction.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 // The import of an Excel target table: the typed range, rows into the places their labels
 // name, fields cut to their records, and labels that name no place writing nowhere.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ExcelTargetImport.h"
 #include "support/TestSupport.h"

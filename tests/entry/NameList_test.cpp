@@ -1,7 +1,8 @@
 // The name list: sorting after a click on a column title, duplicate removal, the participants
 // offered to the editor, and the pasting of a picked name into a place.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // Score entry without its window: target choice, carry, the checks of every typed value.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
 #include "support/TestSupport.h"

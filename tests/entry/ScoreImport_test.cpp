@@ -1,11 +1,12 @@
 // The score-file import: how a file is cut into lines, how a line is read, which lines are
 // taken, and what the import writes, saves and reports.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "entry/ScoreImport.h"
 #include "platform/ProgramEnd.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -222,14 +223,29 @@ TEST_F(ScoreImportTest, LongLineCountsAsSeveralLines)
 
 TEST_F(ScoreImportTest, FileThatCannotBeOpenedImportsNothing)
 {
-    const QString path = dir.filePath(QStringLiteral("fehlt.ed8"));
-    const ScoreImportReport report = ImportScoreFile(path);
-    EXPECT_FALSE(report.opened);
-    EXPECT_FALSE(report.saved);
-    EXPECT_EQ(testsupport::Boxes().Texts(), QStringList{"Die Datei " + path + " wurde nicht gefunden."});
-    EXPECT_EQ(testsupport::Boxes().shown.front().kind, QStringLiteral("Fehler"));
-    EXPECT_FALSE(QFile::exists(TournamentFilePath));
-    EXPECT_TRUE(platform::ProgramEndRequested());
+    const auto refused = [&](const QString& path) {
+        testsupport::Boxes().Clear();
+        platform::ClearProgramEndRequest();
+        ScoreImportReport report;
+        // A FIFO without a writer must not hold the import up.
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { report = ImportScoreFile(path); }));
+        EXPECT_FALSE(report.opened);
+        EXPECT_FALSE(report.saved);
+        EXPECT_EQ(testsupport::Boxes().Texts(), QStringList{"Die Datei " + path + " wurde nicht gefunden."});
+        ASSERT_FALSE(testsupport::Boxes().shown.empty());
+        EXPECT_EQ(testsupport::Boxes().shown.front().kind, QStringLiteral("Fehler"));
+        EXPECT_FALSE(QFile::exists(TournamentFilePath));
+        EXPECT_TRUE(platform::ProgramEndRequested());
+    };
+    refused(dir.filePath(QStringLiteral("fehlt.ed8")));
+    // Anything but a regular file is refused the same way.
+    const QString path = dir.filePath(QStringLiteral("spezial.ed8"));
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        refused(path);
+        testsupport::RemoveSpecialFile(path);
+    }
 }
 
 TEST_F(ScoreImportTest, FailedSaveIsNotConfirmed)

@@ -1,8 +1,10 @@
 // The popup commands of the target grid: archers move with all their data, places keep their
 // group and label, team references follow their members, and no command reaches past the
 // places of a group.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 #include "support/TestSupport.h"

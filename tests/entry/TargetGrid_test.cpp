@@ -1,7 +1,7 @@
 // Cell checks of the target grid: what a typed cell writes into its place, the repeat
 // character, the duplicate test, the class check and the class marks on "OK".
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
 #include "support/TestSupport.h"

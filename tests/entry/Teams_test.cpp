@@ -1,8 +1,10 @@
 // The team editor's stores and checks: choosing a team, the team class, member entry with
 // the club and duplicate checks, removal, delete, and member references that name no place.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "entry/Teams.h"
 #include "support/TestSupport.h"
 

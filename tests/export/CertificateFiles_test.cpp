@@ -2,8 +2,8 @@
 // field rules (separator, turned names, cut fields, 8 bits) and files that are whole or absent.
 #include "export/CertificateFiles.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"

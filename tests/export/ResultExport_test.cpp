@@ -1,20 +1,22 @@
 // Result export and list pages: the UTF-16 text table, the sorted workbook read back by two
-// independent readers (FreeXL and python3-xlrd), and the HTML page of a list file.
+// readers (the program's own and the independent python3-xlrd), and the HTML page of a list
+// file.
 #include "export/ResultExport.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "export/XlsWorkbook.h"
+#include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <freexl.h>
 #include <gtest/gtest.h>
 
 using resultsfixture::SetArcher;
@@ -107,37 +109,19 @@ TEST_F(ResultExportTest, SheetRowsAreSortedByClassNumberThenTotal)
                                                "Koch, Ute", "M\xFCller, Hans"}));
 }
 
-// Cells of the first sheet as FreeXL reads them, numbers as whole numbers.
-std::vector<std::vector<std::string>> ReadWithFreeXl(const QString& path)
+// Cells of the first sheet as the program's workbook reader reads them.
+std::vector<std::vector<std::string>> ReadWithWorkbookReader(const QString& path)
 {
+    platform::SheetTexts sheet;
+    QString error;
     std::vector<std::vector<std::string>> cells;
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK)
+    if (!platform::XlsReader().ReadFirstSheet(path, sheet, error))
         return cells;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
-        && freexl_worksheet_dimensions(handle, &rows, &columns) == FREEXL_OK) {
-        for (unsigned int r = 0; r < rows; ++r) {
-            std::vector<std::string> row;
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) {
-                    row.push_back("<error>");
-                    continue;
-                }
-                switch (v.type) {
-                case FREEXL_CELL_INT: row.push_back(std::to_string(v.value.int_value)); break;
-                case FREEXL_CELL_DOUBLE: row.push_back(std::to_string(static_cast<long long>(v.value.double_value))); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT: row.push_back(v.value.text_value); break;
-                default: row.push_back(""); break;
-                }
-            }
-            cells.push_back(row);
-        }
+    for (const auto& row : sheet) {
+        cells.emplace_back();
+        for (const QString& text : row)
+            cells.back().push_back(text.toStdString());
     }
-    freexl_close(handle);
     return cells;
 }
 
@@ -190,7 +174,7 @@ TEST_F(ResultExportTest, WorkbookOfThreeGroupsReadsBackInBothReaders)
         {"Koch, Ute", "BC Falke", "AT", "10", "Blankbogen", "300"},
         {"Müller, Hans", "SV Adler", "DE", "10", "Blankbogen", "280"},
     };
-    EXPECT_EQ(ReadWithFreeXl(path), expected);
+    EXPECT_EQ(ReadWithWorkbookReader(path), expected);
 
     // Class numbers and totals are number cells, everything else text.
     QString lines;
@@ -220,7 +204,7 @@ TEST(XlsWorkbookTest, SheetRecordsComeInExcelsOrder)
         at += 4 + size;
     }
     // The sheet: BOF, DIMENSIONS, the cells (labels, blanks for empty texts, numbers), WINDOW2,
-    // EOF. An empty text is no shared string: FreeXL refuses a workbook that holds one.
+    // EOF. An empty text is a blank cell, as Excel writes one, not a shared string.
     const auto sheet = std::find(types.begin() + 1, types.end(), 0x0809u);
     ASSERT_NE(sheet, types.end());
     EXPECT_EQ(std::vector<unsigned>(sheet, types.end()),
@@ -240,7 +224,7 @@ TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
     }
     const QString path = dir.filePath(QStringLiteral("gross.xls"));
     ASSERT_TRUE(ExportResultsSheet(path));
-    const auto cells = ReadWithFreeXl(path);
+    const auto cells = ReadWithWorkbookReader(path);
     ASSERT_EQ(cells.size(), 6u * 340u + 1u);
     EXPECT_EQ(cells[1][5], "340");
     EXPECT_EQ(cells.back()[5], "1");
@@ -339,6 +323,28 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
     QFile::remove(page);
     RunListToHtml();
     EXPECT_FALSE(QFile::exists(page));
+}
+
+// A list file that is no regular file is refused at once like one that cannot be read (a
+// FIFO without a writer would hold the program for ever); no page is asked for or written.
+TEST_F(ResultExportTest, ListFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString list = dir.filePath(QStringLiteral("spezial.lst"));
+    const QString page = dir.filePath(QStringLiteral("spezial.html"));
+    auto& dialogs = platform::RecordingFileDialogsDouble();
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, list));
+        dialogs.Clear();
+        testsupport::Boxes().Clear();
+        dialogs.answers = {list, page};
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(list, [] { RunListToHtml(); }));
+        EXPECT_EQ(testsupport::Boxes().Texts(),
+                  QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(list)});
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(page));
+        testsupport::RemoveSpecialFile(list);
+    }
 }
 
 }  // namespace

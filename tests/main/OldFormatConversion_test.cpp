@@ -5,14 +5,15 @@
 
 #include "CommandFixture.h"
 
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "support/OldFormatFiles.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -426,6 +427,44 @@ TEST_F(OldFormatConversionTest, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(dialogs().requests.size(), 1u);
         ExpectOpenTournamentKept();
         TearDown();
+    }
+}
+
+// A main or group file that is no regular file never holds the conversion up. As the main
+// file a FIFO, socket or device is refused like a file that cannot be read and a folder
+// counts as a missing main file; as a group file each ends the process like a missing one.
+TEST_F(OldFormatConversionTest, FilesThatAreNoRegularFilesAreRefusedAtOnce)
+{
+    const QString main = Path(QStringLiteral("alt/turnier.tdt"));
+    const QString group = Path(QStringLiteral("alt/turnier.gr2"));
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const bool folder = special.kind == testsupport::SpecialFileKind::Folder;
+        for (const QString& path : {main, group}) {
+            SetUp();
+            window = RecordingWindow();
+            WriteOld(MainFile(), Group1(), Group2());
+            QFile::remove(path);
+            ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+            EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { Convert(); }));
+            if (path == group) {
+                EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Gruppendatei nicht gefunden. Ende")});
+                EXPECT_EQ(exits, 1);
+                ExpectOpenTournamentKept();
+            } else if (folder) {
+                EXPECT_TRUE(Boxes().shown.empty());
+                EXPECT_EQ(dialogs().requests.size(), 2u);  // the cleared tournament is offered
+                QFile::remove(Path(QStringLiteral("turniere/neu.td8")));
+            } else {
+                EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. "
+                                                                      "Das Turnier wurde nicht umgewandelt.")
+                                                           .arg(main)});
+                EXPECT_EQ(dialogs().requests.size(), 1u);
+                ExpectOpenTournamentKept();
+            }
+            testsupport::RemoveSpecialFile(path);
+            TearDown();
+        }
     }
 }
 

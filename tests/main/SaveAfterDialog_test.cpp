@@ -2,8 +2,8 @@
 // target dialog, the unmodified start of check-in, the two list-header dialogs with the copy
 // of the tournament's header lines, and the exit. A save that fails keeps DataModified set.
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "main/SaveAfterDialog.h"
 #include "platform/ProgramEnd.h"
 #include "support/TestSupport.h"

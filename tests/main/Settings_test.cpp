@@ -2,6 +2,7 @@
 #include "data/StatusPanels.h"
 #include "main/Settings.h"
 #include "platform/Fonts.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -163,6 +164,23 @@ TEST_F(SettingsTest, ListsFolderThatCannotBeCreatedIsReported)
     EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("ZORMEK 8.20"));
     EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Verzeichnis LISTEN kann nicht erzeugt werden"));
     EXPECT_EQ(Boxes().shown[0].icon, platform::Icon::None);
+}
+
+// A settings file that is no regular file holds up no start (a FIFO without a writer would
+// for ever): the program starts as without a settings file.
+TEST_F(SettingsTest, SettingsFileThatIsNoRegularFileCountsAsMissing)
+{
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        testsupport::ResetProgramState();
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, Ini()));
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(Ini(), [] { InitProgram(); }));
+        EXPECT_FALSE(LastFileLineRead);
+        EXPECT_EQ(DataDir, programDir + "/turniere");
+        EXPECT_EQ(OutputMedium, 0);
+        EXPECT_TRUE(Boxes().shown.empty());
+        testsupport::RemoveSpecialFile(Ini());
+    }
 }
 
 }  // namespace

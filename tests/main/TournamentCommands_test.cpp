@@ -3,12 +3,14 @@
 #include "CommandFixture.h"
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
+#include "support/DiskFaults.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <iostream>
 
 using platform::Answer;
 using testsupport::Boxes;
@@ -226,6 +230,42 @@ TEST_F(TournamentCommandsTest, DamagedFileLeavesTheOpenTournamentOpen)
     EXPECT_EQ(window.enabled, 0);
 }
 
+// A FIFO, socket or device under the chosen name is refused at once like a file that cannot
+// be read, a folder like a missing file; every way of opening leaves the tournament open
+// before as it was.
+TEST_F(TournamentCommandsTest, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    Create(QStringLiteral("Kreis"));
+    const QString path = Path(QStringLiteral("Spezial.td8"));
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        const QString refusal = special.kind == testsupport::SpecialFileKind::Folder
+                                    ? QStringLiteral("Datei nicht vorhanden")
+                                    : QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(path);
+        const std::function<void()> ways[] = {
+            [&] { Open(QStringLiteral("Spezial.td8")); },
+            [&] { Open(QStringLiteral("Spezial.td8"), LoadKind::WithUpdate); },
+            [&] { Open(QStringLiteral("Spezial.td8"), LoadKind::Backup); },
+            [&] {
+                LastFile = QStringLiteral("Spezial.gr1");
+                LoadLastFileCommand(window);
+            },
+        };
+        for (const auto& open : ways) {
+            Boxes().Clear();
+            window = RecordingWindow();
+            EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, open));
+            EXPECT_EQ(Boxes().Texts(), QStringList{refusal});
+            EXPECT_EQ(window.enabled, 0);
+            EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+            EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
+            EXPECT_FALSE(platform::ProgramEndRequested());
+        }
+        testsupport::RemoveSpecialFile(path);
+    }
+}
+
 TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
 {
     Create(QStringLiteral("Kreis"));
@@ -377,6 +417,38 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ts8);
     }
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.bak"))));
+}
+
+// A copy under another name on a disk that fails it: a German error, the earlier copy keeps
+// every byte, nothing is left beside it, the copy does not count as written, and the open
+// tournament's own file stays as it is.
+TEST_F(TournamentCommandsTest, CopyOnAFailingDiskKeepsTheEarlierCopy)
+{
+    Create(QStringLiteral("Kreis"));
+    const QByteArray ownTd8 = ReadBytes(Path(QStringLiteral("Kreis.td8")));
+    for (const auto& fault : testsupport::DiskFaults) {
+        SCOPED_TRACE(fault.name);
+        testsupport::FaultyDisk disk(fault.fault, dir.filePath(QStringLiteral("kopien")));
+        if (!disk.Ready()) {
+            std::cout << "[ NOTE     ] " << fault.name << " not tried: " << disk.WhyNot().toStdString() << "\n";
+            continue;
+        }
+        const QString copy = dir.filePath(QStringLiteral("kopien/Kopie.td8"));
+        testsupport::WriteBytes(copy, "vorher");
+        const QStringList names = disk.Names();
+        Boxes().Clear();
+        platform::ClearProgramEndRequest();
+        disk.Arm();
+        EXPECT_FALSE(SaveTournamentCopy(copy));
+        disk.Disarm();
+        EXPECT_EQ(ReadBytes(copy), QByteArray("vorher"));
+        EXPECT_EQ(disk.Names(), names);
+        EXPECT_EQ(Boxes().Texts(), QStringList{fault.fault == testsupport::DiskFault::ReadOnly
+                                                   ? QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")
+                                                   : QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei")});
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), ownTd8);
+        EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
+    }
 }
 
 TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)

@@ -40,7 +40,7 @@ TEST_F(OutputTest, FileHoldsOnlyTextLinesLatin1WithCrLf)
     // three header lines centred on 90 columns ((90 - length) / 2 blanks); "?" for a
     // character beyond ISO 8859-1; page break, keep-together and rule leave nothing in the
     // file; the end of block is an empty line; CR LF after every line.
-    EXPECT_EQ(testsupport::ReadBytes(path), Golden(QStringLiteral("output/golden/header.lst")));
+    EXPECT_GOLDEN(testsupport::ReadBytes(path), QStringLiteral("output/golden/header.lst"));
 
     ASSERT_EQ(platform::RecordingFileDialogsDouble().requests.size(), 1u);
     const auto& r = platform::RecordingFileDialogsDouble().requests[0];
@@ -64,7 +64,7 @@ TEST_F(OutputTest, ScreenShowsTheSameLinesAsTheFile)
     EXPECT_EQ(ScreenLineCount, 7);
     EXPECT_EQ(shown, ScreenLines());
     // The file form differs only in the character that ISO 8859-1 cannot hold.
-    QStringList expected = QString::fromLatin1(Golden(QStringLiteral("output/golden/header.lst")))
+    QStringList expected = QString::fromLatin1(testsupport::ReadGolden(QStringLiteral("output/golden/header.lst")))
                                .split(QStringLiteral("\r\n"));
     expected.removeLast();
     expected[4] = QStringLiteral("Zeile mit \u0141 und \u00e4");

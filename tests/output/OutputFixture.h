@@ -6,6 +6,7 @@
 #include "output/ListWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Printer.h"
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -72,10 +73,6 @@ public:
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
-    }
-    static QByteArray Golden(const QString& relative)
-    {
-        return testsupport::ReadBytes(testsupport::TestDataDir() + QLatin1Char('/') + relative);
     }
 
     QTemporaryDir dir;

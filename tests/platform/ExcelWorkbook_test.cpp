@@ -1,14 +1,20 @@
-// The workbook seam: sheets written with our BIFF8 writer come back through the FreeXL reader
-// cell for cell; numbers read as the user typed them; unreadable files are refused.
+// The workbook seam: sheets written with our BIFF8 writer come back through the workbook
+// reader cell for cell; numbers read as the user typed them; the workbook stream is chosen
+// once; unreadable files, damaged ones and paths that name no regular file are refused.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
+#include "support/BiffBuilder.h"
+#include "support/CompoundFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using platform::SheetTexts;
 
@@ -36,6 +42,27 @@ void WriteXls(const QString& path, const XlsRows& rows)
     testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
 }
 
+QByteArray Bytes(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString CannotRead(const QString& path)
+{
+    return QStringLiteral("Die Datei ") + path
+           + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)");
+}
+
+// A compound file of the given streams, as "namen.xls" in `dir`.
+QString WriteCompoundFile(const QTemporaryDir& dir, const std::vector<std::pair<std::string, std::string>>& streams)
+{
+    std::string file;
+    EXPECT_TRUE(testsupport::MakeCompoundFile(streams, file));
+    const QString path = dir.filePath(QStringLiteral("namen.xls"));
+    testsupport::WriteBytes(path, Bytes(file));
+    return path;
+}
+
 }  // namespace
 
 TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
@@ -49,7 +76,7 @@ TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
 
     SheetTexts read;
     QString error;
-    ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
     // Trailing empty cells are dropped; a character outside ISO 8859-1 becomes '?'.
     const SheetTexts expected = {{QStringLiteral("Verein"), QStringLiteral("Name")},
                                  {QStringLiteral("SV Grün-Weiß"), QStringLiteral("Müller"), QStringLiteral("Hans")},
@@ -77,7 +104,7 @@ TEST(ExcelWorkbook, NumbersReadAsTypedWholeNumbersWithoutFraction)
     WriteXls(path, {{Text("Kl"), Text("Wert")}, {Num(5), Num(2.5)}, {Num(-12), Num(1e12)}, {XlsCell{}, Num(0)}});
     SheetTexts read;
     QString error;
-    ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
     const SheetTexts expected = {{QStringLiteral("Kl"), QStringLiteral("Wert")},
                                  {QStringLiteral("5"), QStringLiteral("2.5")},
                                  {QStringLiteral("-12"), QStringLiteral("1000000000000")},
@@ -99,7 +126,7 @@ TEST(ExcelWorkbook, UnreadableFilesAreRefusedWithAReason)
     for (const QString& path : {text, truncated, dir.filePath(QStringLiteral("missing.xls"))}) {
         SheetTexts read = {{QStringLiteral("old")}};
         QString error;
-        EXPECT_FALSE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << path.toStdString();
+        EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error)) << path.toStdString();
         EXPECT_TRUE(read.empty());
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
@@ -113,62 +140,70 @@ TEST(ExcelWorkbook, WriteReplacesWholeFileOrFailsWithoutTrace)
     ASSERT_TRUE(WriteSheetTexts(path, {{QStringLiteral("A")}}));
     SheetTexts read;
     QString error;
-    ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error));
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error));
     EXPECT_EQ(read, (SheetTexts{{QStringLiteral("A")}}));
 
     EXPECT_FALSE(WriteSheetTexts(dir.filePath(QStringLiteral("no/such/folder/namen.xls")), {{}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("namen.xls")});
 }
 
-TEST(ExcelWorkbook, DirectoryEntryBeyondItsFieldsIsRefused)
+TEST(ExcelWorkbook, DirectoryEntriesBeyondTheirFieldsAreNeverFollowed)
 {
     // A directory entry's name field holds 64 bytes, and no stream is larger than the file.
-    // FreeXL converts as many name bytes as the entry states: a longer length made it read
-    // past the name (66) and far past the directory sector (0xE020). It makes room for a
-    // stream as large as stated (and lost that room on the way out). Such a file is refused
-    // like any other damaged one.
+    // A reader that trusts the stated length reads past the name (66) and far past the
+    // directory sector (0xE020), or makes room for a stream as large as stated. The workbook
+    // stream's own entry damaged so is refused like any other damaged file. The root entry's
+    // name is never used, nor its size for a workbook stream of big blocks: damaged there,
+    // the workbook still reads as written, and nothing beyond the file is read.
     std::string file;
     ASSERT_TRUE(WrapWorkbookStream(BuildBiff8Workbook({{Text("Verein")}}, ""), file));
     const QByteArray written(file.data(), static_cast<qsizetype>(file.size()));
     const auto at = [&](qsizetype i) { return static_cast<unsigned char>(written[i]); };
     const qsizetype sectorSize = qsizetype{1} << (at(0x1E) | at(0x1F) << 8);
     const qsizetype rootEntry = ((at(0x30) | at(0x31) << 8 | at(0x32) << 16) + 1) * sectorSize;
-    ASSERT_LE(rootEntry + 128, written.size());
+    constexpr qsizetype EntrySize = 128;
+    const qsizetype workbookEntry = rootEntry + EntrySize;
+    ASSERT_LE(workbookEntry + EntrySize, written.size());
+    ASSERT_EQ(QByteArray(written.constData() + workbookEntry, 16), QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("namen.xls"));
     struct Case {
         const char* what;
-        qsizetype offset;  // in the root entry
+        qsizetype offset;  // in the directory
         uint32_t value;
         int bytes;
+        bool read;
     };
-    for (const Case& c : {Case{"as written", 0, 0, 0}, Case{"name of 66 bytes", 0x40, 66, 2},
-                          Case{"name of 0xE020 bytes", 0x40, 0xE020, 2},
-                          Case{"stream larger than the file", 0x78, 0xA60000, 4}}) {
+    const Case cases[] = {
+        {"as written", 0, 0, 0, true},
+        {"the workbook's name of 66 bytes", workbookEntry + 0x40, 66, 2, false},
+        {"the workbook's name of 0xE020 bytes", workbookEntry + 0x40, 0xE020, 2, false},
+        {"the workbook's stream larger than the file", workbookEntry + 0x78, 0xA60000, 4, false},
+        {"the root's name of 66 bytes", rootEntry + 0x40, 66, 2, true},
+        {"the root's name of 0xE020 bytes", rootEntry + 0x40, 0xE020, 2, true},
+        {"the root's stream larger than the file", rootEntry + 0x78, 0xA60000, 4, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = written;
         for (int i = 0; i < c.bytes; ++i)
-            bytes[rootEntry + c.offset + i] = static_cast<char>(c.value >> (8 * i));
+            bytes[c.offset + i] = static_cast<char>(c.value >> (8 * i));
         testsupport::WriteBytes(path, bytes);
         SheetTexts read = {{QStringLiteral("old")}};
         QString error;
-        const bool damaged = c.bytes != 0;
-        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), !damaged);
-        EXPECT_EQ(read, damaged ? SheetTexts{} : SheetTexts{{QStringLiteral("Verein")}});
-        EXPECT_EQ(error, damaged ? QStringLiteral("Die Datei ") + path
-                                       + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)")
-                                 : QString());
+        EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
+        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(error, c.read ? QString() : CannotRead(path));
     }
 }
 
 TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
 {
-    // The sheet's size as its DIMENSIONS record states it: a damaged record made FreeXL and
-    // the reader make room for that many cells, up to billions of rows (memory exhausted, or
-    // many seconds), and a count of cells beyond 32 bits made FreeXL write past the room it
-    // made (the program crashed); a second record made room once more and lost the first.
-    // A sheet holds 65536 rows and 256 columns and states its size once.
+    // The sheet's size as its DIMENSIONS record states it. A sheet holds 65536 rows and 256
+    // columns and states its size once; a record that says otherwise marks a damaged file.
+    // The reader makes no room by it: a reader that did ran out of memory on billions of
+    // rows, or wrote past the room when the count of cells went beyond 32 bits.
     const std::string stream = BuildBiff8Workbook({{Text("Verein")}}, "");
     const size_t dimensions = stream.find(std::string("\x00\x02\x0e\x00", 4));
     ASSERT_NE(dimensions, std::string::npos);
@@ -194,7 +229,7 @@ TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
         testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
         SheetTexts read = {{QStringLiteral("old")}};
         QString error;
-        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), c.read);
+        EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
         EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
         EXPECT_EQ(error.isEmpty(), c.read);
         EXPECT_TRUE(c.read || error.startsWith(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen")))
@@ -204,7 +239,7 @@ TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
 
 TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
 {
-    // A second table of shared texts (SST) made FreeXL copy past its record.
+    // A workbook has one table of shared texts (SST); a second one is damage.
     const std::string stream = BuildBiff8Workbook({{Text("Verein")}}, "");
     const size_t sst = stream.find(std::string("\xfc\x00", 2));
     ASSERT_NE(sst, std::string::npos);
@@ -219,7 +254,7 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
     testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
     SheetTexts read = {{QStringLiteral("old")}};
     QString error;
-    EXPECT_FALSE(platform::FreeXlReader().ReadFirstSheet(path, read, error));
+    EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
     EXPECT_TRUE(read.empty());
     EXPECT_EQ(error, QStringLiteral("Die Datei ") + path
                          + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -239,7 +274,7 @@ TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
     WriteXls(path, rows);
     SheetTexts read;
     QString error;
-    ASSERT_TRUE(platform::FreeXlReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
     ASSERT_EQ(read.size(), 5000u);
     EXPECT_EQ(read[0], (std::vector<QString>{QStringLiteral("Verein"), QString(), QStringLiteral("Vorname")}));
     EXPECT_TRUE(read[1].empty());
@@ -252,11 +287,11 @@ TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
 
 TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
 {
-    // FreeXL copies a string with the count its record states: a shared text (SST) stating
-    // 65535 two-byte characters at the end of its record made it copy 128 KB past the
-    // record. Every string must fit its record (a shared text may go on in CONTINUE records
-    // after a byte of flags), a cell may only name a shared text that exists, and no record
-    // is longer than 8224 bytes. Texts spread over CONTINUE records read as written.
+    // A string read with the count its record states: a shared text (SST) stating 65535
+    // two-byte characters at the end of its record would be read 128 KB past the record.
+    // Every string must fit its record (a shared text may go on in CONTINUE records after a
+    // byte of flags), a cell may only name a shared text that exists, and no record is longer
+    // than 8224 bytes. Texts spread over CONTINUE records read as written.
     std::vector<XlsCell> titles;
     for (int i = 0; i < 120; ++i)
         titles.push_back(Text(std::string(90, static_cast<char>('A' + i % 26)) + std::to_string(i)));
@@ -300,7 +335,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         SheetTexts read = {{QStringLiteral("old")}};
         QString error;
         const bool damaged = !c.bytes.empty();
-        EXPECT_EQ(platform::FreeXlReader().ReadFirstSheet(path, read, error), !damaged);
+        EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), !damaged);
         if (damaged) {
             EXPECT_TRUE(read.empty());
             EXPECT_EQ(error, QStringLiteral("Die Datei ") + path
@@ -312,5 +347,160 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
             for (size_t i = 0; i < titles.size(); ++i)
                 EXPECT_EQ(read[1][i], QString::fromLatin1(titles[i].latin1));
         }
+    }
+}
+
+TEST(ExcelWorkbook, WorkbookStreamIsChosenOnceWorkbookBeforeBook)
+{
+    // "Workbook" (Excel 97 and later) wins over "Book" (Excel 5/95), wherever the directory
+    // lists them, and the other stream is never read: a "Book" whose LABEL claims 65535
+    // characters, listed before a harmless "Workbook", once made a reader that took the
+    // first of the two read 64 KB past its buffer.
+    using namespace biffbuild;
+    const std::string harmless = Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + Text8("Verein")));
+    const std::string harmlessBiff5 = Workbook(Biff5, "", Record(0x0204, Cell(0, 0) + Text5("Verein")));
+    const std::string overlong = OverlongLabel(5);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> streams;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a damaged Book listed before a harmless Workbook", {{"Book", overlong}, {"Workbook", harmless}}, true},
+        {"a damaged Book alone", {{"Book", overlong}}, false},
+        {"an Excel 5 workbook in Book", {{"Book", harmlessBiff5}}, true},
+        {"a damaged Workbook beside a harmless Book", {{"Book", harmlessBiff5}, {"Workbook", overlong}}, false},
+        {"neither stream", {{"Daten", harmless}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = WriteCompoundFile(dir, c.streams);
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
+        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(error, c.read ? QString() : CannotRead(path));
+    }
+}
+
+TEST(ExcelWorkbook, OtherFilesThanWorkbooksAreRefused)
+{
+    // Only BIFF5 and BIFF8 workbooks in a compound file are read. An Excel 4 sheet is a bare
+    // record stream: one of 42 bytes whose LABEL claims 65535 characters once made a reader
+    // read 64 KB past its buffer, and so did a longer one with 09 00 at offset 0x1E, where a
+    // compound file states its sector size.
+    using namespace biffbuild;
+    std::string excel4Long = OverlongLabel(4) + std::string(40, ' ');
+    excel4Long[0x1E] = '\x09';
+    excel4Long[0x1F] = '\x00';
+    const std::string excel4Workbook = Workbook(0x0400, "", Record(0x0204, Cell(0, 0) + Text5("Verein")));
+    const std::string encrypted =
+        Workbook(Biff8, Record(0x002F, U16(1) + std::string(52, '\x11')), Record(0x0204, Cell(0, 0) + Text8("Verein")));
+    std::string compound;
+    ASSERT_TRUE(testsupport::MakeCompoundFile({{"Workbook", excel4Workbook}}, compound));
+    std::string encryptedFile;
+    ASSERT_TRUE(testsupport::MakeCompoundFile({{"Workbook", encrypted}}, encryptedFile));
+    ASSERT_EQ(OverlongLabel(4).size(), 42u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"an Excel 4 sheet of 42 bytes", OverlongLabel(4)},
+        {"an Excel 4 sheet with 09 00 at 0x1E", excel4Long},
+        {"a workbook stream of an unknown version", compound},
+        {"an encrypted workbook", encryptedFile},
+        {"an .xlsx renamed", std::string("PK\x03\x04\x14\x00\x06\x00", 8) + std::string(600, '\0')},
+        {"a CSV renamed", "Verein;Name;Vorname\r\nSV;M\xfcller;Hans\r\n"},
+        {"an empty file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
+        testsupport::WriteBytes(path, Bytes(c.bytes));
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
+        EXPECT_TRUE(read.empty());
+        EXPECT_EQ(error, CannotRead(path));
+    }
+}
+
+TEST(ExcelWorkbook, PathsThatNameNoRegularFileAreRefusedAtOnce)
+{
+    // A FIFO opened the plain way waits for a writer, a device may never end: the reader
+    // refuses them, a folder and a file too large for a workbook without reading them.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("namen.xls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("ordner.xls"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString huge = dir.filePath(QStringLiteral("riesig.xls"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{600} << 20));  // sparse: no bytes written
+    }
+    for (const QString& path : {fifo, folder, QStringLiteral("/dev/zero"), huge}) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        SheetTexts read = {{QStringLiteral("old")}};
+        QString error;
+        EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(read.empty());
+        EXPECT_EQ(error, CannotRead(path));
+    }
+}
+
+TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
+{
+    // What the program's writer never makes, read by our reader and by xlrd: shared strings
+    // that go on across CONTINUE records (switching between one and two bytes a character,
+    // with a formatting run), a formula's text in a STRING record that
+    // goes on in a CONTINUE record, and an Excel 5 workbook in Windows-1252.
+    using namespace biffbuild;
+    const auto textFormula = [](uint32_t row, uint32_t column) {
+        return Record(0x0006, Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0)
+                                  + U16(0));
+    };
+    const std::string sst = Record(0x00FC, U32(2) + U32(2) + U16(6) + U8(0x09) + U16(1) + U16('S') + U16(u'ü'))
+                            + Record(0x003C, U8(0) + "tz" + "e") + Record(0x003C, U8(1) + U16('n') + U32(0))
+                            + Record(0x003C, Text16(u"Łódź"));
+    const std::string biff8 =
+        Workbook(Biff8, "",
+                 Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
+                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
+                 sst);
+    const std::string greeting = std::string("Gr\xfc\xdf") + "e \x80";
+    const std::string biff5 =
+        Workbook(Biff5, Record(0x0042, U16(1252)),
+                 Record(0x0204, Cell(0, 0) + Text5(greeting)) + textFormula(0, 1) + Record(0x0207, Text5("Summe")));
+    for (const auto& [name, stream] : {std::pair{"Workbook", biff8}, std::pair{"Book", biff5}}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = WriteCompoundFile(dir, {{name, stream}});
+        SheetTexts read;
+        QString error;
+        ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+        QString ours;
+        for (const auto& row : read)
+            ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, xlrd\n"
+                                     "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                     "for r in range(s.nrows):\n"
+                                     "    print('|'.join(s.row_values(r)).rstrip('|'))\n"),
+                      path});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(ours, QString::fromUtf8(python.readAllStandardOutput()))
+            << python.readAllStandardError().toStdString();
+        EXPECT_TRUE(ours.startsWith(name == std::string("Book") ? QStringLiteral("Grüße €|Summe")
+                                                                : QStringLiteral("Sützen|Łódź\nSumme")));
     }
 }

@@ -171,4 +171,24 @@ TEST_F(FilesTest, OpenRegularFileForReadingRefusesEverythingButARegularFileAtOnc
     }
 }
 
+TEST_F(FilesTest, OpenRegularFileForAppendingCreatesOrExtendsOnlyARegularFile)
+{
+    for (int round = 0; round < 2; ++round) {
+        QFile file;
+        ASSERT_TRUE(platform::OpenRegularFileForAppending(file, Path("journal")));
+        EXPECT_EQ(file.write("ab"), 2);
+    }
+    EXPECT_EQ(ReadBytes(Path("journal")), QByteArray("abab"));
+
+    // A FIFO nobody reads would block a plain open for writing for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    for (const QString& path : {Path("fifo"), Path("folder"), QString("/dev/null"), Path("missing/journal")}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file;
+        EXPECT_FALSE(platform::OpenRegularFileForAppending(file, path));
+        EXPECT_FALSE(file.isOpen());
+    }
+}
+
 }  // namespace

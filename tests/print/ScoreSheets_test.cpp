@@ -1,7 +1,7 @@
 // Score sheets on the recording printer: the three blank forms at exact positions, the data
 // of each archer on its sheet, the page per target and the job around them.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "platform/Printer.h"
 #include "print/BlankScoreSheets.h"

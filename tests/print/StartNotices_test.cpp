@@ -1,14 +1,15 @@
 // Start notices through the output layer: the text of the notices in list files (golden
 // files), the choice of places and ranges, the pairing on the printer page with barcodes,
 // and when BarcodeCardsIssued is set and saved.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Printer.h"
 #include "print/StartNotices.h"
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -30,20 +31,6 @@ void SetPlace(int group, int slot, const QString& name, const QString& club, con
     SetText(a.ClassText, classText);
     SetText(a.Country, country);
     a.Status = status;
-}
-
-// Compares with tests/print/golden/<name>; ZORMEK_UPDATE_GOLDEN=1 writes it instead.
-void ExpectGolden(const QByteArray& bytes, const QString& name)
-{
-    const QString path = testsupport::TestDataDir() + QStringLiteral("/print/golden/") + name;
-    if (qEnvironmentVariableIntValue("ZORMEK_UPDATE_GOLDEN") == 1) {
-        testsupport::WriteBytes(path, bytes);
-        return;
-    }
-    const QByteArray expected = testsupport::ReadBytes(path);
-    ASSERT_FALSE(expected.isEmpty()) << "missing golden file " << path.toStdString();
-    EXPECT_EQ(QString::fromLatin1(bytes).toStdString(), QString::fromLatin1(expected).toStdString())
-        << name.toStdString();
 }
 
 platform::RecordingPrinter& Printer()
@@ -157,7 +144,7 @@ TEST_F(StartNoticesTest, CollectsRegisteredPlacesOfTheTournamentsGroupsInIndexOr
 TEST_F(StartNoticesTest, AllNoticesInAListFile)
 {
     const QByteArray bytes = ListFile([] { EXPECT_TRUE(PrintStartCardList(StartCardsAll, {}, {}, false)); });
-    ExpectGolden(bytes, QStringLiteral("notices_all.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("print/golden/notices_all.lst"));
     EXPECT_TRUE(testsupport::Boxes().shown.empty());
     EXPECT_EQ(BarcodeCardsIssued, 0);
     EXPECT_FALSE(QFile::exists(TournamentFilePath));
@@ -172,7 +159,7 @@ TEST_F(StartNoticesTest, SingleNoticeCarriesNoRunningNumber)
     // notices_single.lst, checked by hand: "S t a r t k a r t e " without a number, then the
     // 31 empty lines that fill the upper half of the page.
     const QByteArray bytes = ListFile([] { PrintSingleStartCard(QStringLiteral("2"), QStringLiteral("2a"), true); });
-    ExpectGolden(bytes, QStringLiteral("notices_single.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("print/golden/notices_single.lst"));
     // Only the printer draws barcodes, and a single notice saves nothing.
     EXPECT_EQ(BarcodeCardsIssued, 0);
     EXPECT_FALSE(QFile::exists(TournamentFilePath));

@@ -46,7 +46,7 @@ TEST_F(ListsTest, ClassResultsFileWithTiesBlanksAndCutColumns)
     // skipped (1, 1, 3); rows "%3d %3s %-35.35s %-30.30s%2s ..." cut the club to 30 with the
     // country straight after it, rounds without a score and hits of 0 print blank ("%3.0d")
     // while the counts print 0; a class nobody scored in prints nothing.
-    ExpectSameList(bytes, Golden("class_results.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/class_results.lst"));
 }
 
 TEST_F(ListsTest, ClassResultsOutOfCompetitionFormTwoLists)
@@ -64,7 +64,7 @@ TEST_F(ListsTest, ClassResultsOutOfCompetitionFormTwoLists)
     // class_out_of_competition.lst, checked by hand: the unmarked and the marked archers
     // form two lists, each ranked from place 1; without hit entry the heading starts with
     // three blanks; without country scoring the country column stays blank.
-    ExpectSameList(bytes, Golden("class_out_of_competition.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/class_out_of_competition.lst"));
 
     // Without out-of-competition scoring the marker only shows in the title.
     OutOfCompetitionScoring = 0;
@@ -88,7 +88,7 @@ TEST_F(ListsTest, ClassResults3dTwoRoundsAndIntermediateTitle)
     // second round's score, then by the first round's count A; the rows show count A of
     // round 1 and 0 for count B under "    GES."; "  X" for the highest arrow value 11; the
     // intermediate title carries no marker.
-    ExpectSameList(bytes, Golden("class_3d_two_rounds.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/class_3d_two_rounds.lst"));
 }
 
 TEST_F(ListsTest, ClassResultsScreenCutsNameAndClub)

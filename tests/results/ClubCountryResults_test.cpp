@@ -2,6 +2,7 @@
 #include "ResultsFixture.h"
 
 #include "results/ClubCountryResults.h"
+#include "results/PlaceOrders.h"
 #include "results/ResultLists.h"
 
 using namespace resultsfixture;
@@ -27,8 +28,8 @@ QStringList FileLines(const QByteArray& bytes)
 // countryresults.lst shows the class name cut to 23 characters, as the club list does.
 TEST_F(ClubCountryResults, GoldenFiles)
 {
-    ExpectGolden(CatchListFile([] { PrintClubResults(); }), QStringLiteral("clubresults.lst"));
-    ExpectGolden(CatchListFile([] { PrintCountryResults(); }), QStringLiteral("countryresults.lst"));
+    EXPECT_GOLDEN(CatchListFile([] { PrintClubResults(); }), QStringLiteral("results/golden/clubresults.lst"));
+    EXPECT_GOLDEN(CatchListFile([] { PrintCountryResults(); }), QStringLiteral("results/golden/countryresults.lst"));
 }
 
 TEST_F(ClubCountryResults, RunningSumStopsAfterTheBest51)

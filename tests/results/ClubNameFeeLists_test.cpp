@@ -5,6 +5,7 @@
 
 #include "platform/Printer.h"
 #include "results/ClubNameFeeLists.h"
+#include "results/PlaceOrders.h"
 #include "results/PreparationLists.h"
 
 #include <set>
@@ -107,8 +108,8 @@ TEST_F(PrepLists, GoldenFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         ListAllGroups = c.allGroups;
-        resultsfixture::ExpectGolden(RunToListFile([&] { PrintPreparationList(c.list, {}); }),
-                                     QString::fromLatin1(c.golden));
+        EXPECT_GOLDEN(RunToListFile([&] { PrintPreparationList(c.list, {}); }),
+                      QStringLiteral("results/golden/") + QString::fromLatin1(c.golden));
     }
 }
 
@@ -120,8 +121,8 @@ TEST_F(PrepLists, InvoicesGoldenFileForClubsTwoAndFour)
     // Checked by hand: an empty line first, then per chosen club the tournament's header,
     // the title with country and club, an empty line, the rows, the sum line and an empty
     // line; the clubs not chosen print nothing.
-    resultsfixture::ExpectGolden(RunToListFile([] { PrintPreparationList(PrepFeeInvoices, [] { return true; }); }),
-                                 QStringLiteral("prep_invoices.lst"));
+    EXPECT_GOLDEN(RunToListFile([] { PrintPreparationList(PrepFeeInvoices, [] { return true; }); }),
+                  QStringLiteral("results/golden/prep_invoices.lst"));
 }
 
 TEST_F(PrepLists, NameSortKeys)

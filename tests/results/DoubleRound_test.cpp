@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
 #include "results/DoubleRound.h"
+#include "support/SpecialFiles.h"
 
 using namespace resultsfixture;
 
@@ -134,13 +135,14 @@ TEST_F(DoubleRound, DuplicatesGiveTheLastReadTotalToTheFirstPlace)
 TEST_F(DoubleRound, StandardClassesGolden)
 {
     ReadOtherTournamentTotals(second);
-    ExpectGolden(Produce(0, {3}), QStringLiteral("double_standard.lst"));  // the chosen classes do not count
+    // The chosen classes do not count.
+    EXPECT_GOLDEN(Produce(0, {3}), QStringLiteral("results/golden/double_standard.lst"));
 }
 
 TEST_F(DoubleRound, SummaryRanksTheChosenClassesTogetherUnderTheFirstName)
 {
     ReadOtherTournamentTotals(second);
-    ExpectGolden(Produce(1, {2, 1}), QStringLiteral("double_summary.lst"));
+    EXPECT_GOLDEN(Produce(1, {2, 1}), QStringLiteral("results/golden/double_summary.lst"));
     // No class chosen: the list header alone.
     const QString empty = QString::fromLatin1(Produce(1, {}));
     EXPECT_EQ(empty.count(QStringLiteral("\r\n")), 4);
@@ -238,6 +240,32 @@ TEST_F(DoubleRound, BadSecondFilesLeaveNoTotals)
     ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
     EXPECT_TRUE(platform::ProgramEndRequested());
+}
+
+// A FIFO, socket or device as the second file is refused at once like a file that cannot be
+// read; a folder counts as no file (the dialog then says it is not there).
+TEST_F(DoubleRound, SecondFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString path = dir.filePath(QStringLiteral("spezial.td8"));
+    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_EQ(ReadOtherTournamentTotals(second), OtherTotalsRead);
+        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        testsupport::Boxes().Clear();
+        int result = -1;
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { result = ReadOtherTournamentTotals(path); }));
+        EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 1)], 0);
+        if (special.kind == testsupport::SpecialFileKind::Folder) {
+            EXPECT_EQ(result, OtherTotalsNoFile);
+            EXPECT_TRUE(testsupport::Boxes().shown.empty());
+        } else {
+            EXPECT_EQ(result, OtherTotalsRefused);
+            EXPECT_EQ(testsupport::Boxes().Texts(),
+                      QStringList{QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(path)});
+        }
+        testsupport::RemoveSpecialFile(path);
+    }
+    EXPECT_FALSE(platform::ProgramEndRequested());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // screen and file forms of the list.
 #include "ResultsFixture.h"
 
+#include "data/TargetLabels.h"
 #include "platform/Printer.h"
 #include "results/FinalBracket.h"
 
@@ -82,7 +83,7 @@ TEST_F(FinalBracket, EightPlacesOnScreenGolden)
     // Classes chosen 12 first, then 5: ranked together, every group, free passes for 6 to 8.
     // Checked by hand: five candidates in a bracket of 8 give 1 against a free pass, 5
     // against 4, 3 against a free pass, a free pass against 2; five lines per match.
-    ExpectGolden(ScreenBytes(8, {12, 5}), QStringLiteral("final_8_screen.lst"));
+    EXPECT_GOLDEN(ScreenBytes(8, {12, 5}), QStringLiteral("results/golden/final_8_screen.lst"));
 }
 
 TEST_F(FinalBracket, SixteenPlacesInAFileWithSemicolonsGolden)
@@ -90,7 +91,8 @@ TEST_F(FinalBracket, SixteenPlacesInAFileWithSemicolonsGolden)
     CertSeparator = 1;
     // Checked by hand: the seed order 1 16 9 8 5 12 13 4 3 14 11 6 7 10 15 2, archer lines
     // separated by ';' with the name cut to 35 and the club to 30, free passes with tabs.
-    ExpectGolden(CatchListFile([] { PrintFinalBracket(16, MediumFile, {5, 12}); }), QStringLiteral("final_16_file.lst"));
+    EXPECT_GOLDEN(CatchListFile([] { PrintFinalBracket(16, MediumFile, {5, 12}); }),
+                  QStringLiteral("results/golden/final_16_file.lst"));
 }
 
 TEST_F(FinalBracket, OnlyTheFirstRanksUpToTheFieldSizeAppear)

@@ -1,13 +1,14 @@
 #pragma once
-// A small tournament for the result lists, the output layer's seams recording, and the
-// golden list files in tests/results/golden.
+// A small tournament for the result lists, and the output layer's seams recording; the lists
+// caught in a file are compared with the golden files in tests/results/golden.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/Printer.h"
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -102,22 +103,6 @@ public:
         body();
         ListOutput(nullptr, 0, ListOpClose);
         return p.canvas.ops;
-    }
-    static QByteArray Golden(const char* name)
-    {
-        return testsupport::ReadBytes(testsupport::TestDataDir() + QStringLiteral("/results/golden/") +
-                                      QString::fromLatin1(name));
-    }
-    // Compares line by line first, so that a difference shows where it is.
-    static void ExpectSameList(const QByteArray& actual, const QByteArray& golden)
-    {
-        ASSERT_FALSE(golden.isEmpty()) << "golden file missing";
-        const QStringList a = QString::fromLatin1(actual).split(QStringLiteral("\r\n"));
-        const QStringList g = QString::fromLatin1(golden).split(QStringLiteral("\r\n"));
-        for (qsizetype i = 0; i < std::min(a.size(), g.size()); ++i)
-            EXPECT_EQ(a[i], g[i]) << "line " << i + 1;
-        EXPECT_EQ(a.size(), g.size());
-        EXPECT_EQ(actual, golden);
     }
 
     QTemporaryDir dir;

@@ -55,7 +55,7 @@ TEST_F(ParticipantLists, GoldenFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        ExpectGolden(CatchListFile(c.list), QString::fromLatin1(c.golden));
+        EXPECT_GOLDEN(CatchListFile(c.list), QStringLiteral("results/golden/") + QString::fromLatin1(c.golden));
     }
 }
 

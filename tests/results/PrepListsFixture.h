@@ -1,8 +1,9 @@
 #pragma once
 // A small two-group tournament for the club, name and start-fee lists, and a way to run a
 // preparation list into a list file.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/FileDialogs.h"

@@ -38,14 +38,14 @@ TEST_F(ResultLists, GesamtlisteWithoutTeams)
     ListAllGroups = 1;  // as the dialog forces it with two groups
     for (int t = 0; t < 99; ++t)
         ClearTeam(t);
-    ExpectGolden(Produce(ResultListAll), QStringLiteral("gesamtliste_no_teams.lst"));
+    EXPECT_GOLDEN(Produce(ResultListAll), QStringLiteral("results/golden/gesamtliste_no_teams.lst"));
 }
 
 TEST_F(ResultLists, GesamtlisteWithTeams)
 {
     ListAllGroups = 1;
     OutOfCompetitionScoring = 1;
-    ExpectGolden(Produce(ResultListAll), QStringLiteral("gesamtliste_teams.lst"));
+    EXPECT_GOLDEN(Produce(ResultListAll), QStringLiteral("results/golden/gesamtliste_teams.lst"));
 }
 
 TEST_F(ResultLists, HeaderFollowsTheGroupChoiceButClubsCoverAllGroups)

@@ -1,11 +1,12 @@
 #pragma once
 // A small tournament for the participant and result lists, and a way to catch a list in a
-// list file and compare it with a golden file.
+// list file (to compare with a golden file).
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/FileDialogs.h"
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -129,19 +130,6 @@ inline QByteArray CatchListFile(const std::function<void()>& body)
     body();
     ListOutput(L"", 0, ListOpClose);
     return testsupport::ReadBytes(path);
-}
-
-// Compares with tests/results/golden/<name>; ZORMEK_UPDATE_GOLDEN=1 writes it instead.
-inline void ExpectGolden(const QByteArray& bytes, const QString& name)
-{
-    const QString path = testsupport::TestDataDir() + QStringLiteral("/results/golden/") + name;
-    if (qEnvironmentVariableIntValue("ZORMEK_UPDATE_GOLDEN") == 1) {
-        testsupport::WriteBytes(path, bytes);
-        return;
-    }
-    const QByteArray expected = testsupport::ReadBytes(path);
-    ASSERT_FALSE(expected.isEmpty()) << "missing golden file " << path.toStdString();
-    EXPECT_EQ(QString::fromLatin1(bytes).toStdString(), QString::fromLatin1(expected).toStdString()) << name.toStdString();
 }
 
 }  // namespace resultsfixture

@@ -57,7 +57,7 @@ TEST_F(ListsTest, TeamResultsFileWithDetailedAndOneLineTeams)
     // on the third line; the fourth member after the total), the others on one line with
     // their total; a member with 0 or a reference to no place is left out; the group digit
     // with two groups; an empty line between teams, none after the last.
-    ExpectSameList(bytes, Golden("team_results.lst"));
+    EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/team_results.lst"));
 }
 
 TEST_F(ListsTest, TeamResultsDetailedEdgeTeamsAndOneGroup)

@@ -3,7 +3,7 @@
 // the tests of their reader and of the conversion command: a main file of two groups with
 // teams and classes, and two group files that go with it. Each file is kept as its header
 // and its sections, so that a case can damage or replace one part.
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>

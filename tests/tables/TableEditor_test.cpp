@@ -4,6 +4,8 @@
 // come as sorted grid rows and go back in the readers' layout.
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "platform/ProgramEnd.h"
+#include "support/DiskFaults.h"
 #include "support/TestSupport.h"
 #include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <functional>
+#include <iostream>
 
 using testsupport::Boxes;
 using testsupport::ReadBytes;
@@ -232,6 +235,43 @@ TEST_F(TableEditorTest, FailedRewriteLeavesTheTypeFileAsItWas)
     Boxes().Clear();
     EXPECT_EQ(WriteTournamentType(3, Lists({}, {}, {})), TypeFileNotWritten);
     EXPECT_EQ(ReadBytes(tmp), before);
+}
+
+// The type file and a base table written on a disk that fails them: the German messages,
+// every table file keeps its bytes, and neither "zormturn.tmp" nor "zormturn.bak" is left.
+TEST_F(TableEditorTest, WritesOnAFailingDiskKeepEveryTableFile)
+{
+    Write(QStringLiteral("zormturn.TST"), FiveTypes());
+    const QString types = Path(QStringLiteral("zormturn.TST"));
+    const QString classes = Path(QStringLiteral("zormklae.TST"));
+    for (const auto& fault : testsupport::DiskFaults) {
+        SCOPED_TRACE(fault.name);
+        testsupport::FaultyDisk disk(fault.fault, dir.path() + QStringLiteral("/TABEL"));
+        if (!disk.Ready()) {
+            std::cout << "[ NOTE     ] " << fault.name << " not tried: " << disk.WhyNot().toStdString() << "\n";
+            continue;
+        }
+        ASSERT_TRUE(LoadTypeForEditing(3));
+        const QByteArray typesBefore = ReadBytes(types);
+        const QByteArray classesBefore = ReadBytes(classes);
+        const QStringList names = disk.Names();
+        Boxes().Clear();
+        platform::ClearProgramEndRequest();
+        disk.Arm();
+        const int typeResult = WriteTournamentType(3, Lists({"10"}, {"1"}, {}));
+        BaseTableRows rows{{"001", "Neu"}};
+        const bool classesWritten = WriteBaseTableRows(BaseTable::Classes, QStringLiteral("TST"), rows);
+        disk.Disarm();
+        EXPECT_EQ(typeResult, TypeFileNotWritten);
+        EXPECT_FALSE(classesWritten);
+        EXPECT_EQ(ReadBytes(types), typesBefore);
+        EXPECT_EQ(ReadBytes(classes), classesBefore);
+        EXPECT_EQ(disk.Names(), names);
+        EXPECT_EQ(Boxes().Texts(),
+                  (QStringList{QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(types),
+                               QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(classes)}));
+    }
+    platform::ClearProgramEndRequest();
 }
 
 TEST_F(TableEditorTest, TheBackupHoldsThePreviousVersionOfTheLastSavedSet)

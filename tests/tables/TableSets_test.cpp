@@ -2,12 +2,15 @@
 // outside input inside the tables, the base-table line rules and the list readers.
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "platform/ProgramEnd.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using testsupport::Boxes;
 
@@ -182,6 +185,50 @@ TEST_F(TableSetsTest, MissingFilesAndUnsafeSetCodesEndTheProgramBeforeAnythingIs
     }
     EXPECT_FALSE(IsPlainSetCode(QString()));
     EXPECT_TRUE(IsPlainSetCode(QStringLiteral("DSB")));
+}
+
+// A table file that is no regular file ends the program like a missing one, at once (a FIFO
+// without a writer would hold it for ever), before anything is replaced.
+TEST_F(TableSetsTest, TableFileThatIsNoRegularFileCountsAsMissing)
+{
+    WriteSet(QStringLiteral("# 1 %1 2 30  1  1 3 3 10 9\n  10\n   2\n   1\n").arg(QStringLiteral("Halle"), -34));
+    Write(QStringLiteral("zormtabl.tab"), QStringLiteral("TST Testsatz\n"));
+    const struct {
+        const char* file;
+        std::function<bool()> read;
+    } readers[] = {
+        {"zormtabl.tab",
+         [] {
+             QStringList items;
+             return ReadTableSetsForNewTournament(items);
+         }},
+        {"zormturn.TST", [] { return ReadTournamentTables(1); }},
+        {"zormdist.TST", [] { return ReadTournamentTables(1); }},
+        {"zormklae.TST", [] { return ReadTournamentTables(1); }},
+        {"zormklam.TST", [] { return ReadTournamentTables(1); }},
+    };
+    for (const auto& reader : readers) {
+        const QString path = dir.path() + QStringLiteral("/TABEL/") + QLatin1String(reader.file);
+        const QByteArray bytes = testsupport::ReadBytes(path);
+        QFile::remove(path);
+        for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+            SCOPED_TRACE(std::string(reader.file) + " as " + special.name);
+            ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+            Boxes().Clear();
+            platform::ClearProgramEndRequest();
+            ClassCount = 2;
+            SetText(ClassName[0], QStringLiteral("Alt"));
+            bool read = true;
+            EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { read = reader.read(); }));
+            EXPECT_FALSE(read);
+            EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path)});
+            EXPECT_TRUE(platform::ProgramEndRequested());
+            EXPECT_EQ(ClassCount, 2);
+            EXPECT_EQ(Name(0), QStringLiteral("Alt"));
+            testsupport::RemoveSpecialFile(path);
+        }
+        testsupport::WriteBytes(path, bytes);
+    }
 }
 
 TEST_F(TableSetsTest, CountsOutsideTheTablesAreCutIntoRange)

@@ -1,7 +1,7 @@
 #include "entry/forms/CheckInWindow.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "entry/CheckIn.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"

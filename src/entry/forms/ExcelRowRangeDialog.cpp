@@ -1,6 +1,6 @@
 #include "entry/forms/ExcelRowRangeDialog.h"
 
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "entry/ExcelTargetImport.h"
 #include "entry/TargetGrid.h"
 #include "entry/forms/ExcelTargetTableWindow.h"

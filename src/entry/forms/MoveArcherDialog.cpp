@@ -1,7 +1,8 @@
 #include "entry/forms/MoveArcherDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 #include "platform/qt/Opening.h"

@@ -1,7 +1,7 @@
 #include "entry/forms/OptionsDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Text.h"
 #include "entry/Options.h"
 #include "platform/Help.h"
 #include "platform/qt/Opening.h"

@@ -1,7 +1,8 @@
 #include "entry/forms/ScoreCorrectionDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/RoundSums.h"
 #include "entry/Correction.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/ProgramEnd.h"
@@ -161,7 +162,7 @@ void ScoreCorrectionDialog::ShowValues()
         const int32_t* values = CorrectionRowValues(r);
         for (int round = 1; round <= 4; ++round)
             KorrGrid1->SetCell(round, r, CorrectionCellText(values[round - 1]));
-        KorrGrid1->SetCell(SumCol, r, CorrectionCellText(SumOverRounds(values)));
+        KorrGrid1->SetCell(SumCol, r, CorrectionCellText(ClampedToInt(SumOverRounds(values))));
     }
 }
 

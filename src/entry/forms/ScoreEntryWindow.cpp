@@ -1,7 +1,8 @@
 #include "entry/forms/ScoreEntryWindow.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
 #include "entry/forms/FieldFocus.h"

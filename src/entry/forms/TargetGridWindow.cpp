@@ -1,7 +1,8 @@
 #include "entry/forms/TargetGridWindow.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"

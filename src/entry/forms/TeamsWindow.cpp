@@ -1,7 +1,7 @@
 #include "entry/forms/TeamsWindow.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "entry/Teams.h"
 #include "entry/forms/FieldFocus.h"

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -107,6 +109,19 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             grid_->EditorFocusLost(editor, static_cast<QFocusEvent*>(event)->reason());
             return false;
+        }
+        // Where the grid acts on a right click, a cell in editing answers it as every other
+        // cell does, instead of the text field's own menu.
+        if (grid_->ActsOnRightClick()) {
+            if (event->type() == QEvent::ContextMenu)
+                return true;
+            if (event->type() == QEvent::MouseButtonPress
+                && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+                const QPersistentModelIndex at = grid_->editorIndex_;
+                if (grid_->LeaveEditor(editor, Move::None) && !grid_->validatorMovedCursor_)
+                    grid_->ReportRightClick(at);
+                return true;
+            }
         }
         if (event->type() == QEvent::ShortcutOverride) {
             // Keep Tab, Enter and Esc in the cell rather than with the dialog.
@@ -656,13 +671,23 @@ void Grid::mousePressEvent(QMouseEvent* event)
         return;  // the refused cell stays in editing; the validator's cell wins over the click
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
-        OpenEditorIfWanted();
-        if (at.isValid())
-            Q_EMIT RightClickCell(at.column(), GridRow(at.row()));
+        ReportRightClick(at);
         return;
     }
     QTableWidget::mousePressEvent(event);
     OpenEditorIfWanted();
+}
+
+bool Grid::ActsOnRightClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Grid::RightClickCell));
+}
+
+void Grid::ReportRightClick(const QModelIndex& at)
+{
+    OpenEditorIfWanted();
+    if (at.isValid())
+        Q_EMIT RightClickCell(at.column(), GridRow(at.row()));
 }
 
 void Grid::CopySelection() const

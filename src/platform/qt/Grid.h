@@ -140,6 +140,11 @@ private:
     bool IsFixedOrHidden(int col) const;
     int BandColorOf(int col, int modelRow) const;
     void EditorFocusLost(QLineEdit* editor, Qt::FocusReason reason);
+    // Whether anybody listens to RightClickCell.
+    bool ActsOnRightClick() const;
+    // A right click on a cell, once the open cell has been left: opens the editor where
+    // the grid always edits, then reports the clicked cell.
+    void ReportRightClick(const QModelIndex& at);
 
     Delegate* delegate_;
     Validator validator_;

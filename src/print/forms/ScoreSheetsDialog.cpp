@@ -1,7 +1,7 @@
 #include "print/forms/ScoreSheetsDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Text.h"
 #include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"
 #include "print/ScoreSheets.h"

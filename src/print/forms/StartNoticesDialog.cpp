@@ -1,8 +1,9 @@
 #include "print/forms/StartNoticesDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/StatusPanels.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "platform/qt/Opening.h"
 #include "platform/qt/QtHelp.h"

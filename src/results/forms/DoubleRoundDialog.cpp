@@ -1,7 +1,7 @@
 #include "results/forms/DoubleRoundDialog.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Opening.h"

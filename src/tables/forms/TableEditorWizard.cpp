@@ -1,7 +1,7 @@
 #include "tables/forms/TableEditorWizard.h"
 
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Text.h"
 #include "main/TournamentCommands.h"
 #include "platform/MessageBoxes.h"

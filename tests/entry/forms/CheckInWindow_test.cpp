@@ -1,11 +1,11 @@
 // The check-in window driven by mouse and keys: painting, clicks, double clicks, the barcode
 // field with its nine-key rhythm, and "Schließen".
-#include "data/TournamentFile.h"
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/StartCardCode.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "entry/CheckIn.h"
 #include "entry/forms/CheckInWindow.h"
 #include "platform/qt/Grid.h"

@@ -1,8 +1,8 @@
 // The import dialog: "Öffnen" asks for a score file, imports it and closes in every case;
 // "Beenden" closes without importing.
-#include "data/TournamentFile.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TournamentFile.h"
 #include "entry/forms/ExternalScoresDialog.h"
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"

@@ -1,9 +1,9 @@
 // The list-header dialog: only lines typed in are copied, never beyond their 30 characters;
 // the main window learns whether it closed with "OK".
-#include "data/TournamentFile.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "entry/forms/ListHeaderDialog.h"
 #include "main/forms/MainWindow.h"
 #include "support/ModalWatchdog.h"

@@ -1,8 +1,8 @@
 // The name-list editor: participants beside a loaded list, copying with and without the
 // duplicate removal, deleting an entry, and saving only when something changed, as a workbook
 // that reads back.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGridCommands.h"
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(NameListPath, out);
         platform::SheetTexts read;
         QString error;
-        QVERIFY(platform::FreeXlReader().ReadFirstSheet(out, read, error));
+        QVERIFY(platform::XlsReader().ReadFirstSheet(out, read, error));
         QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"},
                                              {"SV B", "Weber", "Anna"}}));
     }
@@ -159,13 +159,24 @@ private Q_SLOTS:
         QCOMPARE(FileDialogs().requests.size(), size_t(3));
         platform::SheetTexts read;
         QString error;
-        QVERIFY(platform::FreeXlReader().ReadFirstSheet(dup, read, error));
+        QVERIFY(platform::XlsReader().ReadFirstSheet(dup, read, error));
         QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name"}, {"SV", "X", "Y"}}));
 
         // A cancelled open dialog keeps the list and its path.
         Open(QString());
         QCOMPARE(NameListPath, dup);
         QCOMPARE(Rows(form->NameListRows()), (QStringList{"Verein|Name|", "SV|X|Y"}));
+
+        // A list that cannot be written is reported (the writer's faults are tested with it).
+        form->close();
+        QVERIFY(WriteSheetTexts(dup, {{"Verein", "Name"}, {"Verein", "Name"}}));
+        Open(dup);
+        const QString unwritable = dir.filePath(QStringLiteral("fehlt/namen.xls"));
+        FileDialogs().answers.push_back(unwritable);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(testsupport::Boxes().Texts(),
+                 QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden").arg(unwritable)});
+        QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
     }
 };
 

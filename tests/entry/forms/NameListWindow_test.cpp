@@ -2,7 +2,6 @@
 // name list goes into the next right-clicked place, and rows of the Excel target table go into
 // the places their labels name.
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"
@@ -152,6 +151,29 @@ private Q_SLOTS:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QVERIFY(!list->isVisible());
         QCOMPARE(form->NameListShown, 0);
+    }
+
+    void rightClickOnTheNameCellInEditingPastesOrOpensTheMenu()
+    {
+        LoadNames({{"Verein", "Name", "Vorname"}, {"SV A", "Meier", "Anna"}});
+        grid->SetCurrentCell(ColName, 4);
+        QLineEdit* editor = grid->Editor();
+        QVERIFY(editor);
+        RightClick(form->Namenform->NameTab, 1, 1);
+        QVERIFY(NamePicked);
+        QTest::mouseClick(editor, Qt::RightButton, {}, editor->rect().center());
+        QVERIFY(!NamePicked);
+        QCOMPARE(ToQString(Place(4).Name), QStringLiteral("Meier, Anna"));
+        QCOMPARE(grid->Cell(ColName, 4), QStringLiteral("Meier, Anna"));
+
+        // With no name picked, the grid's menu opens on that place, not the text field's.
+        grid->SetCurrentCell(ColName, 5);
+        editor = grid->Editor();
+        QVERIFY(editor);
+        QTest::mouseClick(editor, Qt::RightButton, {}, editor->rect().center());
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QCOMPARE(ClickedRow, 5);
+        form->PopupMenu1->hide();
     }
 
     void titleRowCanBePickedAndSurnameTitleSortsByThreeKeys()

@@ -1,7 +1,7 @@
 // The correction window driven by keys: choosing the archer, typing over cells, the sums,
 // the hidden hits row, Esc back to the start label, OK with a cell still open.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/Correction.h"
 #include "entry/forms/ScoreCorrectionDialog.h"

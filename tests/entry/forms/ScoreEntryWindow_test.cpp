@@ -1,7 +1,7 @@
 // The score-entry window driven by keys: field order, skips, checks, where the cursor goes
 // after a refusal, '+' and '-', the autosave on the target field.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/ScoreEntry.h"
 #include "entry/forms/ScoreEntryWindow.h"

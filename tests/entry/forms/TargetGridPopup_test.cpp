@@ -1,8 +1,9 @@
 // The popup menu of the target grid, driven by mouse and keys: a right click on a start label
 // opens it on that place, the commands rewrite the rows they change, the two-step commands
 // are forgotten at the next opening, and "Neue Nr,Gruppe" reads the keys typed in its dialog.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"

@@ -1,8 +1,8 @@
 // The target window driven by keys: typed cells go into the places, "#" repeats, the
 // duplicate and class checks keep the grid showing what the places hold, "OK" checks the
 // classes. One case runs its warnings in real modal boxes, as the program shows them.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "entry/TargetGrid.h"
 #include "entry/forms/TargetGridWindow.h"

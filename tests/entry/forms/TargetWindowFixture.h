@@ -2,8 +2,9 @@
 // The state that the tests of the target window and the windows beside it (name list, Excel
 // target table, name-list editor) start from: one group of eight places, one class (code 5),
 // and "Meier, Anna" of "SV A" at place 5.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"

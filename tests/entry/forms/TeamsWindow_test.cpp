@@ -1,9 +1,11 @@
 // The team window driven by keys and clicks: what an opening shows, choosing a team by number
 // or from the list, the order of the fields and their refusals, members with the club and
 // duplicate checks, and the delete from the list's menu.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "entry/Teams.h"
 #include "entry/forms/TeamsWindow.h"
 #include "platform/ProgramEnd.h"

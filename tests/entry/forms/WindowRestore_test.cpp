@@ -2,7 +2,7 @@
 // window system shows them again, and that is no new opening. They must not ask for their
 // file again, nor rebuild the grid the user is working in.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "entry/NameList.h"
 #include "entry/TargetGrid.h"

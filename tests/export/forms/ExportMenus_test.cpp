@@ -1,7 +1,7 @@
 // The "Optionen" items of the main window that write certificate files, exports and pages,
 // driven through their menu handlers and dialogs.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "export/forms/ResultExportDialog.h"
 #include "export/forms/ListToHtmlDialog.h"

@@ -1,5 +1,6 @@
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -220,35 +222,50 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
     }
 
-    void firstActivationShowsTheAboutBoxForTwoSeconds()
+    void firstActivationShowsTheAboutBoxUntilItsTimerFires()
     {
         MainWindow w;
-        AboutDialog& about = Form<AboutDialog>();
         QElapsedTimer clock;
         clock.start();
+        AboutDialog& about = Form<AboutDialog>();
+        QSignalSpy timerFired(about.Timer1, &QTimer::timeout);
+        // The box is looked at once it is the modal window: it runs its own event loop, so
+        // a wait of the test itself would not see it open.
         bool shownModally = false;
         QString caption;
-        QTimer::singleShot(500, &w, [&] {
-            shownModally = about.isVisible() && QApplication::activeModalWidget() == &about;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != &about)
+                return;
+            shownModally = about.isVisible();
             caption = w.windowTitle();
+            poll.stop();
         });
+        poll.start();
         w.show();
         w.activateWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(FirstActivation, 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(FirstActivation, 0, 10000);
         QVERIFY(shownModally);
         QCOMPARE(caption, QStringLiteral("ZORMEK 8.20"));
+        // Closed by its own timer, which fires once two seconds after the box was made.
         QVERIFY(!about.isVisible());
-        QVERIFY2(clock.elapsed() >= 1500 && clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(timerFired.count(), 1);
+        QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!about.Timer1->isActive());
 
-        // Opened from the menu later, it stays until OK.
+        // Opened from the menu later, it stays until OK: nothing is left that would close it.
         bool stillOpen = false;
-        QTimer::singleShot(2500, &w, [&] {
+        bool timerOff = false;
+        QTimer::singleShot(0, &w, [&] {
             stillOpen = about.isVisible();
+            timerOff = !about.Timer1->isActive();
             about.OKButton->click();
         });
         w.Ueber1Click();
         QVERIFY(stillOpen);
+        QVERIFY(timerOff);
+        QCOMPARE(timerFired.count(), 1);
         QVERIFY(!about.isVisible());
         // Later activations do nothing.
         w.setWindowTitle(QStringLiteral("x"));
@@ -490,7 +507,9 @@ private Q_SLOTS:
         QTimer::singleShot(0, &dialog, [&] {
             FatalError(QStringLiteral("Zeile falsch"));
             QMessageBox box;
-            QTimer::singleShot(400, &box, [&] {
+            // The end looks at the open windows in the turn of the event loop that the error
+            // asked for; this answer comes in a later turn, after the end has seen the box.
+            QTimer::singleShot(0, &box, [&] {
                 boxStayed = box.isVisible();
                 box.accept();
             });

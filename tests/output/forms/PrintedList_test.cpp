@@ -1,7 +1,7 @@
 // The printer medium on a real QPrinter writing PDF, read back with pdftotext, and the
 // screen output window.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "output/forms/ListScreenWindow.h"

@@ -162,6 +162,31 @@ private Q_SLOTS:
         QCOMPARE(grid->Cell(1, 1), QString());
     }
 
+    void rightClickOnTheCellInEditingIsTheGridsRightClick()
+    {
+        auto grid = MakeGrid();
+        QSignalSpy spy(grid.get(), &Grid::RightClickCell);
+        QStringList checked;
+        grid->SetValidator([&](int, int, QString& text, bool&) { checked << text; });
+        grid->SetCurrentCell(1, 2);
+        QLineEdit* editor = grid->Editor();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("getippt"));
+        QTest::mouseClick(editor, Qt::RightButton, {}, editor->rect().center());
+        QCOMPARE(checked, QStringList{QStringLiteral("getippt")});  // the typed text counts as entered
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toInt(), 1);
+        QCOMPARE(spy[0][1].toInt(), 2);
+        QCOMPARE(grid->Cell(1, 2), QStringLiteral("getippt"));
+        QVERIFY(grid->IsEditing());
+
+        // The text field's own menu ("Rückgängig", "Kopieren", ...) never opens over it.
+        const QPoint at = grid->Editor()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid->Editor()->mapToGlobal(at));
+        QApplication::sendEvent(grid->Editor(), &menu);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void leavingTheGridChecksTheCellAndReportsIt()
     {
         QWidget window;

@@ -26,29 +26,35 @@ class HelpViewerTest : public QObject {
     QByteArray savedPath;
     platform::QtHelp help;
 
-    // A viewer script that writes its arguments, one a line, to `record`.
+    // A viewer script that adds a line to `record` for each start: its arguments with a blank
+    // between them, appended in one write, so a reader sees a start whole or not at all.
     void InstallViewer(const QString& name)
     {
         const QString script = viewerDir + QLatin1Char('/') + name;
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$@\" > '%1.part'\nmv '%1.part' '%1'\n")
+        f.write(QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\nline=\"$*\"\nprintf '%s\\n' \"$line\" >> '%1'\n")
                     .arg(record)
                     .toUtf8());
         f.close();
         QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
     }
-    // The viewer was started once, with `expected` as its arguments.
+    // The starts recorded so far, one line each.
+    static QStringList RecordedStarts(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The viewer was started once since the last call, with `expected` as its arguments; a
+    // start that should not have happened before it shows up as a line of its own.
     void ExpectViewerStarted(const QStringList& expected)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 5000);
-        QFile f(record);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        lines.removeLast();
-        f.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!RecordedStarts(record).isEmpty(), 10000);
+        const QStringList starts = RecordedStarts(record);
         QFile::remove(record);
-        QCOMPARE(lines, expected);
+        QCOMPARE(starts, QStringList{expected.join(QLatin1Char(' '))});
     }
     void PressF1In(QWidget* window)
     {
@@ -145,8 +151,11 @@ private Q_SLOTS:
         help.ShowContext(helpFile, 610);
         QCOMPARE(BoxText(),
                  QStringLiteral("Hilfe: Keine Hilfe verfügbar: Die Hilfedatei \"%1\" ist nicht vorhanden.").arg(helpFile));
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(record));
+        // No viewer was started for the missing file: with the file back, the next call's
+        // start is the only one recorded.
+        testsupport::WriteBytes(helpFile, QByteArrayLiteral("ITSF"));
+        help.ShowContext(helpFile, 620);
+        ExpectViewerStarted(QStringList({"-c", "620", helpFile}));
     }
 };
 

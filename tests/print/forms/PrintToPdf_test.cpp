@@ -2,7 +2,7 @@
 // own print dialog: the dialog keeps its print-to-file choice, the choice is honoured by the
 // printer seam, and poppler reads the printout back.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/qt/QtPrinter.h"
@@ -15,6 +15,7 @@
 #include "results/ResultLists.h"
 #include "results/ResultsFixture.h"
 #include "support/ExternalTools.h"
+#include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -44,19 +45,33 @@ struct SeenDialog {
     bool shown = false;
     QAbstractPrintDialog::PrintDialogOptions options;
     QStringList printers;
+    QString problem;  // why the dialog could not be answered; empty when it was
 };
 
 // Answers the next print dialog as a user without a printer does: the entry "Print to File
 // (PDF)", the file name typed, then "Print". With an empty `pdf` the dialog is cancelled.
+// Whatever goes wrong here is noted in `seen.problem` and the dialog is cancelled, so the
+// test goes on and says why; a dialog this never reaches is closed by the watchdog.
 void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
 {
     QTimer::singleShot(0, [&seen, pdf] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) {
+            const QString open = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
+            seen.problem = QStringLiteral("no print dialog open, but: %1").arg(open);
+            return;
+        }
         seen.shown = true;
         seen.options = dialog->options();
+        // Qt has no public way to list the choices of its own print dialog, pick "Print to
+        // File (PDF)" or type the file name: the children's names come from the dialog's form.
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-        QVERIFY(printers);
+        if (!printers) {
+            seen.problem = QStringLiteral("the print dialog has no child \"printers\"");
+            dialog->reject();
+            return;
+        }
         for (int i = 0; i < printers->count(); ++i)
             seen.printers << printers->itemText(i);
         if (pdf.isEmpty()) {
@@ -65,8 +80,17 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
         }
         printers->setCurrentIndex(printers->count() - 1);  // print to file comes last
         auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        QVERIFY(file);
-        QVERIFY(file->isEnabled());
+        if (!file) {
+            seen.problem = QStringLiteral("the print dialog has no child \"filename\"");
+            dialog->reject();
+            return;
+        }
+        if (!file->isEnabled()) {
+            seen.problem =
+                QStringLiteral("the file name cannot be typed with \"%1\" chosen").arg(printers->currentText());
+            dialog->reject();
+            return;
+        }
         file->setText(pdf);
         dialog->accept();
     });
@@ -125,6 +149,9 @@ void RunCommand(int command)
 class PrintToPdfTest : public QObject {
     Q_OBJECT
 
+    // Closes a print dialog (or a box) nobody answers, and fails the test naming it.
+    testsupport::ModalWatchdog watchdog;
+
 private Q_SLOTS:
     void initTestCase() { platform::InstallFontSubstitutions(); }
 
@@ -155,6 +182,7 @@ private Q_SLOTS:
             platform::PrintRange pages;
             pages.offerRange = range;
             QVERIFY(!printer.PrintDialog(pages));
+            QVERIFY2(seen.problem.isEmpty(), qPrintable(seen.problem));
             QVERIFY(seen.shown);
             QVERIFY(seen.options.testFlag(QAbstractPrintDialog::PrintToFile));
             QVERIFY(seen.options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
@@ -171,7 +199,7 @@ private Q_SLOTS:
         SeenDialog seen;
         AnswerPrintDialog(seen, path);
         platform::PrintRange pages;
-        QVERIFY(printer.PrintDialog(pages));
+        QVERIFY2(printer.PrintDialog(pages), qPrintable(seen.problem));
         QCOMPARE(printer.Device().outputFileName(), path);
         QCOMPARE(printer.Device().outputFormat(), QPrinter::PdfFormat);
         platform::PrintCanvas* canvas = printer.BeginJob(QStringLiteral("kreis26"));
@@ -225,6 +253,7 @@ private Q_SLOTS:
         AnswerPrintDialog(seen, pdf);
         RunCommand(command);
         platform::SetPrinter(nullptr);
+        QVERIFY2(seen.problem.isEmpty(), qPrintable(seen.problem));
         QVERIFY(seen.shown);
         QVERIFY2(testsupport::Boxes().shown.empty(), qPrintable(testsupport::Boxes().Texts().join(u'|')));
         QVERIFY(QFile::exists(pdf));

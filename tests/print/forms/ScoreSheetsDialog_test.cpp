@@ -1,7 +1,7 @@
 // The dialog "Schusszettel" driven offscreen, and one real PDF per blank form printed
 // through QPrinter and read back with poppler.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/PlaceTests.h"
 #include "data/Text.h"
 #include "platform/qt/QtPrinter.h"
 #include "print/ScoreSheets.h"

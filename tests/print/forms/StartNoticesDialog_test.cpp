@@ -1,10 +1,10 @@
 // The dialog "Startbenachrichtigungen" driven offscreen, and one real PDF with two notices
 // and their barcodes printed through QPrinter: poppler reads the text, zbarimg the codes.
-#include "data/TournamentFile.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
+#include "data/TournamentFile.h"
 #include "output/ListOutput.h"
 #include "output/ListWindow.h"
 #include "platform/Printer.h"

@@ -1,7 +1,7 @@
 // The double-round dialog driven offscreen: the file choice when it opens, the dual class
 // list, and OK printing the chosen lists.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/FileDialogs.h"

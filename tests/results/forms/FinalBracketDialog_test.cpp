@@ -1,7 +1,8 @@
 // The final-bracket dialog driven offscreen: the class lists and choices it opens with, the
 // field size kept between openings, and OK printing the bracket of the chosen classes.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "results/forms/FinalBracketDialog.h"

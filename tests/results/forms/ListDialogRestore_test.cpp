@@ -3,7 +3,6 @@
 // classes, range, format) is still chosen, and the double round does not ask for its second
 // tournament file again.
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "export/forms/ResultExportDialog.h"

@@ -2,7 +2,8 @@
 // fonts, on a real QPrinter writing PDF: poppler's word boxes (pdftotext -bbox) of a line
 // never overlap and stay apart, and the wide numbers come out whole.
 #include "data/Globals.h"
-#include "data/Helpers.h"
+#include "data/Clearing.h"
+#include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/qt/QtPrinter.h"

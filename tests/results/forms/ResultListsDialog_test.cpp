@@ -1,7 +1,7 @@
 // The results dialog driven offscreen: the group choice each list forces, the medium in
 // the status bar, and OK producing the chosen list.
+#include "data/Clearing.h"
 #include "data/Globals.h"
-#include "data/Helpers.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "platform/FileDialogs.h"

@@ -1,0 +1,233 @@
+// The first sheet of a workbook stream, record by record: every kind of cell, formulas by
+// their saved results, strings spread over CONTINUE records, Excel 5 strings in their code
+// page, numbers shown as dates, and damage that must refuse the stream instead of reading
+// beyond a record.
+#include "platform/BiffNumbers.h"
+#include "platform/BiffSheet.h"
+#include "support/BiffBuilder.h"
+
+#include <gtest/gtest.h>
+
+using namespace biffbuild;
+using platform::SheetTexts;
+
+namespace {
+
+SheetTexts Read(const std::string& stream)
+{
+    SheetTexts cells = {{QStringLiteral("old")}};
+    EXPECT_TRUE(platform::biff::ReadFirstSheet(stream, cells));
+    return cells;
+}
+
+std::string Label(uint32_t row, uint32_t column, const std::string& latin1)
+{
+    return Record(0x0204, Cell(row, column) + Text8(latin1));
+}
+
+std::string Number(uint32_t row, uint32_t column, double value, uint32_t xf = 0)
+{
+    return Record(0x0203, Cell(row, column, xf) + F64(value));
+}
+
+std::string RkInteger(int32_t value)
+{
+    return U32(static_cast<uint32_t>(value) << 2 | 0x02);
+}
+
+// The top 32 bits of a double.
+std::string RkDouble(double value, bool hundredths = false)
+{
+    const std::string bits = F64(value);
+    return std::string(bits, 4, 4).replace(0, 1, 1, static_cast<char>((bits[4] & 0xFC) | (hundredths ? 1 : 0)));
+}
+
+// A FORMULA record whose saved result is not a number: its kind (0 text, 1 boolean, 2 error,
+// 3 empty text) and value, then the formula's flags, cache and an empty token list.
+std::string Formula(uint32_t row, uint32_t column, uint32_t kind, uint32_t value)
+{
+    return Record(0x0006, Cell(row, column) + U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0)
+                              + U32(0) + U16(0));
+}
+
+std::string NumberFormula(uint32_t row, uint32_t column, double value)
+{
+    return Record(0x0006, Cell(row, column) + F64(value) + U16(0) + U32(0) + U16(0));
+}
+
+std::string Xf(uint32_t format)
+{
+    return Record(0x00E0, U16(0) + U16(format) + std::string(16, '\0'));
+}
+
+std::string Dimensions(uint32_t rows, uint32_t columns)
+{
+    return Record(0x0200, U32(0) + U32(rows) + U16(0) + U16(columns) + U16(0));
+}
+
+}  // namespace
+
+TEST(BiffSheet, EveryKindOfCellReadsAsText)
+{
+    const std::string mulRk = Record(0x00BD, U16(2) + U16(0) + U16(0) + RkInteger(7) + U16(0) + RkDouble(1.5) + U16(0)
+                                                 + U32(100u << 2 | 0x03) + U16(2));
+    const std::string sheet = Dimensions(7, 5) + Label(0, 0, "Verein") + Record(0x0204, Cell(0, 1) + Text16(u"Łukasz"))
+                              + Record(0x00D6, Cell(0, 2) + Text8("Fett") + U16(1) + U32(0))  // RSTRING with one run
+                              + Number(1, 0, 2.5) + Record(0x027E, Cell(1, 1) + RkInteger(12))
+                              + Record(0x027E, Cell(1, 2) + U32(static_cast<uint32_t>(-1234) << 2 | 0x03))
+                              + Record(0x027E, Cell(1, 3) + RkDouble(3)) + Record(0x027E, Cell(1, 4) + RkDouble(0.5))
+                              + mulRk + Record(0x0201, Cell(2, 3))
+                              + Record(0x00BE, U16(3) + U16(0) + U16(0) + U16(0) + U16(1))
+                              + Record(0x0205, Cell(3, 2) + U8(1) + U8(0)) + Record(0x0205, Cell(3, 3) + U8(0) + U8(0))
+                              + Record(0x0205, Cell(3, 4) + U8(7) + U8(1))  // #DIV/0!
+                              + NumberFormula(4, 0, 42) + Formula(4, 1, 0, 0) + Record(0x0207, Text8("Summe"))
+                              + Formula(4, 2, 1, 1) + Formula(4, 3, 2, 7) + Formula(4, 4, 3, 0)
+                              + Record(0x0204, Cell(5, 0) + Text8(std::string("Ab\0cd", 5)))
+                              // A formula's text longer than its STRING record goes on in a CONTINUE record, which
+                              // starts with the flags of the characters it holds.
+                              + Formula(6, 0, 0, 0) + Record(0x0207, U16(6) + U8(0) + "Sch")
+                              + Record(0x003C, U8(1) + U16(u'ü') + U16('t') + U16('z'));
+    const SheetTexts expected = {
+        {QStringLiteral("Verein"), QStringLiteral("Łukasz"), QStringLiteral("Fett")},
+        {QStringLiteral("2.5"), QStringLiteral("12"), QStringLiteral("-12.34"), QStringLiteral("3"),
+         QStringLiteral("0.5")},
+        {QStringLiteral("7"), QStringLiteral("1.5"), QStringLiteral("1")},
+        {QString(), QString(), QStringLiteral("1"), QStringLiteral("0")},
+        {QStringLiteral("42"), QStringLiteral("Summe"), QStringLiteral("1")},
+        {QStringLiteral("Ab")},
+        {QStringLiteral("Schütz")},
+    };
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)), expected);
+}
+
+TEST(BiffSheet, SharedStringsGoOnAcrossContinueRecords)
+{
+    // The second string starts with two bytes a character, goes on with one byte in the
+    // first CONTINUE record and with two in the next (each starting with its flags); its
+    // formatting run is cut by the end of a record, without flags before the rest. The third
+    // carries an extension of three bytes after its characters.
+    const std::string sst = Record(0x00FC, U32(3) + U32(3) + Text8("Verein") + U16(13) + U8(0x09) + U16(1) + U16('S')
+                                               + U16('c') + U16('h') + U16(u'ü'))
+                            + Record(0x003C, U8(0) + "tzen")
+                            + Record(0x003C, U8(1) + U16('k') + U16(u'ö') + U16('n') + U16('i') + U16('g') + U16(0))
+                            + Record(0x003C, U16(0) + U16(4) + U8(0x04) + U32(3) + "Ende" + "xyz");
+    const std::string sheet =
+        Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + Record(0x00FD, Cell(0, 2) + U32(2));
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet, sst)),
+              (SheetTexts{{QStringLiteral("Verein"), QStringLiteral("Schützenkönig"), QStringLiteral("Ende")}}));
+}
+
+TEST(BiffSheet, Excel5StringsReadInTheWorkbooksCodePage)
+{
+    struct Case {
+        const char* what;
+        std::string codePage;  // the CODEPAGE record, if any
+        std::string bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no code page: Windows-1252", "",
+         "Gr\xfc\xdf"
+         "e \x80 \x84ok\x93",
+         QStringLiteral("Grüße € „ok“")},
+        {"Windows-1252", Record(0x0042, U16(1252)), "\x80\xe4", QStringLiteral("€ä")},
+        {"ISO 8859-1", Record(0x0042, U16(28591)), "\x80\xe4", QStringLiteral("\u0080ä")},
+        {"Windows-1250", Record(0x0042, U16(1250)), "\x8a\xb9", QStringLiteral("Šą")},
+        {"a code page nobody knows: Windows-1252", Record(0x0042, U16(4242)), "\x80", QStringLiteral("€")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sheet =
+            Record(0x0200, U16(0) + U16(2) + U16(0) + U16(3) + U16(0)) + Record(0x0204, Cell(0, 0) + Text5(c.bytes))
+            + Record(0x00D6, Cell(0, 1) + Text5("Fett") + U8(0)) + Record(0x027E, Cell(1, 0) + RkInteger(5))
+            + Number(1, 1, 2.25) + Formula(1, 2, 0, 0) + Record(0x0207, Text5("Summe"));
+        EXPECT_EQ(Read(Workbook(Biff5, c.codePage, sheet)),
+                  (SheetTexts{{c.text, QStringLiteral("Fett")},
+                              {QStringLiteral("5"), QStringLiteral("2.25"), QStringLiteral("Summe")}}));
+    }
+}
+
+TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
+{
+    // XF 1 to 7: built-in date 14, "dd.mm.yyyy", a currency in "DM" (its letters are
+    // quoted), built-in date and time 22, built-in time 20, elapsed time, a colour.
+    const std::string globals =
+        Record(0x041E, U16(164) + Text8("dd.mm.yyyy")) + Record(0x041E, U16(165) + Text8("#,##0.00 \"DM\""))
+        + Record(0x041E, U16(166) + Text8("[h]:mm:ss")) + Record(0x041E, U16(167) + Text8("[Red]0.00")) + Xf(0) + Xf(14)
+        + Xf(164) + Xf(165) + Xf(22) + Xf(20) + Xf(166) + Xf(167);
+    const std::string sheet =
+        Number(0, 0, 45000, 1) + Number(0, 1, 45000.75, 2) + Number(0, 2, 1234.5, 3) + Number(0, 3, 45000.75, 4)
+        + Number(0, 4, 0.5, 5) + Number(0, 5, 1.25, 6) + Number(0, 6, 3, 7) + Number(1, 0, 60, 1) + Number(1, 1, 61, 1)
+        + Number(1, 2, 1, 1) + Number(1, 3, -5, 1) + Number(1, 4, 3e6, 1)
+        + Record(0x027E, Cell(1, 5, 1) + RkInteger(45000)) + Number(1, 6, 45000, 99);  // an XF that does not exist
+    EXPECT_EQ(Read(Workbook(Biff8, globals, sheet)),
+              (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("2023-03-15"), QStringLiteral("1234.5"),
+                           QStringLiteral("2023-03-15 18:00:00"), QStringLiteral("12:00:00"),
+                           QStringLiteral("06:00:00"), QStringLiteral("3")},
+                          {QStringLiteral("1900-02-29"), QStringLiteral("1900-03-01"), QStringLiteral("1900-01-01"),
+                           QStringLiteral("-5"), QStringLiteral("3000000"), QStringLiteral("2023-03-15"),
+                           QStringLiteral("45000")}}));
+    // The 1904 date system counts from 1904-01-01.
+    EXPECT_EQ(Read(Workbook(Biff8, Record(0x0022, U16(1)) + globals, Number(0, 0, 43538, 1) + Number(0, 1, 1, 1))),
+              (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("1904-01-02")}}));
+}
+
+TEST(BiffSheet, PlainNumbersKeepTheirDigits)
+{
+    using platform::biff::NumberText;
+    EXPECT_EQ(NumberText(1e12), QStringLiteral("1000000000000"));
+    EXPECT_EQ(NumberText(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(NumberText(1e15), QStringLiteral("1e+15"));
+    EXPECT_EQ(NumberText(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(NumberText(1.0 / 3), QStringLiteral("0.333333333333333"));
+}
+
+TEST(BiffSheet, ChartWithinTheSheetAndOtherSheetsAreNotRead)
+{
+    // A chart on the sheet is a stream of its own between a BOF and an EOF; the sheet goes
+    // on after it. A second sheet after the first is not read.
+    const std::string sheet =
+        Label(0, 0, "A") + Bof(Biff8, 0x0020) + Label(5, 5, "Diagramm") + Eof() + Label(1, 0, "B");
+    const std::string stream = Workbook(Biff8, "", sheet) + Bof(Biff8, 0x0010) + Label(2, 0, "C") + Eof();
+    EXPECT_EQ(Read(stream), (SheetTexts{{QStringLiteral("A")}, {QStringLiteral("B")}}));
+}
+
+TEST(BiffSheet, DamagedStreamsAreRefused)
+{
+    const std::string label = Label(0, 0, "Verein");
+    std::string cut = Workbook(Biff8, "", label);
+    cut.resize(cut.size() - 4);  // the sheet's EOF is missing
+    std::string elsewhere = Workbook(Biff8, "", label);
+    elsewhere[elsewhere.find(std::string("\x85\x00", 2)) + 4] += 2;  // the sheet list points past the BOF
+    struct Case {
+        const char* what;
+        std::string stream;
+    };
+    const Case cases[] = {
+        {"a LABEL claiming 65535 characters",
+         Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(65535) + U8(0) + "ab"))},
+        {"a LABEL with half a character", Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(2) + U8(1) + "abc"))},
+        {"a cell in column 257", Workbook(Biff8, "", Record(0x0204, Cell(0, 256) + Text8("x")))},
+        {"a MULRK running past column 256",
+         Workbook(Biff8, "",
+                  Record(0x00BD, U16(0) + U16(255) + U16(0) + RkInteger(1) + U16(0) + RkInteger(2) + U16(256)))},
+        {"a MULRK whose last column is wrong",
+         Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1) + U16(5)))},
+        {"a MULRK with a cell cut short",
+         Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1) + U16(0) + U16(1)))},
+        {"a NUMBER without its value", Workbook(Biff8, "", Record(0x0203, Cell(0, 0) + U32(0)))},
+        {"a formula's text past its record",
+         Workbook(Biff8, "", Formula(0, 0, 0, 0) + Record(0x0207, U16(9) + U8(0) + "ab"))},
+        {"a cell naming a shared string without a table", Workbook(Biff8, "", Record(0x00FD, Cell(0, 0) + U32(0)))},
+        {"a sheet list pointing at no BOF", elsewhere},
+        {"a sheet without its EOF", cut},
+        {"a workbook without a sheet", Bof(Biff8, 0x0005) + Eof()},
+        {"a record past the stream's end", cut + U16(0x0204) + U16(20) + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetTexts cells = {{QStringLiteral("old")}};
+        EXPECT_FALSE(platform::biff::ReadFirstSheet(c.stream, cells));
+        EXPECT_TRUE(cells.empty());
+    }
+}
