@@ -126,7 +126,10 @@ void RawListBytes(benchmark::State& state, bool synced)
         return;
     }
     const std::string rawPath = dir.filePath(QStringLiteral("roh.lst")).toStdString();
-    RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), synced);  // the target exists, as the list file does
+    RawWriteRename(rawPath,
+                   bytes.constData(),
+                   static_cast<size_t>(bytes.size()),
+                   synced);  // the target exists, as the list file does
     for (auto _ : state) {
         if (!RawWriteRename(rawPath, bytes.constData(), static_cast<size_t>(bytes.size()), synced)) {
             state.SkipWithError("the raw write failed");
@@ -136,16 +139,10 @@ void RawListBytes(benchmark::State& state, bool synced)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_RawWriteRenameListBytes(benchmark::State& state)
-{
-    RawListBytes(state, false);
-}
+void BM_RawWriteRenameListBytes(benchmark::State& state) { RawListBytes(state, false); }
 BENCHMARK(BM_RawWriteRenameListBytes)->Unit(benchmark::kMillisecond);
 
-void BM_RawWriteRenameListBytesSynced(benchmark::State& state)
-{
-    RawListBytes(state, true);
-}
+void BM_RawWriteRenameListBytesSynced(benchmark::State& state) { RawListBytes(state, true); }
 BENCHMARK(BM_RawWriteRenameListBytesSynced)->Unit(benchmark::kMillisecond);
 
 // The list once more into the same file, for callgrind's count of its instructions.
@@ -161,10 +158,7 @@ void PrepareGesamtliste()
     GesamtlisteOnce(PassFolder(), path);
 }
 
-void WriteGesamtlisteAgain()
-{
-    WriteGesamtliste(PassFolder().filePath(QStringLiteral("gesamt.lst")));
-}
+void WriteGesamtlisteAgain() { WriteGesamtliste(PassFolder().filePath(QStringLiteral("gesamt.lst"))); }
 
 [[maybe_unused]] const bool listPasses =
     AddInstructionPass({"gesamtliste-list-file", PrepareGesamtliste, WriteGesamtlisteAgain})
@@ -172,8 +166,12 @@ void WriteGesamtlisteAgain()
 
 [[maybe_unused]] const bool listRatios =
     AddRatio({"Gesamtliste to a list file / plain raw write + rename of its bytes",
-              {"BM_GesamtlisteToListFile/manual_time"}, {"BM_RawWriteRenameListBytes"}, 10.0})
+              {"BM_GesamtlisteToListFile/manual_time"},
+              {"BM_RawWriteRenameListBytes"},
+              10.0})
     && AddRatio({"Gesamtliste to a list file / synced raw write + rename of its bytes",
-                 {"BM_GesamtlisteToListFile/manual_time"}, {"BM_RawWriteRenameListBytesSynced"}, 0});
+                 {"BM_GesamtlisteToListFile/manual_time"},
+                 {"BM_RawWriteRenameListBytesSynced"},
+                 0});
 
 }  // namespace

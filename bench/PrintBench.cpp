@@ -121,10 +121,19 @@ BENCHMARK(BM_PlainQtLoopSameLines)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool printRatios =
     AddRatio({"printed class list / plain Qt loop drawing its lines (time)",
-              {"BM_PrintedClassList"}, {"BM_PlainQtLoopSameLines"}, 0})
-    && AddInstructionPass({"printed-class-list", [] { ClassListLines(); ClassListTournament(); }, PrintClassList})
+              {"BM_PrintedClassList"},
+              {"BM_PlainQtLoopSameLines"},
+              0})
+    && AddInstructionPass({"printed-class-list",
+                           [] {
+                               ClassListLines();
+                               ClassListTournament();
+                           },
+                           PrintClassList})
     && AddInstructionPass({"plain-qt-loop", [] { ClassListLines(); }, DrawLinesPlainly})
     && AddInstructionRatio({"printed class list / plain Qt loop drawing its lines (instructions)",
-                            "printed-class-list", "plain-qt-loop", 1.3});
+                            "printed-class-list",
+                            "plain-qt-loop",
+                            1.3});
 
 }  // namespace

@@ -163,16 +163,10 @@ void RawWriteRenameBench(benchmark::State& state, bool sync)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
-void BM_RawWriteRename(benchmark::State& state)
-{
-    RawWriteRenameBench(state, false);
-}
+void BM_RawWriteRename(benchmark::State& state) { RawWriteRenameBench(state, false); }
 BENCHMARK(BM_RawWriteRename)->Unit(benchmark::kMillisecond);
 
-void BM_RawWriteRenameSynced(benchmark::State& state)
-{
-    RawWriteRenameBench(state, true);
-}
+void BM_RawWriteRenameSynced(benchmark::State& state) { RawWriteRenameBench(state, true); }
 BENCHMARK(BM_RawWriteRenameSynced)->Unit(benchmark::kMillisecond);
 
 void BM_RawRead(benchmark::State& state)
@@ -199,12 +193,17 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
 // A save syncs its bytes and its renames, so the fair baseline is the synced one; the plain
 // one shows what the syncs cost on this disk.
-[[maybe_unused]] const bool saveLoadRatios =
-    AddRatio({"save + load / synced raw write + rename + read",
-              {"BM_SaveTournament", "BM_LoadTournament"}, {"BM_RawWriteRenameSynced", "BM_RawRead"}, 2.0})
-    && AddRatio({"save + load / plain raw write + rename + read (no syncs)",
-                 {"BM_SaveTournament", "BM_LoadTournament"}, {"BM_RawWriteRename", "BM_RawRead"}, 0})
-    && AddRatio({"save without syncs + load / plain raw write + rename + read",
-                 {"BM_SaveTournamentWithoutSyncs", "BM_LoadTournament"}, {"BM_RawWriteRename", "BM_RawRead"}, 2.0});
+[[maybe_unused]] const bool saveLoadRatios = AddRatio({"save + load / synced raw write + rename + read",
+                                                       {"BM_SaveTournament", "BM_LoadTournament"},
+                                                       {"BM_RawWriteRenameSynced", "BM_RawRead"},
+                                                       2.0})
+                                             && AddRatio({"save + load / plain raw write + rename + read (no syncs)",
+                                                          {"BM_SaveTournament", "BM_LoadTournament"},
+                                                          {"BM_RawWriteRename", "BM_RawRead"},
+                                                          0})
+                                             && AddRatio({"save without syncs + load / plain raw write + rename + read",
+                                                          {"BM_SaveTournamentWithoutSyncs", "BM_LoadTournament"},
+                                                          {"BM_RawWriteRename", "BM_RawRead"},
+                                                          2.0});
 
 }  // namespace

@@ -39,9 +39,9 @@ inline void Check(bool holds, const char* what)
 // A folder for the run's files, in memory where the system offers it; created once.
 inline const QString& ScratchDir()
 {
-    static QTemporaryDir dir((QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                  : QDir::tempPath())
-                             + QStringLiteral("/zormek-fuzz-XXXXXX"));
+    static QTemporaryDir dir(
+        (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/zormek-fuzz-XXXXXX"));
     static const QString path = dir.isValid() ? dir.path() : (Fail("no scratch folder"), QString());
     return path;
 }
@@ -169,8 +169,7 @@ inline const Snapshot& PreparedTournament(void (*make)())
 }
 
 // Every text of a fixed field ends inside it.
-template <size_t N>
-bool Terminated(const char16_t (&text)[N])
+template <size_t N> bool Terminated(const char16_t (&text)[N])
 {
     for (size_t i = 0; i < N; ++i)
         if (text[i] == 0)

@@ -42,10 +42,7 @@ void MakeTournament()
 }
 
 // Latin-1 as the writer stores it: a character above U+00FF becomes '?'.
-QString AsWritten(const QString& text)
-{
-    return QString::fromLatin1(ToLatin1Strict(text));
-}
+QString AsWritten(const QString& text) { return QString::fromLatin1(ToLatin1Strict(text)); }
 
 void CheckSheet(const platform::SheetTexts& sheet)
 {
@@ -91,8 +88,7 @@ void CheckTargetImport(const platform::SheetTexts& sheet)
     const fuzz::Snapshot before;
     int first = 0;
     int last = 0;
-    if (!TargetImportRange(QStringLiteral("2"), QStringLiteral("99999"), static_cast<int>(sheet.size()), first,
-                           last))
+    if (!TargetImportRange(QStringLiteral("2"), QStringLiteral("99999"), static_cast<int>(sheet.size()), first, last))
         return;
     const TargetImportResult result = ImportTargetRows(sheet, first, last);
     Check(result.places.size() + result.badLabelRows.size() <= sheet.size(), "more rows imported than given");

@@ -31,9 +31,9 @@ void Write(const QString& path, const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The files are written anew for every input: in memory where the system offers it.
-    static QTemporaryDir dir((QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                  : QDir::tempPath())
-                             + QStringLiteral("/zormek-old-XXXXXX"));
+    static QTemporaryDir dir(
+        (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/zormek-old-XXXXXX"));
     static const bool prepared = [] {
         platform::SetMessages(&platform::RecordingDouble());
         platform::SetExitProcessHook([] {});

@@ -277,8 +277,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     const std::vector<QByteArray> parts = fuzz::SplitParts(fuzz::Bytes(data + 1, size - 1), 5);
-    const QString files[] = {TablePath(TableSetListFile), TablePath(TournamentTypeFile, SetCode),
-                             TablePath(DistanceTableFile, SetCode), TablePath(ClassTableFile, SetCode),
+    const QString files[] = {TablePath(TableSetListFile),
+                             TablePath(TournamentTypeFile, SetCode),
+                             TablePath(DistanceTableFile, SetCode),
+                             TablePath(ClassTableFile, SetCode),
                              TablePath(TeamClassTableFile, SetCode)};
     for (size_t i = 0; i < std::size(files); ++i) {
         if (i < parts.size())

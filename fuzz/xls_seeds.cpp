@@ -39,7 +39,6 @@ XlsCell Number(double value)
     return c;
 }
 
-
 // Workbooks the program's writer never makes.
 bool WriteHandMadeSeeds(const QString& folder)
 {
@@ -48,13 +47,16 @@ bool WriteHandMadeSeeds(const QString& folder)
         return Record(static_cast<uint16_t>(type), Cell(row, column, xf) + rest);
     };
     const auto textFormula = [&](uint32_t row, uint32_t column, uint32_t kind, uint32_t value) {
-        return cell(0x0006, row, column,
+        return cell(0x0006,
+                    row,
+                    column,
                     U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
     };
     // Excel 5: labels in Windows-1252, a rich string, numbers, a formula's text.
     const std::string club = std::string("SV S\xfc") + "d \x80";
     const std::string excel5 = Workbook(
-        Biff5, Record(0x0042, U16(1252)),
+        Biff5,
+        Record(0x0042, U16(1252)),
         cell(0x0204, 0, 0, Text5("Verein")) + cell(0x0204, 0, 1, Text5("Name")) + cell(0x0204, 1, 0, Text5(club))
             + cell(0x00D6, 1, 1, Text5("M\xfcller") + U8(0)) + cell(0x027E, 1, 3, U32(10u << 2 | 2))
             + cell(0x0203, 1, 4, F64(2.5)) + textFormula(2, 0, 0, 0) + Record(0x0207, Text5("Summe")));
@@ -104,11 +106,20 @@ int main(int argc, char** argv)
         {QString(), QStringLiteral("de Vries"), QString()},
     };
     const platform::SheetTexts targets = {
-        {QStringLiteral("Verein"), QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Klasse"),
+        {QStringLiteral("Verein"),
+         QStringLiteral("Name"),
+         QStringLiteral("Vorname"),
+         QStringLiteral("Klasse"),
          QStringLiteral("Startnr")},
-        {QStringLiteral("BSV Nord"), QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("10"),
+        {QStringLiteral("BSV Nord"),
+         QStringLiteral("Müller"),
+         QStringLiteral("Jürgen"),
+         QStringLiteral("10"),
          QStringLiteral(" 1a")},
-        {QStringLiteral("SV Süd"), QStringLiteral("Meier"), QStringLiteral("Anna"), QStringLiteral("11"),
+        {QStringLiteral("SV Süd"),
+         QStringLiteral("Meier"),
+         QStringLiteral("Anna"),
+         QStringLiteral("11"),
          QStringLiteral("12d")},
         {QStringLiteral("SV Süd"), QStringLiteral("Ohne"), QStringLiteral("Nummer"), QStringLiteral("2")},
         {QStringLiteral("X"), QStringLiteral("Falsch"), QString(), QStringLiteral("1234"), QStringLiteral("0a")},
@@ -116,7 +127,11 @@ int main(int argc, char** argv)
     XlsRows results = {
         {Label("Platz"), Label("Name"), Label("Verein"), Label("Ringe")},
         {Number(1), Label("M\xfcller, J\xfcrgen"), Label("BSV Nord"), Number(567)},
-        {Number(2), Label("Meier, Anna"), Label("SV S\xfc" "d"), Number(-3.25)},
+        {Number(2),
+         Label("Meier, Anna"),
+         Label("SV S\xfc"
+               "d"),
+         Number(-3.25)},
     };
     std::string workbook;
     const bool ok = WriteSheetTexts(folder + QStringLiteral("/namen.xls"), names)

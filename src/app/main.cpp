@@ -1,7 +1,4 @@
 // Program entry: the application object, the forms, the message loop.
 #include "main/forms/Application.h"
 
-int main(int argc, char** argv)
-{
-    return RunZormek(argc, argv);
-}
+int main(int argc, char** argv) { return RunZormek(argc, argv); }

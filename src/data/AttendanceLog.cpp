@@ -25,10 +25,7 @@ void BuildLogPath()
 
 }  // namespace
 
-void StartAttendanceLog()
-{
-    AttendanceLogOpen = 0;
-}
+void StartAttendanceLog() { AttendanceLogOpen = 0; }
 
 bool AppendAttendanceRecord(int index, int status)
 {

@@ -13,7 +13,7 @@ struct AttendanceLogRecord {
 constexpr int AttendanceLogRecordSize = 8;
 static_assert(sizeof(AttendanceLogRecord) == AttendanceLogRecordSize);
 
-extern int32_t AttendanceLogOpen;        // the path has been built since check-in opened
+extern int32_t AttendanceLogOpen;  // the path has been built since check-in opened
 extern QString AttendanceLogPath;
 extern char16_t AttendanceLogPathW[256];
 

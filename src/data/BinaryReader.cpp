@@ -78,15 +78,9 @@ bool BinaryReader::ByteCountedText(char16_t* dst, size_t capacity, TextEnd end)
     return true;
 }
 
-void BinaryReader::SkipUpTo(qsizetype n)
-{
-    pos += std::min(n, size - pos);
-}
+void BinaryReader::SkipUpTo(qsizetype n) { pos += std::min(n, size - pos); }
 
-int32_t Int16At(const unsigned char* p)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-}
+int32_t Int16At(const unsigned char* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
 
 void TakeByteText(char16_t* dst, size_t capacity, const unsigned char* src, size_t size)
 {

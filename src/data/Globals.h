@@ -7,13 +7,13 @@
 
 constexpr int SlotsPerGroup = 396;
 constexpr int MaxGroups = 6;
-constexpr int ArcherTableSize = 2378;      // entries 1..2376; 0 and 2377 belong to no place
-constexpr int TeamTableSize = 100;         // team n is entry n-1; entry 99 unused
+constexpr int ArcherTableSize = 2378;  // entries 1..2376; 0 and 2377 belong to no place
+constexpr int TeamTableSize = 100;     // team n is entry n-1; entry 99 unused
 constexpr int ClassTableSize = 200;
-constexpr int MaxClassCount = 199;         // one entry stays for the blank sentinel
+constexpr int MaxClassCount = 199;  // one entry stays for the blank sentinel
 constexpr int MaxTeamClassCount = 36;
-constexpr int DistanceTextSize = 16;       // 15 characters and the NUL
-constexpr int ClassNameSize = 27;          // 26 characters and the NUL
+constexpr int DistanceTextSize = 16;  // 15 characters and the NUL
+constexpr int ClassNameSize = 27;     // 26 characters and the NUL
 
 enum OutputMediumValue { MediumScreen = 0, MediumPrinter = 1, MediumFile = 2 };
 

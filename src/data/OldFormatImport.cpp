@@ -36,10 +36,7 @@ constexpr int TagEnd = 99;
 constexpr int TeamListEnd = 999;
 constexpr int MaxTeamEntries = 99;
 
-bool InRange(int v, int lo, int hi)
-{
-    return v >= lo && v <= hi;
-}
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // An 8-bit text of a fixed field into a wide field of the data model.
 template <size_t N> void TakeText(char16_t (&dst)[N], const unsigned char* src, size_t size)
@@ -106,10 +103,7 @@ bool ReadArcher(BinaryReader& in, ArcherRecord& a)
     return true;
 }
 
-bool ClassCountsValid()
-{
-    return InRange(ClassCount, 0, MaxClassCount) && InRange(TeamClassCount, 0, MaxClassCount);
-}
+bool ClassCountsValid() { return InRange(ClassCount, 0, MaxClassCount) && InRange(TeamClassCount, 0, MaxClassCount); }
 
 void SetSentinel(char16_t* text)
 {
@@ -274,10 +268,8 @@ bool ReadGroupSections(BinaryReader& in, int group)
                     return false;
             in.SkipUpTo(3);  // the trailer "###", not checked
             break;
-        case TagEnd:
-            return true;
-        default:
-            break;
+        case TagEnd: return true;
+        default: break;
         }
     }
 }
@@ -346,8 +338,10 @@ int LoadV7GroupFile(const QString& path, int group)
         return V7Refused;
     QFile file;
     if (!platform::OpenRegularFileForReading(file, path)) {
-        platform::Messages().Ask(QStringLiteral("Achtung"), QStringLiteral("Gruppendatei nicht gefunden. Ende"),
-                                 platform::Buttons::Ok, platform::Icon::None);
+        platform::Messages().Ask(QStringLiteral("Achtung"),
+                                 QStringLiteral("Gruppendatei nicht gefunden. Ende"),
+                                 platform::Buttons::Ok,
+                                 platform::Icon::None);
         platform::ExitProcessNow();
         return V7Ended;
     }

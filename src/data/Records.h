@@ -9,22 +9,22 @@ struct ArcherRecord {
     char16_t TargetLabel[4];  // start label, "%2d%c": " 1a" .. "99d"
     char16_t Name[41];        // "Name, Vorname"; a '*' marks out of competition
     char16_t Club[36];
-    char16_t ClassText[4];    // class number as decimal text
+    char16_t ClassText[4];  // class number as decimal text
     char16_t Country[3];
-    char16_t Marker[2];       // "*" or one blank
-    int32_t Status;           // StatusEmpty / StatusRegistered / StatusPresent
+    char16_t Marker[2];  // "*" or one blank
+    int32_t Status;      // StatusEmpty / StatusRegistered / StatusPresent
     int32_t RoundScore[4];
     int32_t RoundHits[4];
     int32_t RoundCountA[4];
     int32_t RoundCountB[4];
-    int32_t EnteredTotal;     // running total as last typed; not used for rankings
+    int32_t EnteredTotal;  // running total as last typed; not used for rankings
 };
 
 struct TeamRecord {
     char16_t Name[36];
-    char16_t ClassText[4];    // team-class number as decimal text
-    int32_t MemberSlot[5];    // place 1..396 within the member's group; 0 = no member
-    int32_t MemberGroup[5];   // group of the member minus 1 (0..5)
+    char16_t ClassText[4];   // team-class number as decimal text
+    int32_t MemberSlot[5];   // place 1..396 within the member's group; 0 = no member
+    int32_t MemberGroup[5];  // group of the member minus 1 (0..5)
 };
 
 struct ListHeader {

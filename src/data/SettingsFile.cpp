@@ -16,10 +16,7 @@ const QString SettingsFileName = QStringLiteral("zormek.ini");
 // A text value is read like a line of at most 249 characters, its end included.
 constexpr int MaxLineRead = 249;
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Reads the settings file word by word, the way formatted scanning does.
 class Scanner {
@@ -92,10 +89,7 @@ private:
 
 }  // namespace
 
-QString SettingsFilePath()
-{
-    return ProgramDir + u'/' + SettingsFileName;
-}
+QString SettingsFilePath() { return ProgramDir + u'/' + SettingsFileName; }
 
 void ReadSettingsText(const QByteArray& bytes)
 {
@@ -147,9 +141,16 @@ QByteArray SettingsFileBytes()
 {
     QStringList lines;
     lines << QStringLiteral("RINGOPTION %1 %2 %3 %4 %5")
-                 .arg(EntryOptions[0]).arg(EntryOptions[1]).arg(EntryOptions[2]).arg(EntryOptions[3]).arg(EntryOptions[4]);
+                 .arg(EntryOptions[0])
+                 .arg(EntryOptions[1])
+                 .arg(EntryOptions[2])
+                 .arg(EntryOptions[3])
+                 .arg(EntryOptions[4]);
     lines << QStringLiteral("URKUNDE %1 %2 %3 %4")
-                 .arg(CertPlacesPerClass).arg(CertPlacesPerTeamClass).arg(CertSeparator).arg(CertSwapNames);
+                 .arg(CertPlacesPerClass)
+                 .arg(CertPlacesPerTeamClass)
+                 .arg(CertSeparator)
+                 .arg(CertSwapNames);
     lines << QStringLiteral("AUSGABE %1").arg(OutputMedium);
     lines << QStringLiteral("LAND %1").arg(CountryScoring);
     lines << QStringLiteral("MVOLL %1").arg(TeamDetailCount);

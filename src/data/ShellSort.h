@@ -20,7 +20,8 @@ template <typename MovesAhead, typename Swap> void ShellSortPositions(int n, Mov
 template <typename T, typename MovesAhead> void ShellSort(T items[], int n, MovesAhead movesAhead)
 {
     ShellSortPositions(
-        n, [&](int later, int earlier) { return movesAhead(items[later], items[earlier]); },
+        n,
+        [&](int later, int earlier) { return movesAhead(items[later], items[earlier]); },
         [&](int a, int b) { std::swap(items[a], items[b]); });
 }
 
@@ -30,7 +31,8 @@ template <typename T, typename MovesAhead> void ShellSort(T items[], int n, Move
 template <typename Key> void ShellSortDescending(Key keys[], int index[], int n)
 {
     ShellSortPositions(
-        n, [&](int later, int earlier) { return keys[earlier] < keys[later]; },
+        n,
+        [&](int later, int earlier) { return keys[earlier] < keys[later]; },
         [&](int a, int b) {
             std::swap(keys[a], keys[b]);
             std::swap(index[a], index[b]);

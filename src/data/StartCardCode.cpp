@@ -13,10 +13,7 @@ bool AllDigits(const QString& text)
     return true;
 }
 
-int Digit(const QString& text, int at)
-{
-    return text.at(at).unicode() - u'0';
-}
+int Digit(const QString& text, int at) { return text.at(at).unicode() - u'0'; }
 
 }  // namespace
 

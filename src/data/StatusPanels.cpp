@@ -13,10 +13,8 @@ QString PanelText(int panel, int value)
         if (value == 2)
             return QStringLiteral("Ausgabe: Datei");
         return QStringLiteral("Ausgabe: Bildschirm");
-    case 1:
-        return value == 1 ? QStringLiteral("Länderwertung: Ein") : QStringLiteral("Länderwertung: Aus");
-    default:
-        return value == 1 ? QStringLiteral("Außer Konkurrenz: Ein") : QStringLiteral("Außer Konkurrenz: Aus");
+    case 1: return value == 1 ? QStringLiteral("Länderwertung: Ein") : QStringLiteral("Länderwertung: Aus");
+    default: return value == 1 ? QStringLiteral("Außer Konkurrenz: Ein") : QStringLiteral("Außer Konkurrenz: Aus");
     }
 }
 }  // namespace
@@ -30,12 +28,6 @@ void SetStatusPanel(int panel, int value)
         listener(panel, texts[panel]);
 }
 
-QString StatusPanelText(int panel)
-{
-    return panel >= 0 && panel <= 2 ? texts[panel] : QString();
-}
+QString StatusPanelText(int panel) { return panel >= 0 && panel <= 2 ? texts[panel] : QString(); }
 
-void SetStatusPanelListener(std::function<void(int, const QString&)> l)
-{
-    listener = std::move(l);
-}
+void SetStatusPanelListener(std::function<void(int, const QString&)> l) { listener = std::move(l); }

@@ -30,15 +30,9 @@ std::wstring ToWide(const char16_t* text, size_t capacity)
     return wide;
 }
 
-std::wstring ToWide(const QString& text)
-{
-    return text.toStdWString();
-}
+std::wstring ToWide(const QString& text) { return text.toStdWString(); }
 
-QString FromWide(const std::wstring& text)
-{
-    return QString::fromStdWString(text);
-}
+QString FromWide(const std::wstring& text) { return QString::fromStdWString(text); }
 
 void SetText(char16_t* dst, size_t capacity, const QString& text)
 {
@@ -71,10 +65,7 @@ QByteArray ToLatin1Strict(const QString& text)
     return out;
 }
 
-QString FromLatin1(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes);
-}
+QString FromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
 static int LeadingIntOf(const char16_t* s, size_t n)
 {
@@ -107,12 +98,6 @@ int LeadingInt(const QString& text)
     return LeadingIntOf(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
 }
 
-int LeadingInt(const char16_t* text, size_t capacity)
-{
-    return LeadingIntOf(text, TextLength(text, capacity));
-}
+int LeadingInt(const char16_t* text, size_t capacity) { return LeadingIntOf(text, TextLength(text, capacity)); }
 
-QString IntToText(int value)
-{
-    return QString::number(value);
-}
+QString IntToText(int value) { return QString::number(value); }

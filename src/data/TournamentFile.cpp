@@ -387,10 +387,7 @@ void Write(AsGroupHeadersAndPlaces, Writer& out, ListHeader (&headers)[MaxGroups
 // places with their group headers). It is still captured and committed with the rest.
 struct WithFieldAbove {};
 
-template <class Field> Status Read(WithFieldAbove, BinaryReader&, TournamentFileData&, Field&)
-{
-    return Status::Ok;
-}
+template <class Field> Status Read(WithFieldAbove, BinaryReader&, TournamentFileData&, Field&) { return Status::Ok; }
 template <class Field> void Write(WithFieldAbove, Writer&, Field&) {}
 
 // ---------------------------------------------------------------- the list in file order
@@ -529,12 +526,13 @@ int LoadTournamentFile(const QString& path)
         return LoadNoFile;
 
     QFile file(path);
-    const QString damaged = QStringLiteral("Die Turnierdatei \"%1\" ist beschädigt oder unvollständig "
-                                           "und wurde nicht geladen.")
+    const QString damaged = QStringLiteral(
+                                "Die Turnierdatei \"%1\" ist beschädigt oder unvollständig "
+                                "und wurde nicht geladen.")
                                 .arg(QDir::toNativeSeparators(path));
     if (!platform::OpenRegularFileForReading(file, path)) {
-        platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
-                                       .arg(QDir::toNativeSeparators(path)));
+        platform::Messages().Error(
+            QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         return LoadRefused;
     }
     auto data = std::make_unique<TournamentFileData>();
@@ -545,11 +543,8 @@ int LoadTournamentFile(const QString& path)
         FileVersion = data->FileVersion;
         FatalError(QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
         return LoadRefused;
-    case TournamentReadStatus::Damaged:
-        platform::Messages().Error(damaged);
-        return LoadRefused;
-    case TournamentReadStatus::Ok:
-        break;
+    case TournamentReadStatus::Damaged: platform::Messages().Error(damaged); return LoadRefused;
+    case TournamentReadStatus::Ok: break;
     }
     CommitTournamentData(*data);
     SetStatusPanel(2, OutOfCompetitionScoring);
@@ -581,7 +576,8 @@ int SaveTournamentFile(const QString& path)
 {
     lastSaveFailed = false;
     lastSavePath = path;
-    const QString base = path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
+    const QString base =
+        path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
     const QString backup = base + QStringLiteral(".ts8");
     const QString older = base + QStringLiteral(".tsa");
     const QString temp = path + QStringLiteral(".tmp");
@@ -626,8 +622,8 @@ int SaveTournamentFile(const QString& path)
     if (QFileInfo::exists(older))
         QFile::remove(older);
     // The renames reach the disk before the save counts as done.
-    if (!platform::SyncFolderOf(path) || (QFileInfo(backup).absolutePath() != QFileInfo(path).absolutePath()
-                                          && !platform::SyncFolderOf(backup))) {
+    if (!platform::SyncFolderOf(path)
+        || (QFileInfo(backup).absolutePath() != QFileInfo(path).absolutePath() && !platform::SyncFolderOf(backup))) {
         SaveFailed(QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
         return 1;
     }
@@ -635,12 +631,6 @@ int SaveTournamentFile(const QString& path)
     return 0;
 }
 
-bool LastTournamentSaveFailed()
-{
-    return lastSaveFailed;
-}
+bool LastTournamentSaveFailed() { return lastSaveFailed; }
 
-bool TournamentSaveFailedFor(const QString& path)
-{
-    return lastSaveFailed && lastSavePath == path;
-}
+bool TournamentSaveFailedFor(const QString& path) { return lastSaveFailed && lastSavePath == path; }

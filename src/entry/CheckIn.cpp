@@ -32,10 +32,7 @@ void JournalChange(int index, int status)
                     .arg(AttendanceLogPath));
 }
 
-int Groups()
-{
-    return std::clamp(GroupCount, 0, MaxGroups);
-}
+int Groups() { return std::clamp(GroupCount, 0, MaxGroups); }
 
 // Places of a group, kept within the group's 396 entries of Archers whatever the file said.
 int PlacesOf(int group)
@@ -47,10 +44,7 @@ int PlacesOf(int group)
 
 }  // namespace
 
-QString CharToText(QChar c)
-{
-    return QString(c);
-}
+QString CharToText(QChar c) { return QString(c); }
 
 void OpenAttendance()
 {
@@ -70,14 +64,10 @@ AttendanceCell AttendanceCellOf(int group, int slot)
     if (slot < 1 || slot > PlacesOf(group))
         return {true, CharToText(u' '), AttendanceWhite};
     switch (Archers[ArcherIndex(group, slot)].Status) {
-    case StatusPresent:
-        return {true, CharToText(u'X'), AttendanceGreen};
-    case StatusRegistered:
-        return {true, CharToText(u'X'), AttendanceYellow};
-    case StatusEmpty:
-        return {true, CharToText(u' '), AttendanceWhite};
-    default:
-        return {};
+    case StatusPresent: return {true, CharToText(u'X'), AttendanceGreen};
+    case StatusRegistered: return {true, CharToText(u'X'), AttendanceYellow};
+    case StatusEmpty: return {true, CharToText(u' '), AttendanceWhite};
+    default: return {};
     }
 }
 
@@ -97,10 +87,10 @@ AttendanceLabels AttendanceLabelsOf(int index)
         return {};
     const ArcherRecord& a = Archers[index];
     const int classIndex = ClassIndexOfCode(LeadingInt(a.ClassText, std::size(a.ClassText)));
-    const QString className = classIndex >= 0 && classIndex < ClassTableSize ? ToQString(ClassName[classIndex])
-                                                                              : QString();
-    return {QString::asprintf("%i", a.Group), ToQString(a.TargetLabel), ToQString(a.Name), ToQString(a.Club),
-            className};
+    const QString className =
+        classIndex >= 0 && classIndex < ClassTableSize ? ToQString(ClassName[classIndex]) : QString();
+    return {
+        QString::asprintf("%i", a.Group), ToQString(a.TargetLabel), ToQString(a.Name), ToQString(a.Club), className};
 }
 
 int SwitchAttendance(int index)
@@ -133,9 +123,10 @@ AttendanceScan TakeAttendanceScan(const QString& code)
         return scan;
     }
     if (scan.place.group > Groups()) {
-        scan.message = QStringLiteral("Der gelesene Code „%1“ gehört zu Gruppe %2, die es in diesem Turnier nicht gibt.")
-                           .arg(shown)
-                           .arg(scan.place.group);
+        scan.message =
+            QStringLiteral("Der gelesene Code „%1“ gehört zu Gruppe %2, die es in diesem Turnier nicht gibt.")
+                .arg(shown)
+                .arg(scan.place.group);
         return scan;
     }
     scan.index = ArcherIndex(scan.place.group, 4 * (scan.place.target - 1) + scan.place.position);

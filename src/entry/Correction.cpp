@@ -16,15 +16,9 @@ bool CorrectionRowTitles(int maxArrowValue, char16_t extraScoringChar, QString& 
     return CountCaptions(CountCaptionWindow::Correction, maxArrowValue, extraScoringChar, countA, countB);
 }
 
-QString CorrectionCellText(int value)
-{
-    return QString::asprintf("%-4d", value);
-}
+QString CorrectionCellText(int value) { return QString::asprintf("%-4d", value); }
 
-int CorrectionCellValue(const QString& text)
-{
-    return LeadingInt(text);
-}
+int CorrectionCellValue(const QString& text) { return LeadingInt(text); }
 
 bool SelectCorrectionArcher(const QString& label)
 {
@@ -55,15 +49,9 @@ int32_t* CorrectionRowValues(int row)
     }
 }
 
-QString CorrectionName()
-{
-    return ToQString(CorrectionRecord().Name);
-}
+QString CorrectionName() { return ToQString(CorrectionRecord().Name); }
 
-QString CorrectionClub()
-{
-    return ToQString(CorrectionRecord().Club);
-}
+QString CorrectionClub() { return ToQString(CorrectionRecord().Club); }
 
 QString CorrectionClassName()
 {

@@ -10,8 +10,13 @@ struct CaptionRow {
 
 // The score entry's captions.
 constexpr CaptionRow Captions[] = {
-    {20, u"20-er", u"16-er"}, {15, u"15-er", u"X-er"}, {5, u" ", u" "},    {6, u"5+6", u"6-er"},
-    {9, u"9-er", u"7-er"},    {11, u"X-er", u"9-er"},  {10, u"10-er", nullptr},
+    {20, u"20-er", u"16-er"},
+    {15, u"15-er", u"X-er"},
+    {5, u" ", u" "},
+    {6, u"5+6", u"6-er"},
+    {9, u"9-er", u"7-er"},
+    {11, u"X-er", u"9-er"},
+    {10, u"10-er", nullptr},
 };
 
 }  // namespace

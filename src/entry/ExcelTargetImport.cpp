@@ -18,10 +18,7 @@ QString TrimmedRight(const QString& text)
     return text.left(n);
 }
 
-QString CellOf(const std::vector<QString>& row, size_t column)
-{
-    return column < row.size() ? row[column] : QString();
-}
+QString CellOf(const std::vector<QString>& row, size_t column) { return column < row.size() ? row[column] : QString(); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ bool TargetImportRange(const QString& firstRow, const QString& lastRow, int tabl
 
 struct ImportedPlace {
     int slot = 0;
-    QString name;   // the target grid's cells as the import wrote them
+    QString name;  // the target grid's cells as the import wrote them
     QString club;
     QString classText;
 };

@@ -93,7 +93,4 @@ void StoreExtraText(ListHeader& header, const QString& memo)
     SetText(header.ExtraText, text);
 }
 
-int ExtraTextLength(const QString& memo)
-{
-    return int(memo.size() + memo.count(u'\n'));
-}
+int ExtraTextLength(const QString& memo) { return int(memo.size() + memo.count(u'\n')); }

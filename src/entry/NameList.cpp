@@ -25,10 +25,7 @@ void ResetNameListState()
     NameListModified = 0;
 }
 
-QString TableFolder()
-{
-    return ProgramDir + QStringLiteral("/TABEL");
-}
+QString TableFolder() { return ProgramDir + QStringLiteral("/TABEL"); }
 
 NameRows NameRowsFromSheet(const std::vector<std::vector<QString>>& sheet)
 {

@@ -8,10 +8,10 @@
 #include <vector>
 
 // State for the program run (not saved).
-extern bool NamePicked;            // a name-list row was right-clicked and not yet pasted
-extern int32_t ExcelTableLoaded;   // the Excel target table window loaded a workbook last time
-extern QString NameListPath;       // the name list last opened or saved in the editor
-extern int32_t NameListModified;   // the editor's name list changed since it was loaded
+extern bool NamePicked;           // a name-list row was right-clicked and not yet pasted
+extern int32_t ExcelTableLoaded;  // the Excel target table window loaded a workbook last time
+extern QString NameListPath;      // the name list last opened or saved in the editor
+extern int32_t NameListModified;  // the editor's name list changed since it was loaded
 void ResetNameListState();
 
 enum NameColumn { NameColClub = 0, NameColSurname = 1, NameColFirstName = 2 };

@@ -33,8 +33,7 @@ bool CountSwitchLabels(int maxArrowValue, char16_t extraScoringChar, QString& te
         tens = QStringLiteral("Zehner");
         second = extraScoringChar == u'9' ? QStringLiteral("9-er") : QStringLiteral("X-er");
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

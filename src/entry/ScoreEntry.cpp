@@ -27,21 +27,12 @@ bool CountRowCaptions(int maxArrowValue, char16_t extraScoringChar, QString& cou
     return CountCaptions(CountCaptionWindow::ScoreEntry, maxArrowValue, extraScoringChar, countA, countB);
 }
 
-int ReadTargetNumber(const QString& text)
-{
-    return LeadingInt(text.left(3));
-}
+int ReadTargetNumber(const QString& text) { return LeadingInt(text.left(3)); }
 
-int ReadEntryValue(const QString& text)
-{
-    return LeadingInt(text);
-}
+int ReadEntryValue(const QString& text) { return LeadingInt(text); }
 
 namespace {
-int RoundIndex()
-{
-    return std::clamp(CurrentRound, 1, 4) - 1;
-}
+int RoundIndex() { return std::clamp(CurrentRound, 1, 4) - 1; }
 }  // namespace
 
 bool SelectTarget(const QString& text)

@@ -17,10 +17,7 @@ constexpr int PieceLength = 98;
 constexpr int LabelLength = 5;
 constexpr char CtrlZ = 0x1A;
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 class Scanner {
 public:
@@ -50,8 +47,8 @@ public:
             ++i;
         }
         at_ = i;
-        result = static_cast<int>(std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN),
-                                             static_cast<long long>(INT_MAX)));
+        result = static_cast<int>(
+            std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
         return true;
     }
 
@@ -192,7 +189,7 @@ ScoreImportReport ImportScoreFile(const QString& path)
 
     report.saved = SaveTournamentFile(TournamentFilePath) == 0;
     if (report.saved)
-        platform::Messages().Ask(QString(), QStringLiteral("Daten gespeichert"), platform::Buttons::Ok,
-                                 platform::Icon::None);
+        platform::Messages().Ask(
+            QString(), QStringLiteral("Daten gespeichert"), platform::Buttons::Ok, platform::Icon::None);
     return report;
 }

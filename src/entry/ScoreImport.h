@@ -18,7 +18,7 @@ struct ScoreFileLine {
     int fields = 0;      // how many of the six fields were read, in order, before one failed
     int group = 0;
     int round = 0;
-    QString label;       // the first five characters of the start label at most
+    QString label;  // the first five characters of the start label at most
     int score = 0;
     int countA = 0;
     int countB = 0;
@@ -37,8 +37,8 @@ QString ScoreLineText(const QByteArray& piece);
 
 struct ScoreImportReport {
     bool opened = false;
-    int imported = 0;   // lines written into the records
-    int refused = 0;    // lines reported as naming no place
+    int imported = 0;  // lines written into the records
+    int refused = 0;   // lines reported as naming no place
     bool saved = false;
 };
 

@@ -37,10 +37,7 @@ bool IsKnownClass(int code)
     return false;
 }
 
-bool IsRepeat(const QString& text)
-{
-    return text.size() == 1 && text.at(0) == QChar(RepeatChar);
-}
+bool IsRepeat(const QString& text) { return text.size() == 1 && text.at(0) == QChar(RepeatChar); }
 
 }  // namespace
 
@@ -48,18 +45,12 @@ QString TargetCellText(int column, int slot)
 {
     const ArcherRecord& a = Archers[ArcherIndex(CurrentGroup, slot)];
     switch (column) {
-    case ColStartLabel:
-        return SlotLabel(slot);
-    case ColName:
-        return ToQString(a.Name);
-    case ColClub:
-        return ToQString(a.Club);
-    case ColClass:
-        return ToQString(a.ClassText);
-    case ColCountry:
-        return ToQString(a.Country);
-    default:
-        return {};
+    case ColStartLabel: return SlotLabel(slot);
+    case ColName: return ToQString(a.Name);
+    case ColClub: return ToQString(a.Club);
+    case ColClass: return ToQString(a.ClassText);
+    case ColCountry: return ToQString(a.Country);
+    default: return {};
     }
 }
 
@@ -151,8 +142,7 @@ TargetCellResult ValidateTargetCell(int column, int row, QString& text, bool nam
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return result;
 }

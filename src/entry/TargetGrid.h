@@ -20,10 +20,10 @@ constexpr int TargetGridFieldLength[5] = {3, 40, 35, 3, 2};
 constexpr char16_t RepeatChar = u'#';
 
 struct TargetCellResult {
-    bool valid = true;        // the text is taken (else the cell stays in editing)
-    bool emptyRow = false;    // the place was emptied: its cells 1..4 are to be emptied
-    bool focusCell = false;   // the edited cell is to become the current cell
-    bool unmarkClass = false; // the class cell is to lose its red mark
+    bool valid = true;         // the text is taken (else the cell stays in editing)
+    bool emptyRow = false;     // the place was emptied: its cells 1..4 are to be emptied
+    bool focusCell = false;    // the edited cell is to become the current cell
+    bool unmarkClass = false;  // the class cell is to lose its red mark
 };
 
 // The text of a cell of place `slot` of CurrentGroup as the grid shows it.

@@ -41,10 +41,7 @@ void CopyArcherData(ArcherRecord* dst, ArcherRecord src)
     dst->EnteredTotal = src.EnteredTotal;
 }
 
-bool IsPlaceNumber(int slot)
-{
-    return slot >= 1 && slot <= SlotsPerGroup;
-}
+bool IsPlaceNumber(int slot) { return slot >= 1 && slot <= SlotsPerGroup; }
 
 namespace {
 
@@ -53,15 +50,9 @@ constexpr int MembersPerTeam = 5;
 constexpr int LastTarget = SlotsPerGroup / 4;
 constexpr int FirstPlaceOfLastTarget = SlotsPerGroup - 3;
 
-ArcherRecord& Place(int slot, int group = CurrentGroup)
-{
-    return Archers[ArcherIndex(group, slot)];
-}
+ArcherRecord& Place(int slot, int group = CurrentGroup) { return Archers[ArcherIndex(group, slot)]; }
 
-int FirstPlaceOfTarget(int p)
-{
-    return (p + 3) / 4 * 4 - 3;
-}
+int FirstPlaceOfTarget(int p) { return (p + 3) / 4 * 4 - 3; }
 
 // Calls f(team, member) for every member entry that refers to a place of `group` in
 // `from..to`. Entries naming no place of a group (0, or a number a damaged file left
@@ -80,8 +71,7 @@ template <class F> void ForEachReference(int group, int from, int to, F f)
 
 bool Confirmed(const QString& text)
 {
-    return platform::Messages().Ask(QStringLiteral("Achtung"), text, platform::Buttons::OkCancel,
-                                    platform::Icon::None)
+    return platform::Messages().Ask(QStringLiteral("Achtung"), text, platform::Buttons::OkCancel, platform::Icon::None)
            == platform::Answer::Ok;
 }
 
@@ -125,8 +115,8 @@ bool InsertRememberedArcher(int p, ChangedRows& rows)
     // archer has just arrived there and must stay.
     if (IsPlaceNumber(SourceSlot) && SourceSlot != p) {
         ClearPlace(SourceSlot, rows);
-        ForEachReference(CurrentGroup, SourceSlot, SourceSlot,
-                         [p](TeamRecord& team, int k) { team.MemberSlot[k] = p; });
+        ForEachReference(
+            CurrentGroup, SourceSlot, SourceSlot, [p](TeamRecord& team, int k) { team.MemberSlot[k] = p; });
     }
     DataModified = 1;
     return true;
@@ -162,8 +152,8 @@ void InsertTarget(int p, ChangedRows& rows)
         }
     }
     bool referenced = false;
-    ForEachReference(CurrentGroup, FirstPlaceOfLastTarget, SlotsPerGroup,
-                     [&referenced](TeamRecord&, int) { referenced = true; });
+    ForEachReference(
+        CurrentGroup, FirstPlaceOfLastTarget, SlotsPerGroup, [&referenced](TeamRecord&, int) { referenced = true; });
     if (referenced) {
         ShowWarning(QStringLiteral("Scheibe %1 ist noch einer Mannschaft zugeordnet!").arg(LastTarget));
         return;
@@ -174,8 +164,8 @@ void InsertTarget(int p, ChangedRows& rows)
         CopyPlace(j, j - 4, rows);
     for (int j = f; j < f + 4; ++j)
         ClearPlace(j, rows);
-    ForEachReference(CurrentGroup, f, FirstPlaceOfLastTarget - 1,
-                     [](TeamRecord& team, int k) { team.MemberSlot[k] += 4; });
+    ForEachReference(
+        CurrentGroup, f, FirstPlaceOfLastTarget - 1, [](TeamRecord& team, int k) { team.MemberSlot[k] += 4; });
     // A remembered archer moves on with the others, so that "Einfuegen" clears its new place.
     if (IsPlaceNumber(SourceSlot) && SourceSlot >= f)
         SourceSlot += 4;
@@ -202,8 +192,7 @@ void RemoveTarget(int p, ChangedRows& rows)
         team.MemberSlot[k] = 0;
         team.MemberGroup[k] = 0;
     });
-    ForEachReference(CurrentGroup, f + 4, SlotsPerGroup,
-                     [](TeamRecord& team, int k) { team.MemberSlot[k] -= 4; });
+    ForEachReference(CurrentGroup, f + 4, SlotsPerGroup, [](TeamRecord& team, int k) { team.MemberSlot[k] -= 4; });
     // The remembered place moves back with its archer; a remembered place of the removed
     // target is gone, and "Einfuegen" then has no place to clear.
     if (IsPlaceNumber(SourceSlot) && SourceSlot >= f)

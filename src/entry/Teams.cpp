@@ -25,15 +25,9 @@ void ClearMemberIndexes()
         x = 0;
 }
 
-bool ValidRow(int row)
-{
-    return row >= 0 && row < TeamMemberRows;
-}
+bool ValidRow(int row) { return row >= 0 && row < TeamMemberRows; }
 
-int Groups()
-{
-    return std::clamp<int>(GroupCount, 1, MaxGroups);
-}
+int Groups() { return std::clamp<int>(GroupCount, 1, MaxGroups); }
 
 // One member fewer; the club is free again once the team has none.
 void LowerMemberCount()
@@ -67,10 +61,7 @@ void BeginTeamEditing()
     ClearMemberIndexes();
 }
 
-int TeamRowsInUse()
-{
-    return std::clamp<int>(TeamSize, 0, TeamMemberRows);
-}
+int TeamRowsInUse() { return std::clamp<int>(TeamSize, 0, TeamMemberRows); }
 
 TeamRecord* EditedTeamRecord()
 {
@@ -86,10 +77,7 @@ int MemberArcherIndex(int group0, int slot)
     return ArcherIndex(group0 + 1, slot);
 }
 
-int ReadTeamNumber(const QString& text)
-{
-    return LeadingInt(text.left(2));
-}
+int ReadTeamNumber(const QString& text) { return LeadingInt(text.left(2)); }
 
 TeamView ShowTeamData(int n)
 {

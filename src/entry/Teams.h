@@ -10,11 +10,11 @@
 constexpr int TeamMemberRows = 5;
 
 // The editor's values; they live for the program run.
-extern int32_t EditedTeam;                      // team 1..99 being edited; 0 before the first choice
-extern int32_t ShownTeam;                       // team last shown or stored into; -1 after opening
-extern QString TeamClub;                        // club that new members must belong to
-extern int32_t TeamMemberIndex[TeamMemberRows]; // Archers index of each row's member, 0 = none
-extern int32_t TeamMemberCount;                 // rows that hold a member
+extern int32_t EditedTeam;                       // team 1..99 being edited; 0 before the first choice
+extern int32_t ShownTeam;                        // team last shown or stored into; -1 after opening
+extern QString TeamClub;                         // club that new members must belong to
+extern int32_t TeamMemberIndex[TeamMemberRows];  // Archers index of each row's member, 0 = none
+extern int32_t TeamMemberCount;                  // rows that hold a member
 
 // Program start: no team chosen, nothing shown.
 void ResetTeamEditorState();
@@ -36,8 +36,8 @@ int ReadTeamNumber(const QString& text);
 
 // What the window shows of one member row and of a team.
 struct TeamMemberView {
-    QString group;      // group field (MemberGroup + 1)
-    QString label;      // start-label field
+    QString group;                  // group field (MemberGroup + 1)
+    QString label;                  // start-label field
     QString name, club, classText;  // display edits
 };
 struct TeamView {

@@ -24,15 +24,9 @@ constexpr int TeamNameField = 35;
 constexpr int MaxMembers = 5;
 
 // One field: at most `maxChars` characters, one byte each ('?' above U+00FF).
-QByteArray Field(const QString& text, int maxChars)
-{
-    return ToLatin1Strict(text.left(maxChars));
-}
+QByteArray Field(const QString& text, int maxChars) { return ToLatin1Strict(text.left(maxChars)); }
 
-QByteArray Number(long long value)
-{
-    return QByteArray::number(value);
-}
+QByteArray Number(long long value) { return QByteArray::number(value); }
 
 // The name as stored, or first name, blank, surname when CertSwapNames is set.
 QString CertificateName(const ArcherRecord& a)
@@ -46,15 +40,9 @@ QString CertificateName(const ArcherRecord& a)
     return ToQString(turned, std::size(turned));
 }
 
-bool WriteAll(QIODevice& file, const QByteArray& bytes)
-{
-    return file.write(bytes) == bytes.size();
-}
+bool WriteAll(QIODevice& file, const QByteArray& bytes) { return file.write(bytes) == bytes.size(); }
 
-int Lines(int limit, int candidates)
-{
-    return std::max(0, std::min(limit, candidates));
-}
+int Lines(int limit, int candidates) { return std::max(0, std::min(limit, candidates)); }
 
 // The end of every record: the class name, the total and the place, separated by `s`.
 QByteArray RecordEnd(const QByteArray& classField, char s, long long total, int place)
@@ -75,16 +63,12 @@ QString SaveDialog(const QString& filter, const QString& suffix)
 
 void CannotWrite(const QString& path)
 {
-    platform::Messages().Error(
-        QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(path));
+    platform::Messages().Error(QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(path));
 }
 
 }  // namespace
 
-char CertSeparatorByte()
-{
-    return static_cast<char>(CertSeparatorChars[CertSeparator == 1 ? 1 : 0]);
-}
+char CertSeparatorByte() { return static_cast<char>(CertSeparatorChars[CertSeparator == 1 ? 1 : 0]); }
 
 bool WriteClassCertificateData(const wchar_t* className, int classCode, QIODevice& file, int group)
 {
@@ -205,8 +189,8 @@ bool WriteTeamCertificateFile(const QString& path)
 
 void SaveIndividualCertificateFile(int group)
 {
-    const QString path = SaveDialog(QStringLiteral("Urkunde Einzel (*.ude)|*.ude|Alle Dateien (*.*)|*.*"),
-                                    QStringLiteral("UDE"));
+    const QString path =
+        SaveDialog(QStringLiteral("Urkunde Einzel (*.ude)|*.ude|Alle Dateien (*.*)|*.*"), QStringLiteral("UDE"));
     if (path.isEmpty())
         return;
     if (!WriteIndividualCertificateFile(path, group))
@@ -215,8 +199,8 @@ void SaveIndividualCertificateFile(int group)
 
 void SaveTeamCertificateFile()
 {
-    const QString path = SaveDialog(QStringLiteral("Urkunde Mannsch (*.udm)|*.udm|Alle Dateien (*.*)|*.*"),
-                                    QStringLiteral("UDM"));
+    const QString path =
+        SaveDialog(QStringLiteral("Urkunde Mannsch (*.udm)|*.udm|Alle Dateien (*.*)|*.*"), QStringLiteral("UDM"));
     if (path.isEmpty())
         return;
     if (!WriteTeamCertificateFile(path))

@@ -134,12 +134,19 @@ bool ExportResultsText(const QString& path)
 XlsRows ResultSheetRows()
 {
     XlsRows rows;
-    rows.push_back({Label(QStringLiteral("NAME")), Label(QStringLiteral("VEREIN")), Label(QStringLiteral("LAND")),
-                    Label(QStringLiteral("KLASSE1")), Label(QStringLiteral("KLASSE2")), Label(QStringLiteral("RINGE"))});
+    rows.push_back({Label(QStringLiteral("NAME")),
+                    Label(QStringLiteral("VEREIN")),
+                    Label(QStringLiteral("LAND")),
+                    Label(QStringLiteral("KLASSE1")),
+                    Label(QStringLiteral("KLASSE2")),
+                    Label(QStringLiteral("RINGE"))});
     for (int i : WalkAllGroups(PlaceRange::InUse, PlaceFilter::Registered)) {
         const ArcherRecord& a = Archers[i];
-        rows.push_back({Label(ToQString(a.Name)), Label(ToQString(a.Club)), Label(ToQString(a.Country)),
-                        LabelOrNumber(ToQString(a.ClassText)), Label(ClassNameOf(a)),
+        rows.push_back({Label(ToQString(a.Name)),
+                        Label(ToQString(a.Club)),
+                        Label(ToQString(a.Country)),
+                        LabelOrNumber(ToQString(a.ClassText)),
+                        Label(ClassNameOf(a)),
                         LabelOrNumber(QString::number(ClampedToInt(SumOverRounds(a.RoundScore))))});
     }
     std::stable_sort(rows.begin() + 1, rows.end(), SheetRowBefore);
@@ -191,9 +198,10 @@ QByteArray ListToHtml(const QByteArray& listText, const QString& baseName)
 void RunResultExport(bool xlsFormat)
 {
     platform::FileDialogRequest request =
-        xlsFormat ? Request(QStringLiteral("xls-Datei (*.xls)|*.xls|Alle Dateien (*.*)|*.*"), QStringLiteral("xls"),
-                            TournamentName)
-                  : Request(QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"), QStringLiteral("txt"),
+        xlsFormat ? Request(
+            QStringLiteral("xls-Datei (*.xls)|*.xls|Alle Dateien (*.*)|*.*"), QStringLiteral("xls"), TournamentName)
+                  : Request(QStringLiteral("Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*"),
+                            QStringLiteral("txt"),
                             TournamentName);
     request.confirmOverwrite = true;
     const QString path = platform::Dialogs().Save(request);
@@ -229,7 +237,8 @@ void RunListToHtml()
     const QFileInfo info(listPath);
     const QString baseName = info.completeBaseName();
     platform::FileDialogRequest request = Request(QStringLiteral("Html-Datei (*.html)|*.html|Alle Dateien (*.*)|*.*"),
-                                                  QStringLiteral("html"), info.dir().filePath(baseName));
+                                                  QStringLiteral("html"),
+                                                  info.dir().filePath(baseName));
     request.confirmOverwrite = true;
     const QString pagePath = platform::Dialogs().Save(request);
     if (pagePath.isEmpty())

@@ -76,12 +76,12 @@ std::string Font()
 std::string Xf(bool style, bool borders)
 {
     std::string b;
-    Put16(b, 0);                      // font 0
-    Put16(b, 0);                      // format "General"
-    Put16(b, style ? 0xFFF5 : 0x0001);  // locked; style XF without parent, or cell XF of style 0
-    b.push_back(0x20);                // bottom aligned, general
-    b.push_back(0);                   // no rotation
-    b.push_back(0);                   // no indent
+    Put16(b, 0);                                    // font 0
+    Put16(b, 0);                                    // format "General"
+    Put16(b, style ? 0xFFF5 : 0x0001);              // locked; style XF without parent, or cell XF of style 0
+    b.push_back(0x20);                              // bottom aligned, general
+    b.push_back(0);                                 // no rotation
+    b.push_back(0);                                 // no indent
     b.push_back(style ? 0 : (borders ? 0x20 : 0));  // cell XF: the borders differ from the style
     uint32_t lines = 0;
     uint32_t colours = 0;
@@ -116,10 +116,7 @@ void SharedStrings(std::string& out, const std::vector<std::string>& strings, ui
     Record(out, type, body);
 }
 
-bool IsFinite(double v)
-{
-    return v == v && v - v == 0;
-}
+bool IsFinite(double v) { return v == v && v - v == 0; }
 
 }  // namespace
 
@@ -143,8 +140,8 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
                 if ((row[c].isNumber && IsFinite(row[c].number)) || (!row[c].isNumber && row[c].latin1.empty()))
                     continue;
                 const std::string text = row[c].latin1.substr(0, std::min<size_t>(row[c].latin1.size(), 32767));
-                auto it = std::lower_bound(seen.begin(), seen.end(), text,
-                                           [](const auto& e, const std::string& t) { return e.first < t; });
+                auto it = std::lower_bound(
+                    seen.begin(), seen.end(), text, [](const auto& e, const std::string& t) { return e.first < t; });
                 if (it == seen.end() || it->first != text) {
                     it = seen.insert(it, {text, static_cast<uint32_t>(strings.size())});
                     strings.push_back(text);
@@ -192,7 +189,7 @@ std::string BuildBiff8Workbook(const XlsRows& allRows, const std::string& sheetN
     const size_t boundSheetAt = globals.size();
     {
         std::string b;
-        Put32(b, 0);  // position of the sheet's BOF, set below
+        Put32(b, 0);     // position of the sheet's BOF, set below
         b.push_back(0);  // visible
         b.push_back(0);  // worksheet
         b += name;

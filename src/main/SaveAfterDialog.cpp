@@ -14,7 +14,7 @@ namespace {
 bool AllBlank(const ListHeader& h)
 {
     return TrimmedLength(h.Title) == 0 && TrimmedLength(h.Subtitle) == 0 && TrimmedLength(h.Date) == 0
-        && TrimmedLength(h.Place) == 0;
+           && TrimmedLength(h.Place) == 0;
 }
 
 // The program is ending after this very save failed: trying it again would only repeat the
@@ -44,10 +44,7 @@ void SaveAfterTargetDialog()
     SaveWhenChanged();
 }
 
-void BeforeCheckInDialog()
-{
-    DataModified = 0;
-}
+void BeforeCheckInDialog() { DataModified = 0; }
 
 void SaveAfterTournamentHeaderDialog(bool accepted)
 {

@@ -55,8 +55,10 @@ int InitProgram()
 
     const QString lists = ProgramDir + QStringLiteral("/listen");
     if (!QFileInfo(lists).isDir() && !QDir().mkdir(lists))
-        platform::Messages().Ask(ProgramTitle, QStringLiteral("Verzeichnis LISTEN kann nicht erzeugt werden"),
-                                 platform::Buttons::Ok, platform::Icon::None);
+        platform::Messages().Ask(ProgramTitle,
+                                 QStringLiteral("Verzeichnis LISTEN kann nicht erzeugt werden"),
+                                 platform::Buttons::Ok,
+                                 platform::Icon::None);
 
     SetStatusPanel(0, OutputMedium);
     SetStatusPanel(1, CountryScoring);

@@ -30,10 +30,7 @@ namespace {
 
 const QString FileMissing = QStringLiteral("Datei nicht vorhanden");
 
-qsizetype LastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-}
+qsizetype LastSeparator(const QString& path) { return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')); }
 
 QString FolderOf(const QString& path)
 {
@@ -46,10 +43,7 @@ QString WithTournamentSuffix(const QString& path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".td8") : path;
 }
 
-bool IsExistingFile(const QString& path)
-{
-    return !platform::NoFileAt(path);
-}
+bool IsExistingFile(const QString& path) { return !platform::NoFileAt(path); }
 
 bool SamePath(const QString& a, const QString& b)
 {
@@ -114,10 +108,7 @@ bool Save()
     return !Failed();
 }
 
-int ArchersOfGroup(int group)
-{
-    return group >= 1 && group <= MaxGroups ? GroupArcherCount[group - 1] : 0;
-}
+int ArchersOfGroup(int group) { return group >= 1 && group <= MaxGroups ? GroupArcherCount[group - 1] : 0; }
 
 // "Turnier laden mit Update": the type's tables anew, the start fees carried by class
 // number, then saved.
@@ -157,8 +148,10 @@ QString TournamentCaption(const QString& name, int group)
 
 void ShowConversionError(const QString& text)
 {
-    platform::Messages().Ask(ProgramTitle, QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
-                             platform::Buttons::Ok, platform::Icon::Critical);
+    platform::Messages().Ask(ProgramTitle,
+                             QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text),
+                             platform::Buttons::Ok,
+                             platform::Icon::Critical);
 }
 
 bool ConvertWholeNumber(const QString& text, int& value)
@@ -241,9 +234,10 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
         return;
 
     if (kind == LoadKind::WithUpdate) {
-        const platform::Answer answer = platform::Messages().Ask(
-            QStringLiteral("Achtung"), QStringLiteral("Wollen Sie das wirklich tun?"), platform::Buttons::YesNo,
-            platform::Icon::None);
+        const platform::Answer answer = platform::Messages().Ask(QStringLiteral("Achtung"),
+                                                                 QStringLiteral("Wollen Sie das wirklich tun?"),
+                                                                 platform::Buttons::YesNo,
+                                                                 platform::Icon::None);
         if (answer != platform::Answer::No) {
             UpdateTypeFromTables();
             if (Failed())
@@ -345,8 +339,10 @@ void NewGroupCommand(TournamentWindow& window)
         ShowWarning(QStringLiteral("Bereits 6 Gruppen vorhanden"));
         return;
     }
-    if (platform::Messages().Ask(QStringLiteral("Achtung"), QStringLiteral("Neue Gruppe erzeugen?"),
-                                 platform::Buttons::OkCancel, platform::Icon::None)
+    if (platform::Messages().Ask(QStringLiteral("Achtung"),
+                                 QStringLiteral("Neue Gruppe erzeugen?"),
+                                 platform::Buttons::OkCancel,
+                                 platform::Icon::None)
         != platform::Answer::Ok)
         return;
     GroupCount = std::max(GroupCount, 0) + 1;
@@ -363,8 +359,11 @@ void NewGroupCommand(TournamentWindow& window)
 void ClearScoresCommand()
 {
     if (platform::Messages().AskWithDefault(
-            QStringLiteral("Achtung"), QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
-            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
+            QStringLiteral("Achtung"),
+            QStringLiteral("Sollen die Ringe für diese Gruppe wirklich gelöscht werden?"),
+            platform::Buttons::OkCancel,
+            platform::Icon::Warning,
+            platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
@@ -377,9 +376,11 @@ void ClearScoresCommand()
 
 void ClearTeamsCommand()
 {
-    if (platform::Messages().AskWithDefault(
-            QStringLiteral("Achtung"), QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
-            platform::Buttons::OkCancel, platform::Icon::Warning, platform::Answer::Cancel)
+    if (platform::Messages().AskWithDefault(QStringLiteral("Achtung"),
+                                            QStringLiteral("Sollen wirklich alle Mannschaften gelöscht werden?"),
+                                            platform::Buttons::OkCancel,
+                                            platform::Icon::Warning,
+                                            platform::Answer::Cancel)
         != platform::Answer::Ok)
         return;
     for (int t = 0; t < 99; ++t)

@@ -56,9 +56,9 @@ bool ChangeTournamentType(const QString& typeText, const QString& path);
 void ChangeTournamentTypeCommand(const QString& typeText);
 
 // The file-dialog filters of the tournament files.
-extern const QString TournamentFileFilter;      // open: "(*.td8)"
-extern const QString BackupFileFilter;          // open: "(*.ts8)"
-extern const QString TournamentSaveFilter;      // save: "( *.td8)"
+extern const QString TournamentFileFilter;  // open: "(*.td8)"
+extern const QString BackupFileFilter;      // open: "(*.ts8)"
+extern const QString TournamentSaveFilter;  // save: "( *.td8)"
 
 // The platform's message when a text is not a whole number.
 void ShowConversionError(const QString& text);

@@ -40,7 +40,8 @@ int WholeNumber(wchar_t* out, long long value, int precision)
 int DecimalNumber(wchar_t* out, double value, int decimals)
 {
     char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals < 0 ? 6 : decimals);
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals < 0 ? 6 : decimals);
     const int length = result.ec == std::errc() ? static_cast<int>(result.ptr - text) : 0;
     for (int i = 0; i < length; ++i)
         out[i] = static_cast<wchar_t>(text[i]);
@@ -62,7 +63,8 @@ int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue&
         break;
     case L'f':
         if (value.kind == ListValue::Decimal)
-            body = std::wstring_view(number, static_cast<size_t>(DecimalNumber(number, value.decimal, format.precision)));
+            body =
+                std::wstring_view(number, static_cast<size_t>(DecimalNumber(number, value.decimal, format.precision)));
         break;
     default:
         body = value.text;
@@ -92,8 +94,8 @@ std::wstring FormatOf(const ColumnFormat& format)
     return text;
 }
 
-ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex,
-                       int fontSize, const FieldPlaces& places)
+ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex, int fontSize,
+                       const FieldPlaces& places)
 {
     ListLayout layout{};
     layout.ColumnCount = std::min(count, ListLayoutMaxColumns);
@@ -120,8 +122,8 @@ ListLayout PlacedLayout(const ListLayout& layout, const ColumnFormat formats[], 
     for (int c = 0; c < placed.ColumnCount; ++c) {
         placed.ColumnStart[c] = places.start[c];
         // A number is printed whole; a text keeps the cut of its column.
-        placed.ColumnLength[c] = formats[c].Number() ? std::max(places.length[c], 1)
-                                                     : std::min(places.length[c], layout.ColumnLength[c]);
+        placed.ColumnLength[c] =
+            formats[c].Number() ? std::max(places.length[c], 1) : std::min(places.length[c], layout.ColumnLength[c]);
     }
     return placed;
 }

@@ -73,30 +73,15 @@ constexpr ColumnFormat Whole(int before, int width, int precision = -1)
     return {before, width, precision, false, L'd'};
 }
 // A decimal right in `width` characters with `decimals` digits after the point.
-constexpr ColumnFormat Decimal(int before, int width, int decimals)
-{
-    return {before, width, decimals, false, L'f'};
-}
+constexpr ColumnFormat Decimal(int before, int width, int decimals) { return {before, width, decimals, false, L'f'}; }
 // A text left in `width` characters and cut to `cut` (-1: not cut).
-constexpr ColumnFormat Text(int before, int width, int cut)
-{
-    return {before, width, cut, true, L's'};
-}
+constexpr ColumnFormat Text(int before, int width, int cut) { return {before, width, cut, true, L's'}; }
 // A text right in `width` characters, not cut.
-constexpr ColumnFormat RightText(int before, int width)
-{
-    return {before, width, -1, false, L's'};
-}
+constexpr ColumnFormat RightText(int before, int width) { return {before, width, -1, false, L's'}; }
 // A text as it is, neither padded nor cut.
-constexpr ColumnFormat Plain(int before)
-{
-    return {before, 0, -1, false, L's'};
-}
+constexpr ColumnFormat Plain(int before) { return {before, 0, -1, false, L's'}; }
 // One character.
-constexpr ColumnFormat Character(int before)
-{
-    return {before, 0, -1, false, L'c'};
-}
+constexpr ColumnFormat Character(int before) { return {before, 0, -1, false, L'c'}; }
 
 // Where a column stands on paper: its left edge in millimetres from the left margin, its
 // width, its alignment ('l', 'r' or 'c'), and for a text the characters shown of it (0: all
@@ -138,8 +123,8 @@ std::wstring FormatOf(const ColumnFormat& format);
 // The printer layout of `count` columns in a font (ListFonts index) and size: each column
 // starts where its field lies in the line and takes the field's length (a text at most the
 // characters shown on paper).
-ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex,
-                       int fontSize, const FieldPlaces& places);
+ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex, int fontSize,
+                       const FieldPlaces& places);
 
 // `layout` (of a description) with its columns where the fields of one line lie.
 ListLayout PlacedLayout(const ListLayout& layout, const ColumnFormat formats[], const FieldPlaces& places);
@@ -160,9 +145,8 @@ template <typename Row> struct ColumnFormats {
 };
 
 // The line of `row`: its first `count` columns (all when -1); the line ends after the last.
-template <typename Row>
-std::wstring ColumnLine(std::span<const ListColumn<Row>> columns, const Row& row, int count = -1,
-                        FieldPlaces* places = nullptr)
+template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
+                                                int count = -1, FieldPlaces* places = nullptr)
 {
     const int n = count < 0 ? static_cast<int>(columns.size()) : std::min(count, static_cast<int>(columns.size()));
     std::wstring line;
@@ -203,9 +187,8 @@ ListLayout ColumnLayout(std::span<const ListColumn<Row>> columns, int fontIndex,
 // Sends the line of `row` (its first `count` columns; all when -1) with ListOutput's `op`
 // and `arg`. On the printer the line is cut into the columns of `layout` (one of the
 // description's) where its fields lie.
-template <typename Row>
-void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row, const ListLayout& layout, int op,
-                    int count = -1, int arg = 1)
+template <typename Row> void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
+                                            const ListLayout& layout, int op, int count = -1, int arg = 1)
 {
     if (OutputMedium != MediumPrinter) {
         ListOutput(ColumnLine(columns, row, count).c_str(), arg, op);
@@ -239,7 +222,8 @@ template <typename Row> int SpanWidth(std::span<const ListColumn<Row>> columns, 
     const int n = static_cast<int>(columns.size());
     int width = NominalWidth(columns[static_cast<size_t>(first)]);
     for (int k = 1; k < span && first + k < n; ++k)
-        width += columns[static_cast<size_t>(first + k)].format.before + NominalWidth(columns[static_cast<size_t>(first + k)]);
+        width += columns[static_cast<size_t>(first + k)].format.before
+                 + NominalWidth(columns[static_cast<size_t>(first + k)]);
     return width;
 }
 

@@ -20,7 +20,14 @@
 ListLayout ActiveListLayout = {};
 
 const ListLayout ListHeaderLayout = {
-    1, 1, 10, {1}, {3}, {0}, {176}, L"c",
+    1,
+    1,
+    10,
+    {1},
+    {3},
+    {0},
+    {176},
+    L"c",
 };
 
 const wchar_t* const ListFonts[5] = {L"COURIER NEW", L"ARIAL", L"ARIAL NARROW", L"ARIAL", L"TIMES"};
@@ -71,8 +78,10 @@ void SetCanvasFont(const QString& name, int points)
 const QString& FontName(int fontIndex)
 {
     static const QString names[5] = {
-        QString::fromWCharArray(ListFonts[0]), QString::fromWCharArray(ListFonts[1]),
-        QString::fromWCharArray(ListFonts[2]), QString::fromWCharArray(ListFonts[3]),
+        QString::fromWCharArray(ListFonts[0]),
+        QString::fromWCharArray(ListFonts[1]),
+        QString::fromWCharArray(ListFonts[2]),
+        QString::fromWCharArray(ListFonts[3]),
         QString::fromWCharArray(ListFonts[4]),
     };
     if (fontIndex < 0 || fontIndex > 4)
@@ -88,10 +97,7 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-bool PageInRange()
-{
-    return PrintPageNo >= PrintFromPage && PrintPageNo <= PrintToPage;
-}
+bool PageInRange() { return PrintPageNo >= PrintFromPage && PrintPageNo <= PrintToPage; }
 
 void DrawFooter()
 {
@@ -99,8 +105,7 @@ void DrawFooter()
         return;
     wchar_t footer[40];
     std::swprintf(footer, 40, L"- Seite %d -", PrintPageNo);
-    canvas->DrawText(PrintLeftMargin, (PrintLinesPerPage - 1) * PrintLineHeight,
-                     QString::fromWCharArray(footer));
+    canvas->DrawText(PrintLeftMargin, (PrintLinesPerPage - 1) * PrintLineHeight, QString::fromWCharArray(footer));
 }
 
 void ChangePage()
@@ -137,11 +142,8 @@ void ScreenOp(const wchar_t* line, int op)
         screenLines.append(QString());
         ++ScreenLineCount;
         break;
-    case ListOpClose:
-        ListWindows().ShowList(screenLines);
-        break;
-    default:
-        break;
+    case ListOpClose: ListWindows().ShowList(screenLines); break;
+    default: break;
     }
 }
 
@@ -162,8 +164,7 @@ void FileOpen()
     }
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly)) {
-        platform::Messages().Error(
-            QStringLiteral("Die Listdatei\n%1\nkann nicht angelegt werden.").arg(path));
+        platform::Messages().Error(QStringLiteral("Die Listdatei\n%1\nkann nicht angelegt werden.").arg(path));
         OutputCancelled = 1;
         return;
     }
@@ -226,21 +227,12 @@ void FileClose()
 void FileOp(const wchar_t* line, int op)
 {
     switch (op) {
-    case ListOpOpen:
-        FileOpen();
-        break;
+    case ListOpOpen: FileOpen(); break;
     case ListOpLine:
-    case ListOpLineAlt:
-        FileWrite(line);
-        break;
-    case ListOpEndBlock:
-        FileWrite(nullptr);
-        break;
-    case ListOpClose:
-        FileClose();
-        break;
-    default:
-        break;
+    case ListOpLineAlt: FileWrite(line); break;
+    case ListOpEndBlock: FileWrite(nullptr); break;
+    case ListOpClose: FileClose(); break;
+    default: break;
     }
 }
 
@@ -297,8 +289,11 @@ void PrinterLine(const wchar_t* line, int arg)
     if (!line || *line == 0)
         return;
     canvas->SetFont(FontName(layout.FontIndex), layout.FontSize);
-    SetLineInColumns(*canvas, QString::fromWCharArray(line), layout,
-                     ColumnGeometry{PrintLeftMargin, static_cast<double>(PrintPixelsPerMm)}, PrintY);
+    SetLineInColumns(*canvas,
+                     QString::fromWCharArray(line),
+                     layout,
+                     ColumnGeometry{PrintLeftMargin, static_cast<double>(PrintPixelsPerMm)},
+                     PrintY);
     canvas->SetFont(QStringLiteral("ARIAL"), 10);
 }
 
@@ -343,7 +338,8 @@ void PrinterClose()
     if (!ok)
         platform::Messages().Error(QStringLiteral("Der Druckauftrag ist fehlgeschlagen."));
     else if (nothingInRange)
-        ShowWarning(QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt."));
+        ShowWarning(
+            QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt."));
 }
 
 void PrinterOp(const wchar_t* line, int arg, int op)
@@ -356,52 +352,28 @@ void PrinterOp(const wchar_t* line, int arg, int op)
         return;
     switch (op) {
     case ListOpLine:
-    case ListOpLineAlt:
-        PrinterLine(line, arg);
-        break;
-    case ListOpPageBreak:
-        ListPageControl(arg == 0 ? -1 : -2);
-        break;
-    case ListOpKeepTogether:
-        PrinterKeepTogether(arg);
-        break;
-    case ListOpRule:
-        PrinterRule(arg);
-        break;
-    case ListOpClose:
-        PrinterClose();
-        break;
-    default:
-        break;
+    case ListOpLineAlt: PrinterLine(line, arg); break;
+    case ListOpPageBreak: ListPageControl(arg == 0 ? -1 : -2); break;
+    case ListOpKeepTogether: PrinterKeepTogether(arg); break;
+    case ListOpRule: PrinterRule(arg); break;
+    case ListOpClose: PrinterClose(); break;
+    default: break;
     }
 }
 
 }  // namespace
 
-platform::PrintCanvas* ListOutputCanvas()
-{
-    return canvas;
-}
+platform::PrintCanvas* ListOutputCanvas() { return canvas; }
 
-const QStringList& ScreenLines()
-{
-    return screenLines;
-}
+const QStringList& ScreenLines() { return screenLines; }
 
 void ListOutput(const wchar_t* line, int arg, int op)
 {
     switch (OutputMedium) {
-    case MediumScreen:
-        ScreenOp(line, op);
-        break;
-    case MediumPrinter:
-        PrinterOp(line, arg, op);
-        break;
-    case MediumFile:
-        FileOp(line, op);
-        break;
-    default:
-        break;
+    case MediumScreen: ScreenOp(line, op); break;
+    case MediumPrinter: PrinterOp(line, arg, op); break;
+    case MediumFile: FileOp(line, op); break;
+    default: break;
     }
 }
 
@@ -415,11 +387,8 @@ int ListPageControl(int n)
     }
     switch (n) {
     case -1:
-    case -2:
-        ChangePage();
-        return PrintLinesLeft;
-    case -3:
-        return PrintPageHeight - PrintY;
+    case -2: ChangePage(); return PrintLinesLeft;
+    case -3: return PrintPageHeight - PrintY;
     case -4:
         PrintLineNo = PrintTopLines;
         PrintLinesLeft = PrintLinesPerPage - 3 - PrintTopLines;
@@ -429,8 +398,7 @@ int ListPageControl(int n)
         if (!PageInRange() && canvas)
             canvas->WipePage();
         return PrintLinesLeft;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -25,14 +25,14 @@ constexpr int ListLayoutMaxColumns = 15;
 // Column layout of printed lines; each list copies one of its constant templates into
 // ActiveListLayout before it sends lines.
 struct ListLayout {
-    int32_t ColumnCount;                        // 1..15
-    int32_t FontIndex;                          // 0..4 into ListFonts; also the line advance
-    int32_t FontSize;                           // points
-    int32_t ColumnStart[ListLayoutMaxColumns];  // 1-based character position in the line
-    int32_t ColumnLength[ListLayoutMaxColumns]; // characters the column takes from there
-    int32_t ColumnX[ListLayoutMaxColumns];      // left edge, mm from the left margin
-    int32_t ColumnWidth[ListLayoutMaxColumns];  // mm (right and centred alignment, rules)
-    wchar_t ColumnAlign[ListLayoutMaxColumns + 1]; // 'l', 'r' or 'c' per column
+    int32_t ColumnCount;                            // 1..15
+    int32_t FontIndex;                              // 0..4 into ListFonts; also the line advance
+    int32_t FontSize;                               // points
+    int32_t ColumnStart[ListLayoutMaxColumns];      // 1-based character position in the line
+    int32_t ColumnLength[ListLayoutMaxColumns];     // characters the column takes from there
+    int32_t ColumnX[ListLayoutMaxColumns];          // left edge, mm from the left margin
+    int32_t ColumnWidth[ListLayoutMaxColumns];      // mm (right and centred alignment, rules)
+    wchar_t ColumnAlign[ListLayoutMaxColumns + 1];  // 'l', 'r' or 'c' per column
 };
 
 extern ListLayout ActiveListLayout;
@@ -56,7 +56,9 @@ void PrintListHeader(int mode, const ListHeader* header);
 
 // The canvas of the print job the output layer has open; nullptr when none is open. Start
 // notices draw their barcodes on it between the lines.
-namespace platform { class PrintCanvas; }
+namespace platform {
+class PrintCanvas;
+}
 platform::PrintCanvas* ListOutputCanvas();
 
 // The screen window's lines since the last screen open (kept until the next one).

@@ -10,12 +10,6 @@ RecordingListWindow& RecordingListWindowDouble()
     return window;
 }
 
-ListWindow& ListWindows()
-{
-    return current ? *current : RecordingListWindowDouble();
-}
+ListWindow& ListWindows() { return current ? *current : RecordingListWindowDouble(); }
 
-void SetListWindow(ListWindow* window)
-{
-    current = window;
-}
+void SetListWindow(ListWindow* window) { current = window; }

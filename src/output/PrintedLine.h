@@ -14,7 +14,9 @@
 
 #include <QString>
 
-namespace platform { class PrintCanvas; }
+namespace platform {
+class PrintCanvas;
+}
 
 // The narrowest stretch a text is set in before it is cut, in percent of its font's width.
 constexpr int MinTextStretch = 75;

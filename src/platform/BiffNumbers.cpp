@@ -9,10 +9,7 @@ namespace platform::biff {
 
 namespace {
 
-QString TwoDigits(long long value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString TwoDigits(long long value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 // "HH:MM:SS" of the part of a day after the whole days; it rounds to the second, so that a
 // value just short of midnight reads "24:00:00".
@@ -72,23 +69,12 @@ NumberShape FormatCodeShape(const QString& code)
     int years = 0, months = 0, days = 0, hours = 0, seconds = 0;
     const auto count = [&](QChar c) {
         switch (c.toLower().unicode()) {
-        case 'y':
-            ++years;
-            break;
-        case 'm':
-            ++months;
-            break;
-        case 'd':
-            ++days;
-            break;
-        case 'h':
-            ++hours;
-            break;
-        case 's':
-            ++seconds;
-            break;
-        default:
-            break;
+        case 'y': ++years; break;
+        case 'm': ++months; break;
+        case 'd': ++days; break;
+        case 'h': ++hours; break;
+        case 's': ++seconds; break;
+        default: break;
         }
     };
     for (qsizetype i = 0; i < code.size(); ++i) {
@@ -136,8 +122,7 @@ double RkValue(uint32_t rk)
 QString NumberText(double value, NumberShape shape, bool dates1904)
 {
     switch (shape) {
-    case NumberShape::Plain:
-        break;
+    case NumberShape::Plain: break;
     case NumberShape::Time:
         if (std::isfinite(value))
             return TimeText(value);

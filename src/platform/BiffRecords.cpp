@@ -11,10 +11,7 @@ constexpr size_t RecordHeaderSize = 4;
 // The longest record body of BIFF8; BIFF5 stays below it.
 constexpr size_t MaxRecordBody = 8224;
 
-uint32_t ByteAt(const std::string& s, size_t at)
-{
-    return static_cast<unsigned char>(s[at]);
-}
+uint32_t ByteAt(const std::string& s, size_t at) { return static_cast<unsigned char>(s[at]); }
 
 }  // namespace
 

@@ -107,8 +107,7 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
     RecordBytes bytes(stream, record, false);
     uint32_t value = 0;
     switch (record.type) {
-    case FilePass:
-        return false;  // encrypted: the records after it are no plain records
+    case FilePass: return false;  // encrypted: the records after it are no plain records
     case CodePageRecord:
         if (!bytes.U16(value))
             return false;
@@ -144,8 +143,7 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
         if (!book.biff8)
             return true;  // no record of BIFF5
         return !book.sharedStringsRead && ReadSharedStrings(stream, record, book);
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -254,8 +252,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
     RecordBytes bytes(sheet.stream, record, record.type == FormulaString);
     uint32_t row = 0, column = 0, xf = 0, count = 0, value = 0;
     switch (record.type) {
-    case Dimensions:
-        return ++sheet.dimensionsRecords == 1 && DimensionsFit(bytes, book.biff8);
+    case Dimensions: return ++sheet.dimensionsRecords == 1 && DimensionsFit(bytes, book.biff8);
     case Label:
     case RichString: {
         // A rich string's formatting runs follow its text and are not needed.
@@ -295,8 +292,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
         }
         return LastColumnIs(bytes, column + count - 1);
     }
-    case Blank:
-        return ReadCellPosition(bytes, row, column, xf);
+    case Blank: return ReadCellPosition(bytes, row, column, xf);
     case MulBlank: {
         constexpr uint32_t CellSize = 2;  // XF
         return ReadCellRun(record, bytes, CellSize, row, column, count) && bytes.Skip(uint64_t{CellSize} * count)
@@ -310,8 +306,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
         sheet.cells.Put(row, column, isError ? QString() : QString::number(value ? 1 : 0));
         return true;
     }
-    case Formula:
-        return ReadFormula(bytes, sheet);
+    case Formula: return ReadFormula(bytes, sheet);
     case FormulaString: {
         QString text;
         if (!book.strings.Read(bytes, 2, text))
@@ -321,8 +316,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
         sheet.formulaText.reset();
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -39,7 +39,8 @@ CodePage::CodePage(uint32_t number)
         return;
     const QString digits = QString::number(number);
     const QString names[] = {OneOf(number, MacRoman) ? QStringLiteral("macintosh") : QString(),
-                             QStringLiteral("windows-") + digits, QStringLiteral("cp") + digits};
+                             QStringLiteral("windows-") + digits,
+                             QStringLiteral("cp") + digits};
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;

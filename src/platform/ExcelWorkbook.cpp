@@ -36,15 +36,9 @@ bool ReadWholeFile(QFile& file, std::string& bytes)
 
 }  // namespace
 
-ExcelReader& Excel()
-{
-    return current ? *current : DefaultReader();
-}
+ExcelReader& Excel() { return current ? *current : DefaultReader(); }
 
-void SetExcelReader(ExcelReader* reader)
-{
-    current = reader;
-}
+void SetExcelReader(ExcelReader* reader) { current = reader; }
 
 bool XlsReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& error)
 {

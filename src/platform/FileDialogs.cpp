@@ -12,15 +12,9 @@ RecordingFileDialogs& RecordingFileDialogsDouble()
     return dialogs;
 }
 
-FileDialogs& Dialogs()
-{
-    return current ? *current : RecordingFileDialogsDouble();
-}
+FileDialogs& Dialogs() { return current ? *current : RecordingFileDialogsDouble(); }
 
-void SetFileDialogs(FileDialogs* dialogs)
-{
-    current = dialogs;
-}
+void SetFileDialogs(FileDialogs* dialogs) { current = dialogs; }
 
 static QString Next(RecordingFileDialogs& d, const FileDialogRequest& request)
 {
@@ -32,14 +26,8 @@ static QString Next(RecordingFileDialogs& d, const FileDialogRequest& request)
     return a;
 }
 
-QString RecordingFileDialogs::Open(const FileDialogRequest& request)
-{
-    return Next(*this, request);
-}
+QString RecordingFileDialogs::Open(const FileDialogRequest& request) { return Next(*this, request); }
 
-QString RecordingFileDialogs::Save(const FileDialogRequest& request)
-{
-    return Next(*this, request);
-}
+QString RecordingFileDialogs::Save(const FileDialogRequest& request) { return Next(*this, request); }
 
 }  // namespace platform

@@ -31,9 +31,13 @@ class RecordingFileDialogs : public FileDialogs {
 public:
     QString Open(const FileDialogRequest& request) override;
     QString Save(const FileDialogRequest& request) override;
-    void Clear() { requests.clear(); answers.clear(); }
+    void Clear()
+    {
+        requests.clear();
+        answers.clear();
+    }
 
-    std::deque<QString> answers;          // consumed by Open and Save alike; empty = cancel
+    std::deque<QString> answers;  // consumed by Open and Save alike; empty = cancel
     std::vector<FileDialogRequest> requests;
 };
 

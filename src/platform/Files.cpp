@@ -18,20 +18,11 @@ int SystemRenameNoReplace(const char* from, const char* to)
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
-int SystemLink(const char* from, const char* to)
-{
-    return ::link(from, to);
-}
+int SystemLink(const char* from, const char* to) { return ::link(from, to); }
 
-int SystemRename(const char* from, const char* to)
-{
-    return std::rename(from, to);
-}
+int SystemRename(const char* from, const char* to) { return std::rename(from, to); }
 
-int SystemFsync(int fd)
-{
-    return ::fsync(fd);
-}
+int SystemFsync(int fd) { return ::fsync(fd); }
 
 // A file system that has no way to sync a file or folder (EINVAL, ENOTSUP) leaves nothing
 // more to do; an error of the disk (EIO, ENOSPC, ...) means the bytes may not be there.
@@ -42,10 +33,7 @@ bool Synced(int result)
 
 }  // namespace
 
-FileCalls DefaultFileCalls()
-{
-    return {SystemRenameNoReplace, SystemLink, SystemRename, SystemFsync};
-}
+FileCalls DefaultFileCalls() { return {SystemRenameNoReplace, SystemLink, SystemRename, SystemFsync}; }
 
 FileCalls& CurrentFileCalls()
 {

@@ -12,14 +12,8 @@ FixedFonts& FixedFontsDouble()
     return fonts;
 }
 
-Fonts& FontInfo()
-{
-    return current ? *current : FixedFontsDouble();
-}
+Fonts& FontInfo() { return current ? *current : FixedFontsDouble(); }
 
-void SetFonts(Fonts* fonts)
-{
-    current = fonts;
-}
+void SetFonts(Fonts* fonts) { current = fonts; }
 
 }  // namespace platform

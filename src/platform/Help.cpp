@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 Help* current = nullptr;
 QString helpFile;
-}
+}  // namespace
 
 RecordingHelp& RecordingHelpDouble()
 {
@@ -13,29 +13,14 @@ RecordingHelp& RecordingHelpDouble()
     return help;
 }
 
-Help& HelpSystem()
-{
-    return current ? *current : RecordingHelpDouble();
-}
+Help& HelpSystem() { return current ? *current : RecordingHelpDouble(); }
 
-void SetHelp(Help* help)
-{
-    current = help;
-}
+void SetHelp(Help* help) { current = help; }
 
-void SetHelpFile(const QString& path)
-{
-    helpFile = path;
-}
+void SetHelpFile(const QString& path) { helpFile = path; }
 
-QString HelpFile()
-{
-    return helpFile;
-}
+QString HelpFile() { return helpFile; }
 
-void ShowHelp(int context)
-{
-    HelpSystem().ShowContext(helpFile, context);
-}
+void ShowHelp(int context) { HelpSystem().ShowContext(helpFile, context); }
 
 }  // namespace platform

@@ -12,15 +12,9 @@ RecordingMessageBoxes& RecordingDouble()
     return boxes;
 }
 
-MessageBoxes& Messages()
-{
-    return current ? *current : RecordingDouble();
-}
+MessageBoxes& Messages() { return current ? *current : RecordingDouble(); }
 
-void SetMessages(MessageBoxes* boxes)
-{
-    current = boxes;
-}
+void SetMessages(MessageBoxes* boxes) { current = boxes; }
 
 void RecordingMessageBoxes::Warning(const QString& text)
 {

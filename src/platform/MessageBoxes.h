@@ -50,7 +50,11 @@ public:
 
     void QueueAnswer(Answer a) { answers.push_back(a); }
     QStringList Texts() const;
-    void Clear() { shown.clear(); answers.clear(); }
+    void Clear()
+    {
+        shown.clear();
+        answers.clear();
+    }
 
     std::deque<Answer> answers;
     Answer defaultAnswer = Answer::Ok;

@@ -14,15 +14,9 @@ RecordingPrinter& RecordingPrinterDouble()
     return printer;
 }
 
-Printer& Printers()
-{
-    return current ? *current : RecordingPrinterDouble();
-}
+Printer& Printers() { return current ? *current : RecordingPrinterDouble(); }
 
-void SetPrinter(Printer* printer)
-{
-    current = printer;
-}
+void SetPrinter(Printer* printer) { current = printer; }
 
 void RecordingCanvas::SetFont(const QString& name, int points)
 {
@@ -36,47 +30,29 @@ int RecordingCanvas::TextWidth(QStringView text)
     return static_cast<int>(text.size()) * (fontPoints * dpi * tenths / 720) * stretch / 100;
 }
 
-int RecordingCanvas::TextHeight(const QString&)
-{
-    return fontPoints * dpi * 115 / 7200;
-}
+int RecordingCanvas::TextHeight(const QString&) { return fontPoints * dpi * 115 / 7200; }
 
 void RecordingCanvas::DrawText(int x, int top, const QString& text)
 {
-    const QString size = stretch == 100 ? QString::number(fontPoints)
-                                        : QStringLiteral("%1 %2%").arg(fontPoints).arg(stretch);
+    const QString size =
+        stretch == 100 ? QString::number(fontPoints) : QStringLiteral("%1 %2%").arg(fontPoints).arg(stretch);
     ops << QStringLiteral("text %1 %2 %3 %4 |%5|").arg(fontName, size).arg(x).arg(top).arg(text);
 }
 
-void RecordingCanvas::SetBold(bool bold)
-{
-    ops << QStringLiteral("bold %1").arg(bold ? 1 : 0);
-}
+void RecordingCanvas::SetBold(bool bold) { ops << QStringLiteral("bold %1").arg(bold ? 1 : 0); }
 
-void RecordingCanvas::SetStretch(int percent)
-{
-    stretch = percent;
-}
+void RecordingCanvas::SetStretch(int percent) { stretch = percent; }
 
-void RecordingCanvas::SetPenWidth(int pixels)
-{
-    ops << QStringLiteral("pen %1").arg(pixels);
-}
+void RecordingCanvas::SetPenWidth(int pixels) { ops << QStringLiteral("pen %1").arg(pixels); }
 
 void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2)
 {
     ops << QStringLiteral("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
 }
 
-void RecordingCanvas::WipePage()
-{
-    ops << QStringLiteral("wipe");
-}
+void RecordingCanvas::WipePage() { ops << QStringLiteral("wipe"); }
 
-void RecordingCanvas::NewPage()
-{
-    ops << QStringLiteral("page");
-}
+void RecordingCanvas::NewPage() { ops << QStringLiteral("page"); }
 
 bool RecordingPrinter::PrintDialog(PrintRange& range)
 {

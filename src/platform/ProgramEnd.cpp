@@ -8,7 +8,7 @@ namespace {
 bool requested = false;
 std::function<void()> endHandler;
 std::function<void()> exitHook;
-}
+}  // namespace
 
 void RequestProgramEnd()
 {
@@ -18,20 +18,11 @@ void RequestProgramEnd()
         endHandler();
 }
 
-bool ProgramEndRequested()
-{
-    return requested;
-}
+bool ProgramEndRequested() { return requested; }
 
-void ClearProgramEndRequest()
-{
-    requested = false;
-}
+void ClearProgramEndRequest() { requested = false; }
 
-void SetProgramEndHandler(std::function<void()> handler)
-{
-    endHandler = std::move(handler);
-}
+void SetProgramEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
 
 void ExitProcessNow()
 {
@@ -41,9 +32,6 @@ void ExitProcessNow()
         std::exit(0);
 }
 
-void SetExitProcessHook(std::function<void()> hook)
-{
-    exitHook = std::move(hook);
-}
+void SetExitProcessHook(std::function<void()> hook) { exitHook = std::move(hook); }
 
 }  // namespace platform

@@ -15,8 +15,8 @@ bool ReadWorkbookStream(const std::string& file, std::string& stream)
     static std::once_flag initialised;
     std::call_once(initialised, [] { gsf_init(); });
     stream.clear();
-    GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()),
-                                           static_cast<gsf_off_t>(file.size()), FALSE);
+    GsfInput* input =
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), static_cast<gsf_off_t>(file.size()), FALSE);
     if (!input)
         return false;
     bool ok = false;

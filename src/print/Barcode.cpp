@@ -9,8 +9,8 @@
 namespace {
 
 // Number set A (odd parity) by digit; number set C is its complement.
-constexpr const char* SetA[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                                  "0110001", "0101111", "0111011", "0110111", "0001011"};
+constexpr const char* SetA[10] = {
+    "0001101", "0011001", "0010011", "0111101", "0100011", "0110001", "0101111", "0111011", "0110111", "0001011"};
 
 QString SetC(int digit)
 {
@@ -20,15 +20,9 @@ QString SetC(int digit)
     return modules;
 }
 
-bool GuardModule(int i)
-{
-    return i <= 3 || (i >= 32 && i <= 36) || i >= 65;
-}
+bool GuardModule(int i) { return i <= 3 || (i >= 32 && i <= 36) || i >= 65; }
 
-int Pixel(int units, float scale)
-{
-    return static_cast<int>(static_cast<float>(units) * scale);
-}
+int Pixel(int units, float scale) { return static_cast<int>(static_cast<float>(units) * scale); }
 
 // Four digits with a blank after each but the last: "2 0 0 2".
 QString Spaced(const QString& digits)
@@ -44,10 +38,7 @@ QString Spaced(const QString& digits)
 
 }  // namespace
 
-QString CharAsString(QChar c)
-{
-    return QString(c);
-}
+QString CharAsString(QChar c) { return QString(c); }
 
 QString Ean8Modules(const QString& sevenDigits)
 {

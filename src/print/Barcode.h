@@ -23,8 +23,8 @@ QString Ean8Modules(const QString& sevenDigits);
 // Draws the barcode of seven data digits for the upper (lowerCard 0) or the lower (1) notice
 // of the page: one vertical line per dark module, the guards longer, and the eight digits in
 // two groups under the bars in 9 pt. The pen is one module step wide, rounded up to whole
-// device pixels, so that the lines of a wide bar leave no gap between them. The pen width and font size stay as set here. A text
-// that is not seven digits draws nothing.
+// device pixels, so that the lines of a wide bar leave no gap between them. The pen width and font size stay as set
+// here. A text that is not seven digits draws nothing.
 void DrawEan8Barcode(platform::PrintCanvas& canvas, const QString& sevenDigits, int lowerCard);
 // The same on the page of the print job the output layer has open; nothing when none is.
 void DrawEan8Barcode(const QString& sevenDigits, int lowerCard);

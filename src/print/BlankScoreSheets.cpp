@@ -39,7 +39,9 @@ public:
     void Size(int points) { canvas.SetFont(QStringLiteral("ARIAL"), points); }
     void Line(int x1, int y1, int x2, int y2)
     {
-        canvas.DrawLine(ScoreSheetPixel(x0 + x1, xScale), ScoreSheetPixel(y1, yScale), ScoreSheetPixel(x0 + x2, xScale),
+        canvas.DrawLine(ScoreSheetPixel(x0 + x1, xScale),
+                        ScoreSheetPixel(y1, yScale),
+                        ScoreSheetPixel(x0 + x2, xScale),
                         ScoreSheetPixel(y2, yScale));
     }
     void Text(int x, int y, const QString& text)
@@ -59,18 +61,10 @@ public:
     {
         for (const Step& step : steps) {
             switch (step.kind) {
-            case Step::Pen:
-                Pen(step.x1);
-                break;
-            case Step::Size:
-                Size(step.x1);
-                break;
-            case Step::Line:
-                Line(dx + step.x1, step.y1, dx + step.x2, step.y2);
-                break;
-            case Step::Text:
-                Text(dx + step.x1, step.y1, QString::fromUtf16(step.text));
-                break;
+            case Step::Pen: Pen(step.x1); break;
+            case Step::Size: Size(step.x1); break;
+            case Step::Line: Line(dx + step.x1, step.y1, dx + step.x2, step.y2); break;
+            case Step::Text: Text(dx + step.x1, step.y1, QString::fromUtf16(step.text)); break;
             }
         }
     }
@@ -82,10 +76,7 @@ private:
     int x0;
 };
 
-QString SheetLetter(int p)
-{
-    return QString(QChar(u'A' + p));
-}
+QString SheetLetter(int p) { return QString(QChar(u'A' + p)); }
 
 // Draws the four sheets of a page, left to right, each completely.
 template <typename DrawSheet>
@@ -120,8 +111,14 @@ constexpr Step TargetArrowColumns[] = {
 
 // In the pen width of the end lines.
 constexpr Step TargetTableRules[] = {
-    Rule(60, 930, 60, 1920),   Rule(325, 770, 325, 870),   Rule(325, 930, 325, 1920), Rule(600, 770, 600, 2019),
-    Rule(600, 2120, 600, 2350), Rule(600, 830, 770, 830),  Rule(440, 1920, 440, 2019), Rule(440, 2019, 770, 2019),
+    Rule(60, 930, 60, 1920),
+    Rule(325, 770, 325, 870),
+    Rule(325, 930, 325, 1920),
+    Rule(600, 770, 600, 2019),
+    Rule(600, 2120, 600, 2350),
+    Rule(600, 830, 770, 830),
+    Rule(440, 1920, 440, 2019),
+    Rule(440, 2019, 770, 2019),
 };
 
 constexpr Step TargetHeadings[] = {
@@ -192,9 +189,9 @@ struct HalvedSheetKind {
     int rows;                           // targets per half
     int firstRowY;
     int rowPitch;
-    int numberX;                        // of the target numbers in a half
-    std::span<const Step> foot;         // below the table, after the sheet letter
-    std::span<const Step> hints;        // last
+    int numberX;                  // of the target numbers in a half
+    std::span<const Step> foot;   // below the table, after the sheet letter
+    std::span<const Step> hints;  // last
 };
 
 constexpr Step SheetSignatures[] = {

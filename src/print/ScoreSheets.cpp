@@ -12,15 +12,9 @@
 
 namespace {
 
-bool TargetDesign(int design)
-{
-    return design == SheetTargetBlank || design == SheetTargetForm;
-}
+bool TargetDesign(int design) { return design == SheetTargetBlank || design == SheetTargetForm; }
 
-QString RoundLabel(int round)
-{
-    return round >= 0 && round < 4 ? QStringLiteral("D%1").arg(round + 1) : QString();
-}
+QString RoundLabel(int round) { return round >= 0 && round < 4 ? QStringLiteral("D%1").arg(round + 1) : QString(); }
 
 // Characters 4r+1 to 4r+3 of the class's distance text: the distance of round r.
 QString RoundDistance(int classIndex, int round)
@@ -32,7 +26,9 @@ QString RoundDistance(int classIndex, int round)
 
 class Placer {
 public:
-    Placer(platform::PrintCanvas& c, float xs, float ys, int originX) : canvas(c), xScale(xs), yScale(ys), x0(originX) {}
+    Placer(platform::PrintCanvas& c, float xs, float ys, int originX) : canvas(c), xScale(xs), yScale(ys), x0(originX)
+    {
+    }
     void Text(int x, int y, int points, const QString& text)
     {
         canvas.SetFont(QStringLiteral("ARIAL"), points);
@@ -56,14 +52,14 @@ ScoreSheetRange ScoreSheetTargets(const QString& firstText, const QString& lastT
     return range;
 }
 
-void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round,
-                         int design, bool carry)
+void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round, int design,
+                         bool carry)
 {
     if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
         return;
     const ListHeader& header = GroupHeaders[CurrentGroup - 1];
-    const QString headerLines[4] = {ToQString(header.Title), ToQString(header.Subtitle), ToQString(header.Date),
-                                    ToQString(header.Place)};
+    const QString headerLines[4] = {
+        ToQString(header.Title), ToQString(header.Subtitle), ToQString(header.Date), ToQString(header.Place)};
     const QString groupLabel = GroupCount > 1 ? QStringLiteral("Gr.%1").arg(CurrentGroup) : QString();
     canvas.SetFont(QStringLiteral("ARIAL"), 10);
     for (int p = 0; p < 4; ++p) {
@@ -139,17 +135,10 @@ bool PrintScoreSheets(const ScoreSheetRequest& request)
             canvas->NewPage();
         anyPage = true;
         switch (request.design) {
-        case SheetTargetBlank:
-            DrawTargetSheetForm(*canvas, xScale, yScale);
-            break;
-        case SheetFieldBlank:
-            DrawFieldSheetForm(*canvas, xScale, yScale);
-            break;
-        case SheetThreeDBlank:
-            DrawThreeDSheetForm(*canvas, xScale, yScale);
-            break;
-        default:
-            break;
+        case SheetTargetBlank: DrawTargetSheetForm(*canvas, xScale, yScale); break;
+        case SheetFieldBlank: DrawFieldSheetForm(*canvas, xScale, yScale); break;
+        case SheetThreeDBlank: DrawThreeDSheetForm(*canvas, xScale, yScale); break;
+        default: break;
         }
         if (t != 0)
             PrintScoreSheetData(*canvas, xScale, yScale, t, request.round, request.design, request.carry);

@@ -19,7 +19,7 @@ enum ScoreSheetDesign {
 struct ScoreSheetRequest {
     QString firstTarget;  // the texts of the two target fields
     QString lastTarget;
-    int round = 0;        // round index 0..RoundCount-1
+    int round = 0;  // round index 0..RoundCount-1
     int design = SheetTargetBlank;
     bool carry = false;         // print the score of the earlier rounds (Fita/Halle)
     bool emptyTargets = false;  // print targets without archers too
@@ -34,8 +34,8 @@ struct ScoreSheetRange {
 ScoreSheetRange ScoreSheetTargets(const QString& firstText, const QString& lastText);
 
 // The data of one target's four sheets, at the data origins 90 + 826 * p.
-void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round,
-                         int design, bool carry);
+void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round, int design,
+                         bool carry);
 
 // Asks for the printer and prints the request as one job titled "ZORMEK80". Nothing is
 // printed or changed when the print dialog is cancelled. False when nothing was printed

@@ -32,10 +32,7 @@ const ClassListColumn ClassListColumns[] = {
 
 const ListLayout ClassListLayout = ColumnLayout<ClassListRow>(ClassListColumns, 1, 10);
 
-std::wstring ClassListRowFormat()
-{
-    return FormatOfColumns<ClassListRow>(ClassListColumns);
-}
+std::wstring ClassListRowFormat() { return FormatOfColumns<ClassListRow>(ClassListColumns); }
 
 namespace {
 

@@ -74,8 +74,8 @@ const ClassColumn ClassResultScreenColumns[] = {
 };
 
 // The list file's dash line runs as it always has, not quite under the columns.
-const std::wstring ClassResultFileDashes = std::wstring(L"--- --- ----------------------------------- ------------") +
-                                           L"--------------------- ------------------------------";
+const std::wstring ClassResultFileDashes = std::wstring(L"--- --- ----------------------------------- ------------")
+                                           + L"--------------------- ------------------------------";
 
 }  // namespace
 
@@ -86,10 +86,7 @@ const ListLayout ClassResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"}
 
 namespace {
 
-void Line(const std::wstring& text, int op)
-{
-    ListOutput(text.c_str(), 1, op);
-}
+void Line(const std::wstring& text, int op) { ListOutput(text.c_str(), 1, op); }
 
 }  // namespace
 
@@ -177,13 +174,14 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     ListOutput(L"", 1, ListOpLineAlt);
     ListOutput(L"", 1, ListOpLineAlt);
 
-    const std::wstring title = IntermediateArrowCount != 0
-        ? ListLine(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
-        : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
+    const std::wstring title =
+        IntermediateArrowCount != 0
+            ? ListLine(L"%ls       Zwischenstand nach %d Pfeilen", className, IntermediateArrowCount)
+            : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
     PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
-    const std::span<const ClassColumn> columns =
-        screen ? std::span<const ClassColumn>(ClassResultScreenColumns) : std::span<const ClassColumn>(ClassResultColumns);
+    const std::span<const ClassColumn> columns = screen ? std::span<const ClassColumn>(ClassResultScreenColumns)
+                                                        : std::span<const ClassColumn>(ClassResultColumns);
     const std::wstring counts = ClassCountsHeading();
     const std::wstring heading = HeadingLine(columns, {distanceText, counts});
     if (screen) {

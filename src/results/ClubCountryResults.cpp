@@ -37,7 +37,10 @@ ListValue SumOf(const PlaceResultRow& r) { return r.summed ? NumberValue(r.sum) 
 
 // Club, label, name, country, class, total, running sum.
 const ResultColumn ClubResultColumns[] = {
-    {L"", 1, Text(0, 30, 30), {{0, 44, L'l'}},
+    {L"",
+     1,
+     Text(0, 30, 30),
+     {{0, 44, L'l'}},
      [](const PlaceResultRow& r) { return TextValue(r.first ? std::wstring_view(r.club) : L" "); }},
     {L"", 1, Plain(1), {{46, 5, L'r', 3}}, LabelOf},
     {L"", 1, Text(1, 35, 35), {{53, 47, L'l'}}, NameOf},
@@ -50,7 +53,10 @@ const ResultColumn ClubResultColumns[] = {
 // column: a name of 24 to 26 characters would push the total and the running sum out of
 // their columns.
 const ResultColumn CountryResultColumns[] = {
-    {L"", 1, Text(0, 2, -1), {{0, 4, L'l'}},
+    {L"",
+     1,
+     Text(0, 2, -1),
+     {{0, 4, L'l'}},
      [](const PlaceResultRow& r) { return TextValue(r.first ? std::wstring_view(r.country) : L" "); }},
     {L"", 1, Plain(1), {{6, 4, L'r', 3}}, LabelOf},
     {L"", 1, Text(1, 35, 35), {{12, 47, L'l'}}, NameOf},
@@ -59,7 +65,6 @@ const ResultColumn CountryResultColumns[] = {
     {L"", 1, Whole(1, 4), {{150, 7, L'r'}}, ShownTotal},
     {L"", 1, Whole(1, 5), {{159, 9, L'r'}}, SumOf},
 };
-
 
 // Rows of a club or country that carry the running sum: 2 to this.
 constexpr int SummedRows = 51;
@@ -77,10 +82,7 @@ std::u16string_view CountryOf(int index)
 }
 
 // The total in the list's int column.
-int TotalOf(int index)
-{
-    return ClampedToInt(SumOverRounds(Archers[index].RoundScore));
-}
+int TotalOf(int index) { return ClampedToInt(SumOverRounds(Archers[index].RoundScore)); }
 
 // Prints the sorted places in blocks of equal key, each after an empty line: the key shows
 // on the block's first row only, and its rows 2 to SummedRows carry the running sum.
@@ -147,12 +149,6 @@ int CountTeamsInUse()
     return 0;
 }
 
-std::wstring ClubResultRowFormat()
-{
-    return FormatOfColumns<PlaceResultRow>(ClubResultColumns);
-}
+std::wstring ClubResultRowFormat() { return FormatOfColumns<PlaceResultRow>(ClubResultColumns); }
 
-std::wstring CountryResultRowFormat()
-{
-    return FormatOfColumns<PlaceResultRow>(CountryResultColumns);
-}
+std::wstring CountryResultRowFormat() { return FormatOfColumns<PlaceResultRow>(CountryResultColumns); }

@@ -86,10 +86,7 @@ template <size_t N> std::u16string_view View(const char16_t (&text)[N])
     return std::u16string_view(text, TextLength(text, N));
 }
 
-void Line(const std::wstring& text)
-{
-    ListOutput(text.c_str(), 1, ListOpLine);
-}
+void Line(const std::wstring& text) { ListOutput(text.c_str(), 1, ListOpLine); }
 
 // A line of a list's columns: on paper an amount past its column is printed whole.
 void Row(std::span<const PlaceColumn> columns, const PlaceRow& row, const ListLayout& layout)
@@ -97,10 +94,7 @@ void Row(std::span<const PlaceColumn> columns, const PlaceRow& row, const ListLa
     SendColumnLine(columns, row, layout, ListOpLine);
 }
 
-void EmptyLine()
-{
-    ListOutput(L"", 1, ListOpLine);
-}
+void EmptyLine() { ListOutput(L"", 1, ListOpLine); }
 
 // What the lists show of a place, its start fee with it.
 PlaceRow PlaceOf(int index)
@@ -212,8 +206,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
 {
     EmptyLine();
     const std::vector<int> slots = SortedByClub(allGroups);
-    const std::span<const PlaceColumn> columns =
-        allClubs ? std::span<const PlaceColumn>(StartFeeListColumns) : std::span<const PlaceColumn>(StartFeeInvoiceColumns);
+    const std::span<const PlaceColumn> columns = allClubs ? std::span<const PlaceColumn>(StartFeeListColumns)
+                                                          : std::span<const PlaceColumn>(StartFeeInvoiceColumns);
     const ListLayout& rowLayout = allClubs ? StartFeeListLayout : StartFeeInvoiceLayout;
 
     float clubSum = 0;
@@ -232,7 +226,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
     for (int index : slots) {
         PlaceRow row = PlaceOf(index);
         const ArcherRecord& a = Archers[index];
-        const float fee = ClassStartFee[std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1)];
+        const float fee =
+            ClassStartFee[std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1)];
         if (View(a.Club) != previous) {
             if (previous != u" " && printing)
                 sumLine();
@@ -249,7 +244,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
                     EditedListHeader = &TournamentHeader;
                     PrintListHeader(1, EditedListHeader);
                     ActiveListLayout = StartFeeInvoiceTitleLayout;
-                    Line(ListLine(L"Startgeldrechnung für Verein:  %2ls %-30.30ls", row.country.c_str(), row.club.c_str()));
+                    Line(ListLine(
+                        L"Startgeldrechnung für Verein:  %2ls %-30.30ls", row.country.c_str(), row.club.c_str()));
                     ActiveListLayout = StartFeeInvoiceLayout;
                     EmptyLine();
                 }
@@ -281,17 +277,12 @@ int PrintStartFeeList(int allGroups, int allClubs)
     return 0;
 }
 
-std::wstring ClubParticipantRowFormat()
-{
-    return FormatOfColumns<PlaceRow>(ClubParticipantColumns);
-}
+std::wstring ClubParticipantRowFormat() { return FormatOfColumns<PlaceRow>(ClubParticipantColumns); }
 
-std::wstring NameListRowFormat()
-{
-    return FormatOfColumns<PlaceRow>(NameListColumns);
-}
+std::wstring NameListRowFormat() { return FormatOfColumns<PlaceRow>(NameListColumns); }
 
 std::wstring StartFeeRowFormat(bool allClubs)
 {
-    return allClubs ? FormatOfColumns<PlaceRow>(StartFeeListColumns) : FormatOfColumns<PlaceRow>(StartFeeInvoiceColumns);
+    return allClubs ? FormatOfColumns<PlaceRow>(StartFeeListColumns)
+                    : FormatOfColumns<PlaceRow>(StartFeeInvoiceColumns);
 }

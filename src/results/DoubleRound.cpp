@@ -43,22 +43,22 @@ const DoubleRoundColumn DoubleRoundColumns[] = {
     {L"Verein", 1, Text(1, 30, 30), {{70, 52, L'l'}}, [](const DoubleRoundRow& r) { return TextValue(r.club); }},
     {L" Runde 1", 1, Whole(2, 8), {{125, 12, L'r'}}, [](const DoubleRoundRow& r) { return NumberValue(r.first); }},
     {L" Runde 2", 1, Whole(1, 8), {{140, 12, L'r'}}, [](const DoubleRoundRow& r) { return NumberValue(r.second); }},
-    {L"  Gesamt", 1, Whole(1, 8), {{155, 12, L'r'}},
+    {L"  Gesamt",
+     1,
+     Whole(1, 8),
+     {{155, 12, L'r'}},
      [](const DoubleRoundRow& r) { return NumberValue(r.first + r.second); }},
 };
 
 // The dash line runs as it always has, one blank off under the totals.
-const std::wstring DoubleRoundDashes = std::wstring(L"---  -----------------------------------") + L" " +
-                                       L"------------------------------ " + L" " + L" -------------------------";
+const std::wstring DoubleRoundDashes = std::wstring(L"---  -----------------------------------") + L" "
+                                       + L"------------------------------ " + L" " + L" -------------------------";
 
 }  // namespace
 
 const ListLayout DoubleRoundLayout = ColumnLayout<DoubleRoundRow>(DoubleRoundColumns, 1, 10);
 
-std::wstring DoubleRoundRowFormat()
-{
-    return FormatOfColumns<DoubleRoundRow>(DoubleRoundColumns);
-}
+std::wstring DoubleRoundRowFormat() { return FormatOfColumns<DoubleRoundRow>(DoubleRoundColumns); }
 
 const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -73,15 +73,9 @@ std::u16string NameAndClub(const ArcherRecord& a)
     return key;
 }
 
-int OpenTournamentEntries()
-{
-    return std::clamp(GroupCount, 0, MaxGroups) * SlotsPerGroup;
-}
+int OpenTournamentEntries() { return std::clamp(GroupCount, 0, MaxGroups) * SlotsPerGroup; }
 
-void Line(const std::wstring& text)
-{
-    ListOutput(text.c_str(), 1, ListOpLine);
-}
+void Line(const std::wstring& text) { ListOutput(text.c_str(), 1, ListOpLine); }
 
 }  // namespace
 
@@ -93,8 +87,8 @@ int ReadOtherTournamentTotals(const QString& path)
 
     QFile file;
     if (!platform::OpenRegularFileForReading(file, path)) {
-        platform::Messages().Error(QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.")
-                                       .arg(QDir::toNativeSeparators(path)));
+        platform::Messages().Error(
+            QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         return OtherTotalsRefused;
     }
     // The second tournament goes into a copy of its own; the open one is only read.
@@ -108,8 +102,7 @@ int ReadOtherTournamentTotals(const QString& path)
                                                   "und wurde nicht gelesen.")
                                        .arg(QDir::toNativeSeparators(path)));
         return OtherTotalsRefused;
-    case TournamentReadStatus::Ok:
-        break;
+    case TournamentReadStatus::Ok: break;
     }
 
     // The first place of the open tournament with each name and club.

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int Seeds8[8] = {1, 8, 5, 4, 3, 6, 7, 2};
 constexpr int Seeds16[16] = {1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7, 10, 15, 2};
-constexpr int Seeds32[32] = {1,  32, 17, 16, 9,  24, 25, 8,  5,  28, 21, 12, 13, 20, 29, 4,
-                             3,  30, 19, 14, 11, 22, 27, 6,  7,  26, 23, 10, 15, 18, 31, 2};
+constexpr int Seeds32[32] = {1, 32, 17, 16, 9,  24, 25, 8, 5, 28, 21, 12, 13, 20, 29, 4,
+                             3, 30, 19, 14, 11, 22, 27, 6, 7, 26, 23, 10, 15, 18, 31, 2};
 
 void Line(const std::wstring& text)
 {
@@ -73,9 +73,14 @@ void PrintFinalBracket(int places, int medium, const std::vector<int>& classCode
             const std::wstring label = ToWide(a.TargetLabel);
             const std::wstring name = ToWide(a.Name);
             if (file) {
-                Line(ListLine(L"%2d%lc%ls%lc%-35.35ls%lc%-30.30ls", match, static_cast<wint_t>(separator),
-                              label.c_str(), static_cast<wint_t>(separator), name.c_str(),
-                              static_cast<wint_t>(separator), ToWide(a.Club).c_str()));
+                Line(ListLine(L"%2d%lc%ls%lc%-35.35ls%lc%-30.30ls",
+                              match,
+                              static_cast<wint_t>(separator),
+                              label.c_str(),
+                              static_cast<wint_t>(separator),
+                              name.c_str(),
+                              static_cast<wint_t>(separator),
+                              ToWide(a.Club).c_str()));
                 continue;
             }
             Line(first ? ListLine(L"%2d %ls %-35.35ls", match, label.c_str(), name.c_str())

@@ -28,10 +28,7 @@ void ListedGroups(bool allGroups, int& first, int& last)
     last = std::min(last, MaxGroups);
 }
 
-int ClassNumberOf(const char16_t* classText, size_t capacity)
-{
-    return LeadingInt(classText, capacity);
-}
+int ClassNumberOf(const char16_t* classText, size_t capacity) { return LeadingInt(classText, capacity); }
 
 std::wstring ClassNameOfNumber(int classNumber)
 {
@@ -44,15 +41,9 @@ std::wstring CountryColumn(const ArcherRecord& archer)
     return CountryScoring ? ToWide(archer.Country) : std::wstring(L"  ");
 }
 
-bool OutputIsPrinter()
-{
-    return OutputMedium == MediumPrinter;
-}
+bool OutputIsPrinter() { return OutputMedium == MediumPrinter; }
 
-int ClampedSlotCount(int count)
-{
-    return std::clamp(count, 0, SlotsPerGroup);
-}
+int ClampedSlotCount(int count) { return std::clamp(count, 0, SlotsPerGroup); }
 
 bool PrinterRoomFor(int lines)
 {
@@ -111,10 +102,7 @@ ListHeader* CurrentGroupListHeader()
     return &GroupHeaders[CurrentGroup - 1];
 }
 
-ListHeader* ListHeaderByGroupChoice()
-{
-    return ListAllGroups == 1 ? &TournamentHeader : CurrentGroupListHeader();
-}
+ListHeader* ListHeaderByGroupChoice() { return ListAllGroups == 1 ? &TournamentHeader : CurrentGroupListHeader(); }
 
 bool OpenListWithHeader(ListHeader* header)
 {

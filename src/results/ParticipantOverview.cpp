@@ -24,10 +24,7 @@ template <int Column> ListValue CountOf(const OverviewRow& r)
     return r.shown[Column] ? NumberValue(r.count[Column]) : ListValue{};
 }
 
-ListValue NameOf(const OverviewRow& r)
-{
-    return TextValue(r.name);
-}
+ListValue NameOf(const OverviewRow& r) { return TextValue(r.name); }
 
 // The heading in 12 pt: its title, then the group numbers over the groups' columns.
 const OverviewColumn OverviewHeaderColumns[] = {
@@ -56,10 +53,7 @@ const OverviewColumn OverviewColumns[] = {
 const ListLayout OverviewHeaderLayout = ColumnLayout<OverviewRow>(OverviewHeaderColumns, 1, 12);
 const ListLayout OverviewLayout = ColumnLayout<OverviewRow>(OverviewColumns, 1, 10);
 
-std::wstring ParticipantOverviewRowFormat()
-{
-    return FormatOfColumns<OverviewRow>(OverviewColumns);
-}
+std::wstring ParticipantOverviewRowFormat() { return FormatOfColumns<OverviewRow>(OverviewColumns); }
 
 int PrintParticipantOverview(int)
 {

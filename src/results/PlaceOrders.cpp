@@ -34,10 +34,7 @@ bool ClubOrderBefore(int a, int b, int byCountry)
 }
 
 // The total as the club and country results show it, in an int column.
-int ShownTotal(int index)
-{
-    return ClampedToInt(SumOverRounds(Archers[index].RoundScore));
-}
+int ShownTotal(int index) { return ClampedToInt(SumOverRounds(Archers[index].RoundScore)); }
 
 // Whether place a comes before place b: its text (club or country) is smaller, or the texts
 // are equal and its total is larger.
@@ -65,22 +62,13 @@ void NameSortKey(char16_t key[NameSortKeySize], const char16_t name[])
         const char16_t* pair = nullptr;
         switch (c) {
         case u'Ä':
-        case u'ä':
-            pair = u"ae";
-            break;
+        case u'ä': pair = u"ae"; break;
         case u'Ö':
-        case u'ö':
-            pair = u"oe";
-            break;
+        case u'ö': pair = u"oe"; break;
         case u'Ü':
-        case u'ü':
-            pair = u"ue";
-            break;
-        case u'ß':
-            pair = u"sz";
-            break;
-        default:
-            break;
+        case u'ü': pair = u"ue"; break;
+        case u'ß': pair = u"sz"; break;
+        default: break;
         }
         if (pair) {
             key[k++] = pair[0];

@@ -14,17 +14,12 @@ GroupChoice ForcePreparationGroupChoice(int list, int groupCount, int index)
     if (groupCount <= 1)
         return {false, index};
     switch (list) {
-    case PrepTargets:
-        ListAllGroups = 0;
-        return {false, 0};
+    case PrepTargets: ListAllGroups = 0; return {false, 0};
     case PrepTeams:
     case PrepFeesAll:
     case PrepFeeInvoices:
-    case PrepOverview:
-        ListAllGroups = 1;
-        return {false, 1};
-    default:
-        return {true, index};
+    case PrepOverview: ListAllGroups = 1; return {false, 1};
+    default: return {true, index};
     }
 }
 
@@ -45,48 +40,26 @@ void PrintPreparationList(int list, const std::function<bool()>& chooseClubs)
 
     ListHeader* header = nullptr;
     switch (list) {
-    case PrepTargets:
-        header = CurrentGroupListHeader();
-        break;
+    case PrepTargets: header = CurrentGroupListHeader(); break;
     case PrepTeams:
-    case PrepOverview:
-        header = &TournamentHeader;
-        break;
+    case PrepOverview: header = &TournamentHeader; break;
     case PrepClubs:
     case PrepNames:
     case PrepClasses:
-    case PrepFeesAll:
-        header = ListHeaderByGroupChoice();
-        break;
-    default:
-        return;
+    case PrepFeesAll: header = ListHeaderByGroupChoice(); break;
+    default: return;
     }
     if (!OpenListWithHeader(header))
         return;
     switch (list) {
-    case PrepTargets:
-        PrintTargetList(0);
-        break;
-    case PrepTeams:
-        PrintTeamList(ListAllGroups);
-        break;
-    case PrepClubs:
-        PrintClubParticipantList(ListAllGroups);
-        break;
-    case PrepNames:
-        PrintNameList(ListAllGroups);
-        break;
-    case PrepClasses:
-        PrintClassList(ListAllGroups);
-        break;
-    case PrepFeesAll:
-        PrintStartFeeList(ListAllGroups, 1);
-        break;
-    case PrepOverview:
-        PrintParticipantOverview(1);
-        break;
-    default:
-        break;
+    case PrepTargets: PrintTargetList(0); break;
+    case PrepTeams: PrintTeamList(ListAllGroups); break;
+    case PrepClubs: PrintClubParticipantList(ListAllGroups); break;
+    case PrepNames: PrintNameList(ListAllGroups); break;
+    case PrepClasses: PrintClassList(ListAllGroups); break;
+    case PrepFeesAll: PrintStartFeeList(ListAllGroups, 1); break;
+    case PrepOverview: PrintParticipantOverview(1); break;
+    default: break;
     }
     ListOutput(L"", 0, ListOpClose);
 }

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 
-bool TwoRound3dScoring()
-{
-    return Dbsv3dScoring == 1 && RoundCount == 2;
-}
+bool TwoRound3dScoring() { return Dbsv3dScoring == 1 && RoundCount == 2; }
 
 ResultKey MakeResultKey(const ArcherRecord& archer, TwoRound3dRule rule)
 {

@@ -44,21 +44,13 @@ GroupChoice ForceGroupChoice(int list, int groupCount, int index)
         return {false, index};
     switch (list) {
     case ResultListAll:
-    case ResultListTeams:
-        ListAllGroups = 1;
-        return {false, 1};
-    case ResultListTargets:
-        ListAllGroups = 0;
-        return {false, 0};
-    default:
-        return {true, index};
+    case ResultListTeams: ListAllGroups = 1; return {false, 1};
+    case ResultListTargets: ListAllGroups = 0; return {false, 0};
+    default: return {true, index};
     }
 }
 
-bool ResultListNeedsTeamClassChoice(int list)
-{
-    return list == ResultListTeams && CountTeamsInUse() > 0;
-}
+bool ResultListNeedsTeamClassChoice(int list) { return list == ResultListTeams && CountTeamsInUse() > 0; }
 
 void PrintResultList(int list)
 {
@@ -102,8 +94,7 @@ void PrintResultList(int list)
             return;
         PrintCountryResults();
         break;
-    default:
-        return;
+    default: return;
     }
     ListOutput(L"", 0, ListOpClose);
 }

@@ -25,19 +25,18 @@ const TargetColumn TargetListColumns[] = {
     {L"", 1, Text(1, 30, 30), {{67, 52, L'l'}}, [](const TargetRow& r) { return TextValue(r.club); }},
     {L"", 1, Text(1, 2, 2), {{120, 4, L'l'}}, [](const TargetRow& r) { return TextValue(r.country); }},
     {L"", 1, Text(1, 23, 23), {{127, 49, L'l'}}, [](const TargetRow& r) { return TextValue(r.className); }},
-    {L"", 1, Whole(1, 4, 0), {{170, 8, L'r'}},
+    {L"",
+     1,
+     Whole(1, 4, 0),
+     {{170, 8, L'r'}},
      [](const TargetRow& r) { return r.withTotal ? NumberValue(r.total) : ListValue{}; }},
 };
-
 
 }  // namespace
 
 const ListLayout TargetListLayout = ColumnLayout<TargetRow>(TargetListColumns, 1, 10);
 
-std::wstring TargetListRowFormat()
-{
-    return FormatOfColumns<TargetRow>(TargetListColumns);
-}
+std::wstring TargetListRowFormat() { return FormatOfColumns<TargetRow>(TargetListColumns); }
 
 int PrintTargetList(int withTotals)
 {

@@ -24,7 +24,13 @@ using TeamListColumn = ListColumn<TeamListRow>;
 // Team name, group, label, member's name; the team class's name heads the team names.
 const TeamListColumn TeamListColumns[] = {
     {nullptr, 1, Text(0, 35, 35), {{0, 56, L'l'}}, [](const TeamListRow& r) { return TextValue(r.team); }},
-    {L"G", 1, Character(1), {{57, 2, L'r'}}, [](const TeamListRow& r) { return TextValue({&r.group, 1}); }},
+    {L"G",
+     1,
+     Character(1),
+     {{57, 2, L'r'}},
+     [](const TeamListRow& r) {
+         return TextValue({&r.group, 1});
+     }},
     {L"Stn", 1, Plain(1), {{61, 6, L'r', 3}}, [](const TeamListRow& r) { return TextValue(r.label); }},
     {L"Teilnehmer", 1, Plain(1), {{70, 52, L'l', 35}}, [](const TeamListRow& r) { return TextValue(r.name); }},
 };
@@ -36,10 +42,7 @@ constexpr const wchar_t* TeamListDashes = L"----------------------------------- 
 
 const ListLayout TeamListLayout = ColumnLayout<TeamListRow>(TeamListColumns, 1, 10);
 
-std::wstring TeamListRowFormat()
-{
-    return FormatOfColumns<TeamListRow>(TeamListColumns);
-}
+std::wstring TeamListRowFormat() { return FormatOfColumns<TeamListRow>(TeamListColumns); }
 
 namespace {
 
@@ -101,8 +104,9 @@ int PrintTeamList(int)
                 ListOutput(HeadingLine(columns, {className}).c_str(), 1, ListOpLine);
                 RuleOrDashes(TeamListDashes);
                 any = true;
-            } else if (printer && (ListPageControl(-3) < TeamSize * PrintLineHeight ||
-                                   !PrinterRoomFor(1 + TeamLineCount(team, members)))) {
+            } else if (printer
+                       && (ListPageControl(-3) < TeamSize * PrintLineHeight
+                           || !PrinterRoomFor(1 + TeamLineCount(team, members)))) {
                 // A team stays on one page: TeamSize line heights alone leave too little room
                 // for the empty line and the team's lines.
                 ListPageControl(-1);

@@ -29,17 +29,37 @@ using TeamColumn = ListColumn<TeamResultRow>;
 
 // The row; its heading's group letter is blank with one group.
 const TeamColumn TeamResultColumns[] = {
-    {L" PL", 1, Whole(0, 3), {{0, 6, L'r'}},
+    {L" PL",
+     1,
+     Whole(0, 3),
+     {{0, 6, L'r'}},
      [](const TeamResultRow& r) { return r.teamShown ? NumberValue(r.place) : ListValue{}; }},
-    {L"MANNSCHAFT", 1, Text(1, 35, 35), {{8, 57, L'l'}},
+    {L"MANNSCHAFT",
+     1,
+     Text(1, 35, 35),
+     {{8, 57, L'l'}},
      [](const TeamResultRow& r) { return r.teamShown ? TextValue(r.teamName) : ListValue{}; }},
-    {nullptr, 1, Character(1), {{70, 2, L'r'}},
-     [](const TeamResultRow& r) { return r.memberShown ? TextValue({&r.group, 1}) : ListValue{}; }},
-    {L"STN", 1, RightText(1, 3), {{74, 6, L'r'}},
+    {nullptr,
+     1,
+     Character(1),
+     {{70, 2, L'r'}},
+     [](const TeamResultRow& r) {
+         return r.memberShown ? TextValue({&r.group, 1}) : ListValue{};
+     }},
+    {L"STN",
+     1,
+     RightText(1, 3),
+     {{74, 6, L'r'}},
      [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.label) : ListValue{}; }},
-    {L"TEILNEHMER", 1, Text(1, 35, 35), {{82, 52, L'l'}},
+    {L"TEILNEHMER",
+     1,
+     Text(1, 35, 35),
+     {{82, 52, L'l'}},
      [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.name) : ListValue{}; }},
-    {L"", 1, Whole(1, 4), {{138, 8, L'r'}},
+    {L"",
+     1,
+     Whole(1, 4),
+     {{138, 8, L'r'}},
      [](const TeamResultRow& r) { return r.memberShown ? NumberValue(r.memberTotal) : ListValue{}; }},
     {L"SUMME", 1, Whole(1, 5), {{150, 10, L'r'}}, [](const TeamResultRow& r) { return NumberValue(r.teamTotal); }},
 };
@@ -48,10 +68,7 @@ const TeamColumn TeamResultColumns[] = {
 
 const ListLayout TeamResultLayout = ColumnLayout<TeamResultRow>(TeamResultColumns, 1, 10);
 
-std::wstring TeamResultRowFormat()
-{
-    return FormatOfColumns<TeamResultRow>(TeamResultColumns);
-}
+std::wstring TeamResultRowFormat() { return FormatOfColumns<TeamResultRow>(TeamResultColumns); }
 
 const ListLayout TeamResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -59,10 +76,7 @@ namespace {
 
 constexpr int MaxMembers = 5;
 
-int TeamCount()
-{
-    return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1);
-}
+int TeamCount() { return std::clamp<int>(MaxTeams, 0, TeamTableSize - 1); }
 
 struct Member {
     int archer = 0;  // Archers index, 0 = none
@@ -81,22 +95,13 @@ Member ReadMember(const TeamRecord& team, int j)
     return m;
 }
 
-void Line(const std::wstring& text, int op)
-{
-    ListOutput(text.c_str(), 1, op);
-}
+void Line(const std::wstring& text, int op) { ListOutput(text.c_str(), 1, op); }
 
 }  // namespace
 
-int TeamMemberPositions()
-{
-    return std::clamp<int>(TeamSize, 0, MaxMembers);
-}
+int TeamMemberPositions() { return std::clamp<int>(TeamSize, 0, MaxMembers); }
 
-int TeamCountedMembers()
-{
-    return std::clamp<int>(TeamScoredCount, 0, TeamMemberPositions());
-}
+int TeamCountedMembers() { return std::clamp<int>(TeamScoredCount, 0, TeamMemberPositions()); }
 
 int TeamMemberArcher(const TeamRecord& team, int j)
 {
@@ -186,10 +191,10 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
 
     ListOutput(nullptr, TeamCountedMembers() + 4, ListOpKeepTogether);
     ListOutput(L"", 1, ListOpLineAlt);
-    const std::wstring title = IntermediateArrowCount != 0
-        ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName,
-                   IntermediateArrowCount)
-        : ListLine(L"Mannschaft %ls", teamClassName);
+    const std::wstring title =
+        IntermediateArrowCount != 0
+            ? ListLine(L"Mannschaft %ls       Zwischenstand nach %d Pfeilen", teamClassName, IntermediateArrowCount)
+            : ListLine(L"Mannschaft %ls", teamClassName);
     PrintRankedListTitle(title, TeamResultTitleLayout, TeamResultLayout);
     if (!printer)
         ListOutput(L"", 1, ListOpLine);

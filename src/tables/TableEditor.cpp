@@ -61,8 +61,7 @@ using tabletext::ShortLines;
 using tabletext::TableText;
 
 // Every line counts; the copies hold BaseTableSize entries, so lines beyond are not read.
-template <size_t N>
-void ReadBaseCopy(TableText& file, int32_t& count, int32_t* codes, char16_t (*texts)[N])
+template <size_t N> void ReadBaseCopy(TableText& file, int32_t& count, int32_t* codes, char16_t (*texts)[N])
 {
     count = 0;
     QString text;
@@ -154,16 +153,21 @@ bool LoadTypeForEditing(int typeNo)
             name.chop(1);
         SetText(EditTypeName, name);
         tabletext::ScanTypeHeaderValues(line,
-                                        {&EditRoundCount, &EditArrowsPerRound, &EditClassCount, &EditTeamClassCount,
-                                         &EditTeamSize, &EditTeamScoredCount, &EditMaxArrowValue},
+                                        {&EditRoundCount,
+                                         &EditArrowsPerRound,
+                                         &EditClassCount,
+                                         &EditTeamClassCount,
+                                         &EditTeamSize,
+                                         &EditTeamScoredCount,
+                                         &EditMaxArrowValue},
                                         EditExtraScoringChar);
         // The counts index the number lists: keep them inside. Team classes are kept up to
         // the editor's own limit, so that saving a type does not drop the ones it holds.
         EditClassCount = std::clamp(EditClassCount, 0, MaxEditorClasses);
         EditTeamClassCount = std::clamp(EditTeamClassCount, 0, MaxEditorTeamClasses);
         EditTeamSize = std::min(EditTeamSize, MaxTableTeamSize);
-        tabletext::ReadTypeNumberLists(types, EditClassCount, EditClassCode, EditClassDistanceCode, EditTeamClassCount,
-                                       EditTeamClassCode);
+        tabletext::ReadTypeNumberLists(
+            types, EditClassCount, EditClassCode, EditClassDistanceCode, EditTeamClassCount, EditTeamClassCode);
     } else {
         SetText(EditTypeName, QStringLiteral("Neue Turnierart"));
         EditRoundCount = 2;
@@ -220,7 +224,7 @@ QString BaseTeamClassNameOf(int code)
 bool IsBaseDistanceCode(int code)
 {
     return std::find(BaseDistanceCode, BaseDistanceCode + std::min(BaseDistanceCount, BaseTableSize), code)
-        != BaseDistanceCode + std::min(BaseDistanceCount, BaseTableSize);
+           != BaseDistanceCode + std::min(BaseDistanceCount, BaseTableSize);
 }
 
 int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
@@ -268,9 +272,19 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
     char header[160];
     const QByteArray name = ToLatin1Strict(ToQString(EditTypeName));
     const QByteArray scoring = ToLatin1Strict(QString(QChar(EditExtraScoringChar ? EditExtraScoringChar : u' ')));
-    std::snprintf(header, sizeof header, "#%2d %-34.34s %d %d %2d %2d %d %d %2d %c\r\n", typeNo, name.constData(),
-                  EditRoundCount, EditArrowsPerRound, EditClassCount, EditTeamClassCount, EditTeamSize,
-                  EditTeamScoredCount, EditMaxArrowValue, scoring.at(0));
+    std::snprintf(header,
+                  sizeof header,
+                  "#%2d %-34.34s %d %d %2d %2d %d %d %2d %c\r\n",
+                  typeNo,
+                  name.constData(),
+                  EditRoundCount,
+                  EditArrowsPerRound,
+                  EditClassCount,
+                  EditTeamClassCount,
+                  EditTeamSize,
+                  EditTeamScoredCount,
+                  EditMaxArrowValue,
+                  scoring.at(0));
     out += header;
     AppendNumbers(out, lists.classNumbers);
     AppendNumbers(out, lists.classDistances.mid(0, EditClassCount));
@@ -290,8 +304,7 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
         QFile::remove(tempPath);
         return refuse();
     }
-    if ((QFile::exists(backupPath) && !QFile::remove(backupPath))
-        || !platform::RenameNoReplace(typePath, backupPath)) {
+    if ((QFile::exists(backupPath) && !QFile::remove(backupPath)) || !platform::RenameNoReplace(typePath, backupPath)) {
         QFile::remove(tempPath);
         return refuse();
     }
@@ -326,12 +339,9 @@ bool ParseWholeNumber(const QString& text, int& value)
 QString BaseTableFileName(BaseTable table)
 {
     switch (table) {
-    case BaseTable::Classes:
-        return ClassTableFile;
-    case BaseTable::TeamClasses:
-        return TeamClassTableFile;
-    case BaseTable::Distances:
-        break;
+    case BaseTable::Classes: return ClassTableFile;
+    case BaseTable::TeamClasses: return TeamClassTableFile;
+    case BaseTable::Distances: break;
     }
     return DistanceTableFile;
 }
@@ -387,7 +397,7 @@ bool WriteBaseTableRows(BaseTable table, const QString& code, BaseTableRows& row
     }
     QSaveFile file(path);
     const bool written = IsPlainSetCode(code) && file.open(QIODevice::WriteOnly) && file.write(out) == out.size()
-        && platform::CommitDurably(file);
+                         && platform::CommitDurably(file);
     if (!written) {
         FatalError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path));
         return false;

@@ -45,8 +45,7 @@ bool OpenInTableFolder(TextFile& file, const QString& path)
 
 // A type as read from the files, before it replaces the one in memory.
 struct TypeTables {
-    int32_t roundCount, arrowsPerRound, classCount, teamClassCount, teamSize, teamScoredCount,
-        maxArrowValue;
+    int32_t roundCount, arrowsPerRound, classCount, teamClassCount, teamSize, teamScoredCount, maxArrowValue;
     char16_t extraScoringChar;
     int32_t dbsv3dScoring;
     int32_t classCode[ClassTableSize];
@@ -58,8 +57,7 @@ struct TypeTables {
 };
 
 // Reads a class or team-class table: each line names the first class with its number.
-template <size_t N>
-void NameFirstMatching(TextFile& file, const int32_t* codes, int count, char16_t (*names)[N])
+template <size_t N> void NameFirstMatching(TextFile& file, const int32_t* codes, int count, char16_t (*names)[N])
 {
     int number = 0;
     QString text;
@@ -165,10 +163,7 @@ bool ReadTournamentTypeListFile(const QString& code, int cutAfter, std::vector<T
     return true;
 }
 
-bool ReadTableSetsForNewTournament(QStringList& items)
-{
-    return ReadTableSetsInto(NewTableSetCodes, items);
-}
+bool ReadTableSetsForNewTournament(QStringList& items) { return ReadTableSetsInto(NewTableSetCodes, items); }
 
 bool ReadTypesForNewTournament(const QString& code, QStringList& items)
 {
@@ -178,10 +173,7 @@ bool ReadTypesForNewTournament(const QString& code, QStringList& items)
     return ReadTypesInto(code, 58, NewTypeNumbers, items, highest);
 }
 
-bool ReadTableSetList(QStringList& items)
-{
-    return ReadTableSetsInto(EditorTableSetCodes, items);
-}
+bool ReadTableSetList(QStringList& items) { return ReadTableSetsInto(EditorTableSetCodes, items); }
 
 bool ReadTournamentTypeList(const QString& code, QStringList& items)
 {
@@ -218,8 +210,13 @@ bool ReadTournamentTables(int typeNo)
     const bool found = tabletext::FindTypeHeader(types, typeNo, line);
     if (found) {
         tabletext::ScanTypeHeaderValues(line,
-                                        {&t->roundCount, &t->arrowsPerRound, &t->classCount, &t->teamClassCount,
-                                         &t->teamSize, &t->teamScoredCount, &t->maxArrowValue},
+                                        {&t->roundCount,
+                                         &t->arrowsPerRound,
+                                         &t->classCount,
+                                         &t->teamClassCount,
+                                         &t->teamSize,
+                                         &t->teamScoredCount,
+                                         &t->maxArrowValue},
                                         t->extraScoringChar);
     }
     if (!found) {
@@ -235,8 +232,8 @@ bool ReadTournamentTables(int typeNo)
     t->dbsv3dScoring = t->extraScoringChar == u'D' ? 1 : 0;
     if (t->dbsv3dScoring)
         t->extraScoringChar = u'X';
-    tabletext::ReadTypeNumberLists(types, t->classCount, t->classCode, t->classDistanceCode, t->teamClassCount,
-                                   t->teamClassCode);
+    tabletext::ReadTypeNumberLists(
+        types, t->classCount, t->classCode, t->classDistanceCode, t->teamClassCount, t->teamClassCode);
 
     std::memset(t->distanceText, 0, sizeof t->distanceText);
     std::memset(t->className, 0, sizeof t->className);

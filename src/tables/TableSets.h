@@ -11,15 +11,15 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int MaxTableSets = 20;         // lines of "zormtabl.tab" that are read
-constexpr int MaxListedTypes = 50;       // types listed per set
+constexpr int MaxTableSets = 20;    // lines of "zormtabl.tab" that are read
+constexpr int MaxListedTypes = 50;  // types listed per set
 constexpr int MaxTableTeamSize = 5;
 
 // Lists of the new-tournament dialog: entry i belongs to item i of its lists.
 extern char16_t NewTableSetCodes[MaxTableSets][4];
 extern int32_t NewTypeNumbers[MaxListedTypes];
 extern QString NewTableSetCode;
-extern int32_t ChosenTypeNo;             // -1 unless the dialog was closed with "OK"
+extern int32_t ChosenTypeNo;  // -1 unless the dialog was closed with "OK"
 extern char16_t ChosenTableSetCode[4];
 
 // Lists of the table editor; the entry after the last type holds the number offered for

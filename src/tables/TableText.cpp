@@ -8,10 +8,7 @@
 
 namespace tabletext {
 
-bool IsSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
-}
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r'; }
 
 bool ScanNumber(const QString& s, qsizetype& pos, int& value, int width)
 {

@@ -7,8 +7,8 @@
 #include <utility>
 
 const TypeListKind TypeClassList{MaxEditorClasses, QStringLiteral("Maximalzahl 199 Klassen pro Turnier erreicht"), 3};
-const TypeListKind TypeTeamClassList{MaxEditorTeamClasses, QStringLiteral("Maximalzahl 99 Klassen pro Turnier erreicht"),
-                                     2};
+const TypeListKind TypeTeamClassList{
+    MaxEditorTeamClasses, QStringLiteral("Maximalzahl 99 Klassen pro Turnier erreicht"), 2};
 const QString TypeNoRangeWarning = QString::fromUtf8("Die Nr. der Turnierart muss zwischen 1 und 99 liegen");
 
 namespace {
@@ -51,7 +51,8 @@ TypePageRows LoadedTypeRows()
             rows.availableClasses.push_back({QString::number(BaseClassCode[i]), ToQString(BaseClassName[i])});
     }
     for (int i = 0; i < EditClassCount; ++i)
-        rows.classes.push_back({QString::number(EditClassCode[i]), BaseClassNameOf(EditClassCode[i]),
+        rows.classes.push_back({QString::number(EditClassCode[i]),
+                                BaseClassNameOf(EditClassCode[i]),
                                 QString::number(EditClassDistanceCode[i])});
     for (int i = 0; i < BaseTeamClassCount; ++i) {
         if (!InType(EditTeamClassCode, EditTeamClassCount, BaseTeamClassCode[i]))
@@ -173,12 +174,10 @@ SaveTypeResult SaveEditedType(const TypedTypeValues& typed, const TypeRows& clas
     for (const QStringList& row : teamClasses)
         lists.teamClassNumbers << row.value(0);
     switch (WriteTournamentType(EditTypeNo, lists)) {
-    case TypeWritten:
-        return SaveTypeResult::Saved;
+    case TypeWritten: return SaveTypeResult::Saved;
     case WrongDistanceNo:
         ShowWarning(QStringLiteral("Bei den Einzelklassen ist mindestens eine falsche Distanz-Nr. eingetragen"));
         return SaveTypeResult::WrongDistanceNo;
-    default:
-        return SaveTypeResult::NotWritten;
+    default: return SaveTypeResult::NotWritten;
     }
 }

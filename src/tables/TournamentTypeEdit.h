@@ -43,9 +43,9 @@ TypeChoices LoadedTypeChoices();
 
 // The two lists of a type and what limits them.
 struct TypeListKind {
-    int limit;                 // how many rows the type's list may hold
-    QString limitWarning;      // shown when it is full
-    int typeColumns;           // cells of a row in the type's list
+    int limit;             // how many rows the type's list may hold
+    QString limitWarning;  // shown when it is full
+    int typeColumns;       // cells of a row in the type's list
 };
 extern const TypeListKind TypeClassList;      // 199, with the "Dist" column
 extern const TypeListKind TypeTeamClassList;  // 99
@@ -67,19 +67,19 @@ int MoveClassRow(TypeRows& rows, const std::vector<int>& selected, int step);
 
 // What the user typed and chose on the page "Allgem. Angaben".
 struct TypedTypeValues {
-    QString typeNo;   // "Nr."
-    QString name;     // "Bezeichnung des Turniers"
-    QString arrows;   // "Pfeile pro Runde"
+    QString typeNo;  // "Nr."
+    QString name;    // "Bezeichnung des Turniers"
+    QString arrows;  // "Pfeile pro Runde"
     TypeChoices choices;
 };
 
 enum class SaveTypeResult {
-    Saved,               // the type file was rewritten
-    TypeNoNotANumber,    // "Nr." is no whole number: nothing taken, nothing written
-    ArrowsNotANumber,    // "Pfeile pro Runde" is no whole number: the same
-    TypeNoOutOfRange,    // "Nr." outside 1 to 99: warned, nothing taken, nothing written
-    WrongDistanceNo,     // a class names no distance set of the set: warned, nothing written
-    NotWritten,          // the type file could not be rewritten (reported); it is as it was
+    Saved,             // the type file was rewritten
+    TypeNoNotANumber,  // "Nr." is no whole number: nothing taken, nothing written
+    ArrowsNotANumber,  // "Pfeile pro Runde" is no whole number: the same
+    TypeNoOutOfRange,  // "Nr." outside 1 to 99: warned, nothing taken, nothing written
+    WrongDistanceNo,   // a class names no distance set of the set: warned, nothing written
+    NotWritten,        // the type file could not be rewritten (reported); it is as it was
 };
 // "Speichern": takes the typed values into the Edit* values (a radio group without a
 // chosen item keeps the loaded highest arrow value and extra-scoring code) and writes the

@@ -10,7 +10,12 @@ namespace {
 
 TEST(ArcherName, SplitArcherNameExamples)
 {
-    struct Case { const char16_t* name; const char16_t* sur; const char16_t* first; const char16_t* turned; };
+    struct Case {
+        const char16_t* name;
+        const char16_t* sur;
+        const char16_t* first;
+        const char16_t* turned;
+    };
     const Case cases[] = {
         {u"Meier, Hans", u"Meier", u"Hans", u"Hans Meier"},
         {u"Meier,Hans  ", u"Meier", u"Hans", u"Hans Meier"},
@@ -31,7 +36,10 @@ TEST(ArcherName, SplitArcherNameExamples)
     char16_t name[41];
     std::fill(std::begin(name), std::end(name), u'x');
     name[5] = u',';
-    struct Out { char16_t text[41]; char16_t guard; } turned{}, first{}, sur{};
+    struct Out {
+        char16_t text[41];
+        char16_t guard;
+    } turned{}, first{}, sur{};
     turned.guard = first.guard = sur.guard = u'G';
     SplitArcherName(turned.text, first.text, sur.text, name);
     EXPECT_EQ(ToQString(first.text), QString(34, u'x'));

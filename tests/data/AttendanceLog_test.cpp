@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using testsupport::LogRecord;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-using testsupport::LogRecord;
 
 namespace {
 
@@ -40,7 +40,9 @@ TEST_F(AttendanceLogTest, AppendedRecordsAreEightLittleEndianBytes)
     ASSERT_TRUE(AppendAttendanceRecord(ArcherIndex(2, 396), 1));
     EXPECT_EQ(AttendanceLogPath, log);
     EXPECT_EQ(QString::fromUtf16(AttendanceLogPathW), log);
-    EXPECT_EQ(ReadBytes(log), QByteArray::fromHex("0500000002000000" "1803000001000000"));
+    EXPECT_EQ(ReadBytes(log),
+              QByteArray::fromHex("0500000002000000"
+                                  "1803000001000000"));
 
     DeleteAttendanceLog();
     EXPECT_FALSE(QFile::exists(log));

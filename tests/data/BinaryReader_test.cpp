@@ -29,7 +29,15 @@ TEST(BinaryReaderTest, CountedTexts)
     char16_t field[4];
     {
         // 16-bit units: what does not fit is read and dropped.
-        const QByteArray bytes("\x05\x00" "A\x00" "B\x00" "C\x00" "D\x00" "E\x00" "\x01\x00", 14);
+        const QByteArray bytes(
+            "\x05\x00"
+            "A\x00"
+            "B\x00"
+            "C\x00"
+            "D\x00"
+            "E\x00"
+            "\x01\x00",
+            14);
         BinaryReader in(bytes);
         ASSERT_TRUE(in.WideCountedText(field, 4));
         EXPECT_EQ(std::u16string(field), u"ABC");
@@ -43,12 +51,37 @@ TEST(BinaryReaderTest, CountedTexts)
         bool ok;
         std::u16string text;
     } cases[] = {
-        {QByteArray("\x03\x00" "ab\xe4", 5), TextEnd::Nul, true, u"ab\u00e4"},
-        {QByteArray("\x03\x00" "a\nb", 5), TextEnd::NulOrLineEnd, true, u"a"},
-        {QByteArray("\x03\x00" "a\0b", 5), TextEnd::Nul, true, u"a"},
-        {QByteArray("\x04\x00" "abcd", 6), TextEnd::Nul, false, {}},  // does not fit
-        {QByteArray("\x04\x00" "abc", 5), TextEnd::Nul, false, {}},   // cut short
-        {QByteArray("\xff\xff", 2), TextEnd::Nul, false, {}},         // negative count
+        {QByteArray("\x03\x00"
+                    "ab\xe4",
+                    5),
+         TextEnd::Nul,
+         true,
+         u"ab\u00e4"},
+        {QByteArray("\x03\x00"
+                    "a\nb",
+                    5),
+         TextEnd::NulOrLineEnd,
+         true,
+         u"a"},
+        {QByteArray("\x03\x00"
+                    "a\0b",
+                    5),
+         TextEnd::Nul,
+         true,
+         u"a"},
+        {QByteArray("\x04\x00"
+                    "abcd",
+                    6),
+         TextEnd::Nul,
+         false,
+         {}},  // does not fit
+        {QByteArray("\x04\x00"
+                    "abc",
+                    5),
+         TextEnd::Nul,
+         false,
+         {}},                                                  // cut short
+        {QByteArray("\xff\xff", 2), TextEnd::Nul, false, {}},  // negative count
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());

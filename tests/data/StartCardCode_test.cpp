@@ -13,8 +13,8 @@ TEST(StartCardCode, DigitsAndCheckDigitOfKnownPlaces)
         {2, 2, 1, "2002021", 7},   // weighted sum 13
         {1, 1, 2, "2001012", 6},   // 14
         {1, 1, 4, "2001014", 0},   // 20: the check digit wraps to 0
-        {3, 12, 3, "2003123", 7},   // 23
-        {6, 99, 4, "2006994", 0},   // 60
+        {3, 12, 3, "2003123", 7},  // 23
+        {6, 99, 4, "2006994", 0},  // 60
     };
     for (const Case& c : cases) {
         const QString code = StartCardCode(c.group, c.target, c.position);
@@ -41,20 +41,20 @@ TEST(StartCardCode, ScannedTextsAreReadWithoutTheirFirstCharacterAndCheckDigit)
     };
     const Case cases[] = {
         {"20020514", StartCardScan::Ok, 2, 5, 1},
-        {"20020518", StartCardScan::Ok, 2, 5, 1},     // the check digit is not looked at
+        {"20020518", StartCardScan::Ok, 2, 5, 1},  // the check digit is not looked at
         {"2002051x", StartCardScan::Ok, 2, 5, 1},
-        {"90020514", StartCardScan::Ok, 2, 5, 1},     // nor is the first character
-        {"2002051", StartCardScan::Ok, 2, 5, 1},      // seven characters are enough
-        {"200699412", StartCardScan::Ok, 6, 99, 4},   // beyond the eighth nothing counts
+        {"90020514", StartCardScan::Ok, 2, 5, 1},    // nor is the first character
+        {"2002051", StartCardScan::Ok, 2, 5, 1},     // seven characters are enough
+        {"200699412", StartCardScan::Ok, 6, 99, 4},  // beyond the eighth nothing counts
         {"", StartCardScan::BadPlace, 0, 0, 0},
-        {"200205", StartCardScan::BadPlace, 0, 0, 0},   // taken early after a Backspace: 205
-        {"02002051", StartCardScan::BadPlace, 0, 0, 0}, // a stray key before the code: 200205
-        {"20O20517", StartCardScan::BadPlace, 0, 0, 0}, // a letter O ends the number at 0
-        {"20070001", StartCardScan::BadPlace, 0, 0, 0}, // group 7
-        {"20000011", StartCardScan::BadPlace, 0, 0, 0}, // group 0
-        {"20010001", StartCardScan::BadPlace, 0, 0, 0}, // target 00
-        {"20010155", StartCardScan::BadPlace, 0, 0, 0}, // position 5
-        {"20010100", StartCardScan::BadPlace, 0, 0, 0}, // position 0
+        {"200205", StartCardScan::BadPlace, 0, 0, 0},    // taken early after a Backspace: 205
+        {"02002051", StartCardScan::BadPlace, 0, 0, 0},  // a stray key before the code: 200205
+        {"20O20517", StartCardScan::BadPlace, 0, 0, 0},  // a letter O ends the number at 0
+        {"20070001", StartCardScan::BadPlace, 0, 0, 0},  // group 7
+        {"20000011", StartCardScan::BadPlace, 0, 0, 0},  // group 0
+        {"20010001", StartCardScan::BadPlace, 0, 0, 0},  // target 00
+        {"20010155", StartCardScan::BadPlace, 0, 0, 0},  // position 5
+        {"20010100", StartCardScan::BadPlace, 0, 0, 0},  // position 0
     };
     for (const Case& c : cases) {
         StartCardPlace place{9, 9, 9};

@@ -409,8 +409,11 @@ TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter
     FileCallsDouble calls;
     ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
     EXPECT_EQ(FileCallsDouble::state.calls,
-              (QStringList{"fsync Kreis.td8.tmp", "noreplace Kreis.ts8 Kreis.tsa", "noreplace Kreis.td8 Kreis.ts8",
-                           "rename Kreis.td8.tmp Kreis.td8", "fsync folder"}));
+              (QStringList{"fsync Kreis.td8.tmp",
+                           "noreplace Kreis.ts8 Kreis.tsa",
+                           "noreplace Kreis.td8 Kreis.ts8",
+                           "rename Kreis.td8.tmp Kreis.td8",
+                           "fsync folder"}));
 }
 
 TEST_F(TournamentFileTest, BackupsRotateOnFileSystemsWithoutRenameNoReplaceOrHardLinks)

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using testsupport::ReadBytes;
 using testsupport::LogRecord;
+using testsupport::ReadBytes;
 
 namespace {
 
@@ -78,8 +78,11 @@ TEST_F(CheckInTest, CellsFollowTheStatusAndStopAtTheGroupsPlaces)
         int color;
     };
     const Case cases[] = {
-        {1, 1, true, "X", AttendanceYellow}, {1, 2, true, "X", AttendanceGreen}, {1, 3, false, "", AttendanceWhite},
-        {1, 4, true, " ", AttendanceWhite},  {2, 17, true, "X", AttendanceYellow},
+        {1, 1, true, "X", AttendanceYellow},
+        {1, 2, true, "X", AttendanceGreen},
+        {1, 3, false, "", AttendanceWhite},
+        {1, 4, true, " ", AttendanceWhite},
+        {2, 17, true, "X", AttendanceYellow},
         {2, 25, true, " ", AttendanceWhite},  // beyond group 2's 24 places
     };
     for (const Case& c : cases) {
@@ -194,11 +197,11 @@ TEST_F(CheckInTest, CodesThatNameNoPlaceOfTheTournamentChangeNothing)
     OpenAttendance();
     const ArcherRecord before = Archers[ArcherIndex(1, 1)];
     const QString codes[] = {
-        QStringLiteral("200205"),              // taken early after a Backspace: 6 digits
-        QStringLiteral("02002051"),            // a stray key before the code
-        Ean8Text(StartCardCode(3, 1, 1)),      // group 3 of a two-group tournament
-        Ean8Text(QStringLiteral("2000011")),   // group 0
-        Ean8Text(QStringLiteral("2001005")),   // position 5
+        QStringLiteral("200205"),             // taken early after a Backspace: 6 digits
+        QStringLiteral("02002051"),           // a stray key before the code
+        Ean8Text(StartCardCode(3, 1, 1)),     // group 3 of a two-group tournament
+        Ean8Text(QStringLiteral("2000011")),  // group 0
+        Ean8Text(QStringLiteral("2001005")),  // position 5
     };
     for (const QString& code : codes) {
         const AttendanceScan scan = TakeAttendanceScan(code);

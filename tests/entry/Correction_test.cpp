@@ -25,11 +25,22 @@ protected:
 
 TEST(CorrectionTitles, CountRowsFollowTheHighestArrowValue)
 {
-    struct Case { int max; char16_t extra; bool known; const char* a; const char* b; };
+    struct Case {
+        int max;
+        char16_t extra;
+        bool known;
+        const char* a;
+        const char* b;
+    };
     const Case cases[] = {
-        {20, u'X', true, "20-er", "16-er"}, {15, u'X', true, "15-er", "X-er"}, {5, u'X', true, "5+6", "6-er"},
-        {6, u'X', true, "5+6", "6-er"},     {9, u'X', true, "9-er", "7-er"},   {10, u'X', true, "10-er", "X-er"},
-        {10, u'9', true, "10-er", "9-er"},  {11, u'X', false, "", ""},
+        {20, u'X', true, "20-er", "16-er"},
+        {15, u'X', true, "15-er", "X-er"},
+        {5, u'X', true, "5+6", "6-er"},
+        {6, u'X', true, "5+6", "6-er"},
+        {9, u'X', true, "9-er", "7-er"},
+        {10, u'X', true, "10-er", "X-er"},
+        {10, u'9', true, "10-er", "9-er"},
+        {11, u'X', false, "", ""},
     };
     for (const Case& c : cases) {
         QString a, b;

@@ -25,15 +25,18 @@ protected:
     static std::vector<QString> Row(const char* club, const char* sur, const char* first, const char* cls,
                                     const char* label)
     {
-        return {QString::fromUtf8(club), QString::fromUtf8(sur), QString::fromUtf8(first), QString::fromUtf8(cls),
+        return {QString::fromUtf8(club),
+                QString::fromUtf8(sur),
+                QString::fromUtf8(first),
+                QString::fromUtf8(cls),
                 QString::fromUtf8(label)};
     }
     const TargetTableRows table = {
-        Row("Verein", "Name", "Vorname", "Kl", "Nr"),     // sheet row 1
-        Row("SV A", "Meier", "Anna", "5", " 1a"),         // 2
-        Row("SV B", "Koch", "Ute", "12", "1b"),           // 3
-        Row("SV C", "", "", "7", "12c"),                  // 4
-        Row("SV D", "Leer", "", "3", ""),                 // 5: no label
+        Row("Verein", "Name", "Vorname", "Kl", "Nr"),  // sheet row 1
+        Row("SV A", "Meier", "Anna", "5", " 1a"),      // 2
+        Row("SV B", "Koch", "Ute", "12", "1b"),        // 3
+        Row("SV C", "", "", "7", "12c"),               // 4
+        Row("SV D", "Leer", "", "3", ""),              // 5: no label
     };
 };
 
@@ -46,9 +49,14 @@ TEST_F(ExcelTargetImportTest, RangeIsCheckedAndCutToTheTable)
         int a;
         int b;
     } cases[] = {
-        {"2", "2", true, 1, 1},        {"2", "5", true, 1, 4},  {"3", "999", true, 2, 4},
-        {"1", "5", false, 0, 0},       {"4", "3", false, 0, 0}, {"0", "3", false, 0, 0},
-        {"", "3", false, 0, 0},        {"-5", "3", false, 0, 0},
+        {"2", "2", true, 1, 1},
+        {"2", "5", true, 1, 4},
+        {"3", "999", true, 2, 4},
+        {"1", "5", false, 0, 0},
+        {"4", "3", false, 0, 0},
+        {"0", "3", false, 0, 0},
+        {"", "3", false, 0, 0},
+        {"-5", "3", false, 0, 0},
         {"-99999999999", "-99999999999", false, 0, 0},  // saturated, no wrap-around
         {"2", "99999999999", true, 1, 4},
     };
@@ -111,12 +119,11 @@ TEST_F(ExcelTargetImportTest, OutsideTextsAreCutAndBadLabelsWriteNowhere)
     const ArcherRecord guard0 = Archers[ArcherIndex(2, 0)];
     const TargetTableRows outside = {
         Row("T", "", "", "", "L"),
-        Row(std::string(50, 'C').c_str(), std::string(30, 'S').c_str(), std::string(30, 'F').c_str(), "12345",
-            "99d"),
-        Row("X", "Null", "", "1", "0a"),    // 2: place 0
-        Row("X", "Hoch", "", "1", "1e"),    // 3
-        Row("X", "Kurz", "", "1", "1"),     // 4: one character
-        Row("X", "Zahl", "", "1", "12"),    // 5: a number, no position
+        Row(std::string(50, 'C').c_str(), std::string(30, 'S').c_str(), std::string(30, 'F').c_str(), "12345", "99d"),
+        Row("X", "Null", "", "1", "0a"),  // 2: place 0
+        Row("X", "Hoch", "", "1", "1e"),  // 3
+        Row("X", "Kurz", "", "1", "1"),   // 4: one character
+        Row("X", "Zahl", "", "1", "12"),  // 5: a number, no position
     };
     const TargetImportResult r = ImportTargetRows(outside, 1, 5);
     ASSERT_EQ(r.places.size(), 1u);

@@ -34,9 +34,19 @@ TEST(InfoTexts, LeadingFeeTakesOnlyAPlainDecimalNumber)
         const char* text;
         float fee;
     };
-    const Case cases[] = {{"12.50", 12.5f}, {"12,50", 12.0f}, {" 7.5", 7.5f}, {"", 0.0f},   {"EUR", 0.0f},
-                          {"-3", -3.0f},    {".5", 0.5f},     {"8.", 8.0f},   {"inf", 0.0f}, {"nan", 0.0f},
-                          {"0x10", 0.0f},   {"1e39", 1.0f},   {" 05", 5.0f}};
+    const Case cases[] = {{"12.50", 12.5f},
+                          {"12,50", 12.0f},
+                          {" 7.5", 7.5f},
+                          {"", 0.0f},
+                          {"EUR", 0.0f},
+                          {"-3", -3.0f},
+                          {".5", 0.5f},
+                          {"8.", 8.0f},
+                          {"inf", 0.0f},
+                          {"nan", 0.0f},
+                          {"0x10", 0.0f},
+                          {"1e39", 1.0f},
+                          {" 05", 5.0f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(LeadingFee(QString::fromLatin1(c.text)), c.fee) << c.text;
     // 26 digits (a name brought in by "#") stay a finite number.
@@ -81,8 +91,8 @@ TEST_F(InfoTextsTest, ExtraTextKeepsCrLfAndCountsEachBreakTwice)
     EXPECT_EQ(ExtraTextLength(QStringLiteral("ab\ncd")), 6);
 
     // At the limit every character still fits the field.
-    const QString full = QString(60, u'a') + u'\n' + QString(60, u'b') + u'\n' + QString(60, u'c') + u'\n'
-                         + QString(54, u'd');
+    const QString full =
+        QString(60, u'a') + u'\n' + QString(60, u'b') + u'\n' + QString(60, u'c') + u'\n' + QString(54, u'd');
     ASSERT_EQ(ExtraTextLength(full), ExtraTextLimit);
     StoreExtraText(header, full);
     EXPECT_EQ(ExtraTextForMemo(header), full);

@@ -38,11 +38,20 @@ protected:
 
 TEST_F(NameListTest, SurnameSortUsesFirstNameThenClubAndKeepsTitleRow)
 {
-    NameRows rows = {R("Verein", "Name", "Vorname"), R("SV B", "Meier", "Anna"), R("SV A", "Abel", "Tom"),
-                     R("SV A", "Meier", "Anna"), R("SV C", "Meier", "Zoe"), R("SV Z", "meier", "Bob")};
+    NameRows rows = {R("Verein", "Name", "Vorname"),
+                     R("SV B", "Meier", "Anna"),
+                     R("SV A", "Abel", "Tom"),
+                     R("SV A", "Meier", "Anna"),
+                     R("SV C", "Meier", "Zoe"),
+                     R("SV Z", "meier", "Bob")};
     SortNameRows(rows, NameColSurname, false);
-    EXPECT_EQ(rows, (NameRows{R("Verein", "Name", "Vorname"), R("SV A", "Abel", "Tom"), R("SV A", "Meier", "Anna"),
-                              R("SV B", "Meier", "Anna"), R("SV C", "Meier", "Zoe"), R("SV Z", "meier", "Bob")}));
+    EXPECT_EQ(rows,
+              (NameRows{R("Verein", "Name", "Vorname"),
+                        R("SV A", "Abel", "Tom"),
+                        R("SV A", "Meier", "Anna"),
+                        R("SV B", "Meier", "Anna"),
+                        R("SV C", "Meier", "Zoe"),
+                        R("SV Z", "meier", "Bob")}));
     // Descending reverses the surname only; the tie keys stay ascending.
     SortNameRows(rows, NameColSurname, true);
     EXPECT_EQ(rows[1], R("SV Z", "meier", "Bob"));
@@ -57,20 +66,35 @@ TEST_F(NameListTest, SurnameSortUsesFirstNameThenClubAndKeepsTitleRow)
 
 TEST_F(NameListTest, UmlautsSortWithTheirBaseLetters)
 {
-    NameRows rows = {R("Verein", "Name", "Vorname"), R("", "Zander", ""), R("", "Mz", ""),
-                     R("", "Müller", ""), R("", "Meier", ""), R("", "Öhler", "")};
+    NameRows rows = {R("Verein", "Name", "Vorname"),
+                     R("", "Zander", ""),
+                     R("", "Mz", ""),
+                     R("", "Müller", ""),
+                     R("", "Meier", ""),
+                     R("", "Öhler", "")};
     SortNameRows(rows, NameColSurname, false);
-    EXPECT_EQ(rows, (NameRows{R("Verein", "Name", "Vorname"), R("", "Meier", ""), R("", "Müller", ""),
-                              R("", "Mz", ""), R("", "Öhler", ""), R("", "Zander", "")}));
+    EXPECT_EQ(rows,
+              (NameRows{R("Verein", "Name", "Vorname"),
+                        R("", "Meier", ""),
+                        R("", "Müller", ""),
+                        R("", "Mz", ""),
+                        R("", "Öhler", ""),
+                        R("", "Zander", "")}));
 }
 
 TEST_F(NameListTest, DuplicateRemovalComparesNeighboursIncludingTitleRow)
 {
-    NameRows rows = {R("Verein", "Name", ""), R("Verein", "Name", ""), R("SV", "Abel", "Tom"),
-                     R("SV", "Abel", "Tom"), R("SV", "Abel", "Tom"), R("SV", "Bebel", "X"), R("SV", "Abel", "Tom")};
+    NameRows rows = {R("Verein", "Name", ""),
+                     R("Verein", "Name", ""),
+                     R("SV", "Abel", "Tom"),
+                     R("SV", "Abel", "Tom"),
+                     R("SV", "Abel", "Tom"),
+                     R("SV", "Bebel", "X"),
+                     R("SV", "Abel", "Tom")};
     EXPECT_EQ(RemoveDuplicateNames(rows), 3);
-    EXPECT_EQ(rows, (NameRows{R("Verein", "Name", ""), R("SV", "Abel", "Tom"), R("SV", "Bebel", "X"),
-                              R("SV", "Abel", "Tom")}));
+    EXPECT_EQ(
+        rows,
+        (NameRows{R("Verein", "Name", ""), R("SV", "Abel", "Tom"), R("SV", "Bebel", "X"), R("SV", "Abel", "Tom")}));
     NameRows title = {R("Verein", "Name", "")};
     EXPECT_EQ(RemoveDuplicateNames(title), 0);
     // A full sheet of empty rows (a stray cell far down) shrinks to one row in one pass;
@@ -100,8 +124,10 @@ TEST_F(NameListTest, PickedCellsJoinAndCutNames)
     } cases[] = {
         {R("", "", ""), QStringLiteral(", "), QString()},
         {R("SV", "Abcdefghijklmnopqrstuvwxy", "Abcdefghijklmnopqrst"),
-         QStringLiteral("Abcdefghijklmnopqrstuvwxy, Abcdefghijklm"), QStringLiteral("SV")},
-        {R("Schützengesellschaft Hubertus 1888 e.V. Nord", "A", "B"), QStringLiteral("A, B"),
+         QStringLiteral("Abcdefghijklmnopqrstuvwxy, Abcdefghijklm"),
+         QStringLiteral("SV")},
+        {R("Schützengesellschaft Hubertus 1888 e.V. Nord", "A", "B"),
+         QStringLiteral("A, B"),
          QStringLiteral("Schützengesellschaft Hubertus 1888 ")},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,12 @@ TEST(CountSwitchLabels, FollowTheHighestArrowValue)
         const char* tens;
         const char* second;
     };
-    const Case cases[] = {{20, u'X', "20-er", "16-er"}, {15, u'X', "15-er", "X-er"}, {5, u'X', "5-er", "X-er"},
-                          {6, u'X', "5+6-er", "6-er"},  {9, u'X', "9-er", "7-er"},   {10, u'X', "Zehner", "X-er"},
+    const Case cases[] = {{20, u'X', "20-er", "16-er"},
+                          {15, u'X', "15-er", "X-er"},
+                          {5, u'X', "5-er", "X-er"},
+                          {6, u'X', "5+6-er", "6-er"},
+                          {9, u'X', "9-er", "7-er"},
+                          {10, u'X', "Zehner", "X-er"},
                           {10, u'9', "Zehner", "9-er"}};
     for (const Case& c : cases) {
         QString tens, second;

@@ -30,11 +30,23 @@ protected:
 
 TEST(ScoreEntryCaptions, CountRowsFollowTheHighestArrowValue)
 {
-    struct Case { int max; char16_t extra; bool known; const char* a; const char* b; };
+    struct Case {
+        int max;
+        char16_t extra;
+        bool known;
+        const char* a;
+        const char* b;
+    };
     const Case cases[] = {
-        {20, u'X', true, "20-er", "16-er"}, {15, u'X', true, "15-er", "X-er"}, {5, u'X', true, " ", " "},
-        {6, u'X', true, "5+6", "6-er"},     {9, u'X', true, "9-er", "7-er"},   {11, u'X', true, "X-er", "9-er"},
-        {10, u'X', true, "10-er", "X-er"},  {10, u'9', true, "10-er", "9-er"}, {12, u'X', false, "", ""},
+        {20, u'X', true, "20-er", "16-er"},
+        {15, u'X', true, "15-er", "X-er"},
+        {5, u'X', true, " ", " "},
+        {6, u'X', true, "5+6", "6-er"},
+        {9, u'X', true, "9-er", "7-er"},
+        {11, u'X', true, "X-er", "9-er"},
+        {10, u'X', true, "10-er", "X-er"},
+        {10, u'9', true, "10-er", "9-er"},
+        {12, u'X', false, "", ""},
     };
     for (const Case& c : cases) {
         QString a, b;
@@ -95,14 +107,24 @@ TEST_F(ScoreEntryTest, StepTargetStopsAtTheEnds)
 TEST_F(ScoreEntryTest, LimitsOfScoresAndCounts)
 {
     ASSERT_TRUE(SelectTarget(QStringLiteral("1")));
-    struct Case { ScoreField field; int value; bool ok; const char* message; };
+    struct Case {
+        ScoreField field;
+        int value;
+        bool ok;
+        const char* message;
+    };
     const Case cases[] = {
-        {ScoreField::Score, 300, true, ""},   {ScoreField::Score, 301, false, "Ringzahl nicht möglich"},
-        {ScoreField::Score, -1, false, "Ringzahl nicht möglich"}, {ScoreField::Score, 0, true, ""},
+        {ScoreField::Score, 300, true, ""},
+        {ScoreField::Score, 301, false, "Ringzahl nicht möglich"},
+        {ScoreField::Score, -1, false, "Ringzahl nicht möglich"},
+        {ScoreField::Score, 0, true, ""},
         {ScoreField::Score, INT_MAX, false, "Ringzahl nicht möglich"},
-        {ScoreField::Hits, 30, true, ""},     {ScoreField::Hits, 31, false, "Anzahl nicht möglich"},
-        {ScoreField::CountA, 30, true, ""},   {ScoreField::CountA, 31, false, "Anzahl nicht möglich"},
-        {ScoreField::CountB, -1, false, "Anzahl nicht möglich"}, {ScoreField::CountB, 0, true, ""},
+        {ScoreField::Hits, 30, true, ""},
+        {ScoreField::Hits, 31, false, "Anzahl nicht möglich"},
+        {ScoreField::CountA, 30, true, ""},
+        {ScoreField::CountA, 31, false, "Anzahl nicht möglich"},
+        {ScoreField::CountB, -1, false, "Anzahl nicht möglich"},
+        {ScoreField::CountB, 0, true, ""},
     };
     for (const Case& c : cases) {
         Place(1) = ArcherRecord{};

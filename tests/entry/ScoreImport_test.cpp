@@ -31,12 +31,13 @@ QList<QByteArray> Pieces(const QByteArray& bytes)
 
 TEST(ScoreFilePieces, LineEndsCtrlZAndLongLines)
 {
-    EXPECT_EQ(Pieces("1 1 1a 10\r\n1 1 1b 20\n1 1 1c"),
-              (QList<QByteArray>{"1 1 1a 10\n", "1 1 1b 20\n", "1 1 1c"}));
+    EXPECT_EQ(Pieces("1 1 1a 10\r\n1 1 1b 20\n1 1 1c"), (QList<QByteArray>{"1 1 1a 10\n", "1 1 1b 20\n", "1 1 1c"}));
     // A CR that ends no line stays a character of the line.
     EXPECT_EQ(Pieces("a\rb\r\n"), (QList<QByteArray>{"a\rb\n"}));
     // Nothing after a Ctrl-Z belongs to the file.
-    EXPECT_EQ(Pieces("1 1 1a 10\n\x1a" "1 1 1b 20\n"), (QList<QByteArray>{"1 1 1a 10\n"}));
+    EXPECT_EQ(Pieces("1 1 1a 10\n\x1a"
+                     "1 1 1b 20\n"),
+              (QList<QByteArray>{"1 1 1a 10\n"}));
     EXPECT_TRUE(Pieces(QByteArray()).isEmpty());
 
     // 98 characters at a time; the rest of a longer line is a line of its own.
@@ -70,7 +71,14 @@ TEST(ScoreFileLines, FieldsAreReadInOrderUntilOneFails)
         // Text after a NUL byte is not read.
         {QByteArray("1 2 3a\0 280", 11), false, 3, 1, 2, "3a", 0, 0, 0},
         // Long numbers stop at the int range instead of wrapping around to a valid one.
-        {"4294967297 2 3a 4294967576 99999999999 -99999999999\n", false, 6, INT_MAX, 2, "3a", INT_MAX, INT_MAX,
+        {"4294967297 2 3a 4294967576 99999999999 -99999999999\n",
+         false,
+         6,
+         INT_MAX,
+         2,
+         "3a",
+         INT_MAX,
+         INT_MAX,
          INT_MIN},
     };
     for (const Case& c : cases) {
@@ -133,19 +141,20 @@ TEST_F(ScoreImportTest, ValidLinesSetOneRoundAndBadLinesAreReported)
     Place(1, 13).RoundCountA[1] = 9;
     Place(1, 13).RoundCountB[1] = 9;
 
-    const QString path = Write("1 2 3a 280 10 5\r\n"
-                               "1 2 4a 270\r\n"
-                               "\r\n"
-                               "1 1 10d 250 1 2\r\n"
-                               "1 1 11a 100\r\n"          // place 41: not in use
-                               "3 1 1a 100\r\n"           // no group 3
-                               "2 1 2b 300 3 4\r\n"
-                               "2 1 3a 300\r\n"           // group 2 has 8 places
-                               "1 5 1a 100\r\n"           // no round 5
-                               "1 0 1a 100\r\n"
-                               "1 1 0a 100\r\n"
-                               "garbage\r\n"
-                               "1 1 1a 10\r\n1 1 1a 20\r\n");  // a later line wins
+    const QString path = Write(
+        "1 2 3a 280 10 5\r\n"
+        "1 2 4a 270\r\n"
+        "\r\n"
+        "1 1 10d 250 1 2\r\n"
+        "1 1 11a 100\r\n"  // place 41: not in use
+        "3 1 1a 100\r\n"   // no group 3
+        "2 1 2b 300 3 4\r\n"
+        "2 1 3a 300\r\n"  // group 2 has 8 places
+        "1 5 1a 100\r\n"  // no round 5
+        "1 0 1a 100\r\n"
+        "1 1 0a 100\r\n"
+        "garbage\r\n"
+        "1 1 1a 10\r\n1 1 1a 20\r\n");  // a later line wins
     const ScoreImportReport report = ImportScoreFile(path);
 
     EXPECT_TRUE(report.opened);
@@ -175,8 +184,9 @@ TEST_F(ScoreImportTest, ValidLinesSetOneRoundAndBadLinesAreReported)
     EXPECT_EQ(Place(1, 1).RoundScore[0], 20);
     EXPECT_EQ(Archers[0].RoundScore[0], 0);
 
-    EXPECT_EQ(Shown("Fehler"), (QStringList{"1 1 11a 100", "3 1 1a 100", "2 1 3a 300", "1 5 1a 100", "1 0 1a 100",
-                                            "1 1 0a 100", "garbage"}));
+    EXPECT_EQ(
+        Shown("Fehler"),
+        (QStringList{"1 1 11a 100", "3 1 1a 100", "2 1 3a 300", "1 5 1a 100", "1 0 1a 100", "1 1 0a 100", "garbage"}));
     // Saved with the lines taken, confirmed, and then the program ends.
     ASSERT_EQ(testsupport::Boxes().shown.back().kind, QString());
     EXPECT_EQ(testsupport::Boxes().shown.back().text, QStringLiteral("Daten gespeichert"));

@@ -220,7 +220,8 @@ TEST_F(TargetGridCommandsTest, InsertTargetNeedsTheLastTargetFree)
         if (c.member)
             SetMember(5, 4, c.member, 1);
         InsertTarget(1, rows);
-        EXPECT_EQ(Boxes(), (QStringList{QStringLiteral("Vor der angeklickten Scheibe eine Scheibe einfügen?"), c.warning}));
+        EXPECT_EQ(Boxes(),
+                  (QStringList{QStringLiteral("Vor der angeklickten Scheibe eine Scheibe einfügen?"), c.warning}));
         EXPECT_EQ(NameAt(1), QStringLiteral("A1-1"));
         EXPECT_EQ(IsSlotOccupied(5, 1), 0);
         if (c.member) {
@@ -296,8 +297,9 @@ TEST_F(TargetGridCommandsTest, RemoveTargetRefusesATargetInUseOrCancel)
     Put(12);  // only place d of target 3
     Put(13);
     RemoveTarget(9, rows);
-    EXPECT_EQ(Boxes(), (QStringList{QStringLiteral("Soll die angeklickte Scheibe entfernt werden?"),
-                                    QStringLiteral("Scheibe ist nicht leer!")}));
+    EXPECT_EQ(Boxes(),
+              (QStringList{QStringLiteral("Soll die angeklickte Scheibe entfernt werden?"),
+                           QStringLiteral("Scheibe ist nicht leer!")}));
     EXPECT_EQ(NameAt(12), QStringLiteral("A1-12"));
     EXPECT_EQ(NameAt(13), QStringLiteral("A1-13"));
 

@@ -79,7 +79,10 @@ TEST_F(TargetGridTest, RepeatCharacterTakesTheLastValues)
 
 TEST_F(TargetGridTest, NameSetsAndClearsTheOutOfCompetitionMarker)
 {
-    struct Case { const char16_t* typed; const char16_t* marker; };
+    struct Case {
+        const char16_t* typed;
+        const char16_t* marker;
+    };
     const Case cases[] = {{u"Meier, *Hans", u"*"}, {u"Meier, Hans", u" "}, {u"*", u"*"}, {u"", u" "}};
     for (const Case& c : cases) {
         QString text = QString::fromUtf16(c.typed);
@@ -149,13 +152,13 @@ TEST_F(TargetGridTest, ClassCheck)
 {
     struct Case {
         const char* what;
-        const char16_t* stored;      // class stored before
-        bool occupiedByName;         // the place has a name
-        bool cellsEmpty;             // name and club cells empty
-        const char16_t* last;        // LastClass before
+        const char16_t* stored;  // class stored before
+        bool occupiedByName;     // the place has a name
+        bool cellsEmpty;         // name and club cells empty
+        const char16_t* last;    // LastClass before
         const char16_t* typed;
         bool valid;
-        const char16_t* shown;       // what the cell shows afterwards
+        const char16_t* shown;  // what the cell shows afterwards
         const char16_t* storedAfter;
         const char16_t* lastAfter;
         bool warned;
@@ -197,10 +200,10 @@ TEST_F(TargetGridTest, ClassCheck)
 TEST_F(TargetGridTest, UnknownClassPlacesCountsOccupiedPlacesUpToN)
 {
     Put(1, u"A", u"", u"5");
-    Put(2, u"B", u"", u"");     // no class: missing
-    Put(3, u"", u"SV", u"7");   // unknown
-    Put(4, u"", u"", u"");      // empty: not counted
-    Put(6, u"C", u"", u"x");    // beyond n
+    Put(2, u"B", u"", u"");    // no class: missing
+    Put(3, u"", u"SV", u"7");  // unknown
+    Put(4, u"", u"", u"");     // empty: not counted
+    Put(6, u"C", u"", u"x");   // beyond n
     EXPECT_EQ(UnknownClassPlaces(4), (std::vector<int>{2, 3}));
     EXPECT_TRUE(UnknownClassPlaces(0).empty());
     ClassCode[1] = 0;  // a class numbered 0 makes an empty class number known

@@ -114,16 +114,17 @@ TEST_F(CertificateFilesTest, PlacesFollowTiesAndTheCutIsByLines)
 TEST_F(CertificateFilesTest, CandidatesNeedTheClassAScoreAndNoOutOfCompetitionMark)
 {
     SetArcher(1, 1, u"Eins, A", u"SV", u"1", u"DE", 280);
-    SetArcher(1, 2, u"Null, B", u"SV", u"1", u"DE", 0);        // no score
-    SetArcher(1, 3, u"Andere, C", u"SV", u"2", u"DE", 290);    // other class
-    SetArcher(1, 4, u"Gast, D*", u"SV", u"1 ", u"DE", 300);    // marked "*"
+    SetArcher(1, 2, u"Null, B", u"SV", u"1", u"DE", 0);      // no score
+    SetArcher(1, 3, u"Andere, C", u"SV", u"2", u"DE", 290);  // other class
+    SetArcher(1, 4, u"Gast, D*", u"SV", u"1 ", u"DE", 300);  // marked "*"
     GroupArcherCount[0] = 4;
 
     OutOfCompetitionScoring = 1;
     EXPECT_EQ(ClassRows(1, 1), QByteArray("Eins, A\tSV\tRecurve Herren\t280\t1\r\n"));
     OutOfCompetitionScoring = 0;
-    EXPECT_EQ(ClassRows(1, 1), QByteArray("Gast, D*\tSV\tRecurve Herren\t300\t1\r\n"
-                                          "Eins, A\tSV\tRecurve Herren\t280\t2\r\n"));
+    EXPECT_EQ(ClassRows(1, 1),
+              QByteArray("Gast, D*\tSV\tRecurve Herren\t300\t1\r\n"
+                         "Eins, A\tSV\tRecurve Herren\t280\t2\r\n"));
 }
 
 TEST_F(CertificateFilesTest, CurrentGroupStopsAtItsCountAllGroupsScanEveryPlace)
@@ -135,9 +136,10 @@ TEST_F(CertificateFilesTest, CurrentGroupStopsAtItsCountAllGroupsScanEveryPlace)
     GroupArcherCount[1] = 4;
 
     EXPECT_EQ(ClassRows(1, 2), QByteArray("Zweite, B\tSV\tRecurve Herren\t260\t1\r\n"));
-    EXPECT_EQ(ClassRows(1, 0), QByteArray("Hinten, C\tSV\tRecurve Herren\t270\t1\r\n"
-                                          "Zweite, B\tSV\tRecurve Herren\t260\t2\r\n"
-                                          "Erste, A\tSV\tRecurve Herren\t250\t3\r\n"));
+    EXPECT_EQ(ClassRows(1, 0),
+              QByteArray("Hinten, C\tSV\tRecurve Herren\t270\t1\r\n"
+                         "Zweite, B\tSV\tRecurve Herren\t260\t2\r\n"
+                         "Erste, A\tSV\tRecurve Herren\t250\t3\r\n"));
 }
 
 TEST_F(CertificateFilesTest, FieldsAreTurnedCutAndEightBit)
@@ -145,12 +147,14 @@ TEST_F(CertificateFilesTest, FieldsAreTurnedCutAndEightBit)
     CertSwapNames = 1;
     CertSeparator = 1;
     SetArcher(1, 1, u"Müller, Hans", u"BC Falke von 1921 Oberhausen-Rheinhausen", u"1", u"DE", 280);
-    SetArcher(1, 2, u"Anna Weber", u"Łódź SV", u"1", u"PL", 270);   // no comma: split at the blank
-    SetArcher(1, 3, u"Madonna", u"SV", u"1", u"DE", 260);            // one word stays
+    SetArcher(1, 2, u"Anna Weber", u"Łódź SV", u"1", u"PL", 270);  // no comma: split at the blank
+    SetArcher(1, 3, u"Madonna", u"SV", u"1", u"DE", 260);          // one word stays
     GroupArcherCount[0] = 4;
-    EXPECT_EQ(ClassRows(1, 1), QByteArray("Hans M\xFCller;BC Falke von 1921 Oberhausen-R;Recurve Herren;280;1\r\n"
-                                          "Weber Anna;?\xF3""d? SV;Recurve Herren;270;2\r\n"
-                                          "Madonna;SV;Recurve Herren;260;3\r\n"));
+    EXPECT_EQ(ClassRows(1, 1),
+              QByteArray("Hans M\xFCller;BC Falke von 1921 Oberhausen-R;Recurve Herren;280;1\r\n"
+                         "Weber Anna;?\xF3"
+                         "d? SV;Recurve Herren;270;2\r\n"
+                         "Madonna;SV;Recurve Herren;260;3\r\n"));
 }
 
 TEST_F(CertificateFilesTest, TwoRound3dRanksByTheSecondRoundButWritesThePlainTotal)
@@ -160,8 +164,9 @@ TEST_F(CertificateFilesTest, TwoRound3dRanksByTheSecondRoundButWritesThePlainTot
     SetArcher(1, 1, u"Vorne, A", u"SV", u"1", u"DE", 200, 100, 20);
     SetArcher(1, 2, u"Hinten, B", u"SV", u"1", u"DE", 100, 200, 20);
     GroupArcherCount[0] = 4;
-    EXPECT_EQ(ClassRows(1, 1), QByteArray("Hinten, B\tSV\tRecurve Herren\t300\t1\r\n"
-                                          "Vorne, A\tSV\tRecurve Herren\t300\t2\r\n"));
+    EXPECT_EQ(ClassRows(1, 1),
+              QByteArray("Hinten, B\tSV\tRecurve Herren\t300\t1\r\n"
+                         "Vorne, A\tSV\tRecurve Herren\t300\t2\r\n"));
 }
 
 TEST_F(CertificateFilesTest, TeamsCarryTheirCountedMembersAlsoWithAnEmptyPositionOrNoPoints)
@@ -171,11 +176,12 @@ TEST_F(CertificateFilesTest, TeamsCarryTheirCountedMembersAlsoWithAnEmptyPositio
     SetArcher(1, 2, u"Weber, Anna", u"SV", u"1", u"DE", 290);
     SetArcher(2, 3, u"Koch, Ute", u"SV", u"1", u"DE", 0);
     SetArcher(2, 4, u"Hof, Lea", u"SV", u"1", u"DE", 0);
-    SetTeam(0, u"SV Adler 1", u"1", {{0, 1}, {0, 0}, {0, 2}});   // two members
-    SetTeam(1, u"SV Null", u"1", {{1, 3}, {1, 4}, {0, 0}});      // 0 points
+    SetTeam(0, u"SV Adler 1", u"1", {{0, 1}, {0, 0}, {0, 2}});  // two members
+    SetTeam(1, u"SV Null", u"1", {{1, 3}, {1, 4}, {0, 0}});     // 0 points
     SetTeam(2, u"Andere Klasse", u"2", {{0, 1}});
-    EXPECT_EQ(TeamRows(1), QByteArray("SV Adler 1\tAnna Weber\tHans M\xFCller\t\tRecurve\t570\t1\r\n"
-                                      "SV Null\tUte Koch\tLea Hof\t\tRecurve\t0\t2\r\n"));
+    EXPECT_EQ(TeamRows(1),
+              QByteArray("SV Adler 1\tAnna Weber\tHans M\xFCller\t\tRecurve\t570\t1\r\n"
+                         "SV Null\tUte Koch\tLea Hof\t\tRecurve\t0\t2\r\n"));
 }
 
 TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
@@ -196,8 +202,9 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     EXPECT_EQ(dialogs.requests[0].fileName, QStringLiteral("kreis"));
     EXPECT_EQ(dialogs.requests[0].directory, dir.path() + QStringLiteral("/listen"));
     EXPECT_TRUE(dialogs.requests[0].confirmOverwrite);
-    EXPECT_EQ(testsupport::ReadBytes(ude), QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
-                                                      "Eins, A\tSV\tCompound Damen\t280\t1\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(ude),
+              QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
+                         "Eins, A\tSV\tCompound Damen\t280\t1\r\n"));
 
     CertSeparator = 1;
     TeamScoredCount = 4;  // more than the team has positions: the header names what is written
@@ -205,11 +212,13 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     dialogs.answers.push_back(udm);
     SaveTeamCertificateFile();
     EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Urkunde Mannsch (*.udm)|*.udm|Alle Dateien (*.*)|*.*"));
-    EXPECT_EQ(testsupport::ReadBytes(udm), QByteArray("VEREIN;NAME1;NAME2;NAME3;KLASSE;RINGE;PLATZ\r\n"
-                                                      "Team C;Eins, A;;;Compound;280;1\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(udm),
+              QByteArray("VEREIN;NAME1;NAME2;NAME3;KLASSE;RINGE;PLATZ\r\n"
+                         "Team C;Eins, A;;;Compound;280;1\r\n"));
     EXPECT_TRUE(WriteIndividualCertificateFile(ude, 0));
-    EXPECT_EQ(testsupport::ReadBytes(ude), QByteArray("NAME;VEREIN;KLASSE;RINGE;PLATZ\r\n"
-                                                      "Eins, A;SV;Compound Damen;280;1\r\n"));
+    EXPECT_EQ(testsupport::ReadBytes(ude),
+              QByteArray("NAME;VEREIN;KLASSE;RINGE;PLATZ\r\n"
+                         "Eins, A;SV;Compound Damen;280;1\r\n"));
 
     // Cancel writes nothing; a path that cannot be written gives a box and no file.
     CertSeparator = 7;  // edited settings file: the tab
@@ -221,7 +230,8 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     SaveIndividualCertificateFile(0);
     ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
-    EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
+    EXPECT_EQ(testsupport::Boxes().shown[0].text,
+              QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_TRUE(WriteIndividualCertificateFile(ude, 0));
     EXPECT_TRUE(testsupport::ReadBytes(ude).startsWith("NAME\tVEREIN\t"));
@@ -231,6 +241,7 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
 class FullDevice : public QIODevice {
 public:
     explicit FullDevice(qint64 room) : room(room) { open(QIODevice::WriteOnly); }
+
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 n) override
@@ -240,6 +251,7 @@ protected:
         room -= n;
         return n;
     }
+
 private:
     qint64 room;
 };

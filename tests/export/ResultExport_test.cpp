@@ -74,11 +74,11 @@ QByteArray Utf16(const QString& text)
 TEST_F(ResultExportTest, TextTableHoldsEveryOccupiedPlaceInPlaceOrder)
 {
     SetArcher(1, 1, u"Müller, Hans", u"SV Adler", u"10", u"DE", 280, 5);
-    SetArcher(1, 395, u"Spät, Eva", u"BC", u"7", u"AT", 0, 0);   // behind the group's count, unknown class
+    SetArcher(1, 395, u"Spät, Eva", u"BC", u"7", u"AT", 0, 0);  // behind the group's count, unknown class
     Archers[ArcherIndex(1, 395)].Status = StatusEmpty;
     SetArcher(2, 3, u"Łukasz, Jan", u"KS", u"2", u"PL", 0, 0);
     SetText(Archers[ArcherIndex(3, 1)].Name, u" ");
-    Archers[ArcherIndex(3, 1)].Status = StatusPresent;              // blank place with a stale status
+    Archers[ArcherIndex(3, 1)].Status = StatusPresent;  // blank place with a stale status
     GroupArcherCount[0] = 4;
     DataModified = 0;
 
@@ -105,8 +105,9 @@ TEST_F(ResultExportTest, SheetRowsAreSortedByClassNumberThenTotal)
     std::vector<std::string> names;
     for (const auto& row : rows)
         names.push_back(row[0].latin1);
-    EXPECT_EQ(names, (std::vector<std::string>{"NAME", "Hof, Lea", "Weber, Anna", "Leer, Platz", "Fremd, Karl",
-                                               "Koch, Ute", "M\xFCller, Hans"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "NAME", "Hof, Lea", "Weber, Anna", "Leer, Platz", "Fremd, Karl", "Koch, Ute", "M\xFCller, Hans"}));
 }
 
 // Cells of the first sheet as the program's workbook reader reads them.
@@ -131,23 +132,26 @@ std::vector<std::vector<std::string>> ReadWithWorkbookReader(const QString& path
 QString ReadWithXlrd(const QString& path)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, xlrd\n"
-                                 "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
-                                 "s = b.sheet_by_index(0)\n"
-                                 "framed = True\n"
-                                 "for r in range(s.nrows):\n"
-                                 "    cells = []\n"
-                                 "    for c in range(s.ncols):\n"
-                                 "        v = s.cell_value(r, c)\n"
-                                 "        t = s.cell_type(r, c)\n"
-                                 "        cells.append('%d#' % v if t == xlrd.XL_CELL_NUMBER else v if t == xlrd.XL_CELL_TEXT else '?')\n"
-                                 "        x = b.xf_list[s.cell_xf_index(r, c)].border\n"
-                                 "        framed = framed and (x.left_line_style, x.right_line_style, x.top_line_style, x.bottom_line_style) == (1, 1, 1, 1)\n"
-                                 "    print('|'.join(cells))\n"
-                                 "if framed: print('Rahmen')\n"),
-                  path});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys, xlrd\n"
+             "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+             "s = b.sheet_by_index(0)\n"
+             "framed = True\n"
+             "for r in range(s.nrows):\n"
+             "    cells = []\n"
+             "    for c in range(s.ncols):\n"
+             "        v = s.cell_value(r, c)\n"
+             "        t = s.cell_type(r, c)\n"
+             "        cells.append('%d#' % v if t == xlrd.XL_CELL_NUMBER else v if t == xlrd.XL_CELL_TEXT else '?')\n"
+             "        x = b.xf_list[s.cell_xf_index(r, c)].border\n"
+             "        framed = framed and (x.left_line_style, x.right_line_style, x.top_line_style, "
+             "x.bottom_line_style) == (1, 1, 1, 1)\n"
+             "    print('|'.join(cells))\n"
+             "if framed: print('Rahmen')\n"),
+         path});
     python.waitForFinished(60000);
     return QString::fromUtf8(python.readAllStandardOutput()) + QString::fromUtf8(python.readAllStandardError());
 }
@@ -199,7 +203,8 @@ TEST(XlsWorkbookTest, SheetRecordsComeInExcelsOrder)
     std::vector<unsigned> types;
     for (size_t at = 0; at + 4 <= stream.size();) {
         const unsigned type = static_cast<unsigned char>(stream[at]) | static_cast<unsigned char>(stream[at + 1]) << 8;
-        const unsigned size = static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8;
+        const unsigned size =
+            static_cast<unsigned char>(stream[at + 2]) | static_cast<unsigned char>(stream[at + 3]) << 8;
         types.push_back(type);
         at += 4 + size;
     }
@@ -230,7 +235,9 @@ TEST_F(ResultExportTest, LargeSheetSpillsItsStringsIntoContinueRecords)
     EXPECT_EQ(cells.back()[5], "1");
     const QString xlrd = ReadWithXlrd(path);
     EXPECT_EQ(xlrd.count(u'\n'), 6 * 340 + 2) << xlrd.left(300).toStdString();
-    EXPECT_TRUE(xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2#|Compound Damen|1#"))) << xlrd.section(u'\n', 1, 3).toStdString();
+    EXPECT_TRUE(
+        xlrd.contains(QStringLiteral("Schütze Nummer 6-1 mit einem langen Name|Verein|DE|2#|Compound Damen|1#")))
+        << xlrd.section(u'\n', 1, 3).toStdString();
 }
 
 TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
@@ -250,14 +257,17 @@ TEST_F(ResultExportTest, TextExportChoiceCancelAndRefusedPath)
         RunResultExport(xls);
         ASSERT_EQ(testsupport::Boxes().shown.size(), 1u) << xls;
         EXPECT_EQ(testsupport::Boxes().shown[0].kind, QStringLiteral("Fehler"));
-        EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
+        EXPECT_EQ(testsupport::Boxes().shown[0].text,
+                  QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(bad));
         EXPECT_FALSE(QFile::exists(bad));
     }
 }
 
 TEST_F(ResultExportTest, HtmlPageOfAListFile)
 {
-    EXPECT_EQ(ListToHtml("SV S\xFC""d  <1> & \xC4\xD6\xDC\xE4\xF6\xDF\n\nEnde\n", QStringLiteral("ergebnis")),
+    EXPECT_EQ(ListToHtml("SV S\xFC"
+                         "d  <1> & \xC4\xD6\xDC\xE4\xF6\xDF\n\nEnde\n",
+                         QStringLiteral("ergebnis")),
               QByteArray("<HTML><HEAD><TITLE>Turnierergebnisse ergebnis\r\n</TITLE></HEAD><BODY><PRE>\r\n"
                          "SV S&uuml;d  &lt;1&gt; &amp; &Auml;&Ouml;&Uuml;&auml;&ouml;&szlig;\r\n\r\nEnde\r\n"
                          "</PRE> </BODY></HTML>"));
@@ -286,25 +296,28 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
     // An independent HTML parser finds the elements well nested and gives back the list's
     // text inside PRE, markup-like characters as text.
     const QString listWithMarkup = dir.filePath(QStringLiteral("markup.lst"));
-    testsupport::WriteBytes(listWithMarkup, "<b>Fett</b> & <script>x</script> &amp; Gr\xFC\xDF""e\r\n");
+    testsupport::WriteBytes(listWithMarkup,
+                            "<b>Fett</b> & <script>x</script> &amp; Gr\xFC\xDF"
+                            "e\r\n");
     const QString markupPage = dir.filePath(QStringLiteral("markup.html"));
     dialogs.answers = {listWithMarkup, markupPage};
     RunListToHtml();
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, html.parser\n"
-                                 "class P(html.parser.HTMLParser):\n"
-                                 "    def __init__(self):\n"
-                                 "        super().__init__(); self.open = []; self.pre = ''; self.bad = []\n"
-                                 "    def handle_starttag(self, tag, a): self.open.append(tag)\n"
-                                 "    def handle_endtag(self, tag):\n"
-                                 "        if not self.open or self.open.pop() != tag: self.bad.append(tag)\n"
-                                 "    def handle_data(self, d):\n"
-                                 "        if self.open and self.open[-1] == 'pre': self.pre += d\n"
-                                 "p = P(); p.feed(open(sys.argv[1], encoding='latin-1', newline='').read()); p.close()\n"
-                                 "print(repr(p.pre), p.open, p.bad)\n"),
-                  markupPage});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, html.parser\n"
+                        "class P(html.parser.HTMLParser):\n"
+                        "    def __init__(self):\n"
+                        "        super().__init__(); self.open = []; self.pre = ''; self.bad = []\n"
+                        "    def handle_starttag(self, tag, a): self.open.append(tag)\n"
+                        "    def handle_endtag(self, tag):\n"
+                        "        if not self.open or self.open.pop() != tag: self.bad.append(tag)\n"
+                        "    def handle_data(self, d):\n"
+                        "        if self.open and self.open[-1] == 'pre': self.pre += d\n"
+                        "p = P(); p.feed(open(sys.argv[1], encoding='latin-1', newline='').read()); p.close()\n"
+                        "print(repr(p.pre), p.open, p.bad)\n"),
+         markupPage});
     python.waitForFinished(60000);
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()),
               QStringLiteral("'\\r\\n<b>Fett</b> & <script>x</script> &amp; Grüße\\r\\n' [] []\n"));
@@ -315,8 +328,9 @@ TEST_F(ResultExportTest, HtmlPageOfAListFile)
     const QString missingPage = dir.filePath(QStringLiteral("fehlt.html"));
     dialogs.answers = {dir.filePath(QStringLiteral("fehlt.lst")), missingPage};
     RunListToHtml();
-    EXPECT_EQ(testsupport::Boxes().Texts(), QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.")
-                                                            .arg(dir.filePath(QStringLiteral("fehlt.lst")))});
+    EXPECT_EQ(testsupport::Boxes().Texts(),
+              QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.")
+                              .arg(dir.filePath(QStringLiteral("fehlt.lst")))});
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_FALSE(QFile::exists(missingPage));
     dialogs.answers = {list, QString()};

@@ -66,10 +66,7 @@ protected:
     QTemporaryDir dir;
 };
 
-platform::SheetTexts NameList()
-{
-    return {{"Verein", "Name"}, {"SV Adler", "Weber", "Anna"}};
-}
+platform::SheetTexts NameList() { return {{"Verein", "Name"}, {"SV Adler", "Weber", "Anna"}}; }
 
 // One writer: the file it writes, the writer itself (its result: success reported), and the
 // command around it that asks for the file (after `listFirst`, the list the HTML page is made
@@ -85,18 +82,30 @@ struct Writer {
 TEST_F(WritersUnderFaultsTest, EveryWriterKeepsTheEarlierFileAndReportsTheFault)
 {
     const Writer writers[] = {
-        {"text export", QStringLiteral("kreis.txt"), [](const QString& p) { return ExportResultsText(p); },
+        {"text export",
+         QStringLiteral("kreis.txt"),
+         [](const QString& p) { return ExportResultsText(p); },
          [] { RunResultExport(false); }},
-        {"Excel export", QStringLiteral("kreis.xls"), [](const QString& p) { return ExportResultsSheet(p); },
+        {"Excel export",
+         QStringLiteral("kreis.xls"),
+         [](const QString& p) { return ExportResultsSheet(p); },
          [] { RunResultExport(true); }},
-        {"HTML page", QStringLiteral("ergebnis.html"), nullptr, [] { RunListToHtml(); },
+        {"HTML page",
+         QStringLiteral("ergebnis.html"),
+         nullptr,
+         [] { RunListToHtml(); },
          dir.filePath(QStringLiteral("ergebnis.lst"))},
-        {"certificates of individuals", QStringLiteral("kreis.ude"),
+        {"certificates of individuals",
+         QStringLiteral("kreis.ude"),
          [](const QString& p) { return WriteIndividualCertificateFile(p, 0); },
          [] { SaveIndividualCertificateFile(0); }},
-        {"certificates of teams", QStringLiteral("kreis.udm"),
-         [](const QString& p) { return WriteTeamCertificateFile(p); }, [] { SaveTeamCertificateFile(); }},
-        {"name list", QStringLiteral("namen.xls"), [](const QString& p) { return WriteSheetTexts(p, NameList()); },
+        {"certificates of teams",
+         QStringLiteral("kreis.udm"),
+         [](const QString& p) { return WriteTeamCertificateFile(p); },
+         [] { SaveTeamCertificateFile(); }},
+        {"name list",
+         QStringLiteral("namen.xls"),
+         [](const QString& p) { return WriteSheetTexts(p, NameList()); },
          nullptr},
     };
     const QByteArray earlier = "the file as it was before";

@@ -197,9 +197,7 @@ TEST_F(OldFormatConversionTest, ConvertsMainAndGroupFilesIntoAReadableTournament
 
 TEST_F(OldFormatConversionTest, HandBuiltFilesAtTheirOffsets)
 {
-    const auto put = [](QByteArray& b, int offset, const QByteArray& bytes) {
-        b.replace(offset, bytes.size(), bytes);
-    };
+    const auto put = [](QByteArray& b, int offset, const QByteArray& bytes) { b.replace(offset, bytes.size(), bytes); };
     const auto le16 = [](int v) {
         QByteArray b(2, '\0');
         b[0] = static_cast<char>(v & 0xFF);
@@ -210,21 +208,24 @@ TEST_F(OldFormatConversionTest, HandBuiltFilesAtTheirOffsets)
 
     // Main file: 26-byte header.
     QByteArray header(26, '\0');
-    put(header, 0, le16(12));       // type number
-    put(header, 2, le16(80));       // version
-    put(header, 4, "ABCD");         // table-set code, all four bytes used
-    put(header, 8, le16(1));        // one group
-    put(header, 10, le16(8));       // its places
-    put(header, 22, le16(2));       // out-of-competition scoring
-    put(header, 24, le16(9));       // not taken
+    put(header, 0, le16(12));  // type number
+    put(header, 2, le16(80));  // version
+    put(header, 4, "ABCD");    // table-set code, all four bytes used
+    put(header, 8, le16(1));   // one group
+    put(header, 10, le16(8));  // its places
+    put(header, 22, le16(2));  // out-of-competition scoring
+    put(header, 24, le16(9));  // not taken
     QByteArray list(363, '\0');
-    put(list, 0, "Titel \xC4");     // Latin-1 'Ä'
+    put(list, 0, "Titel \xC4");  // Latin-1 'Ä'
     put(list, 31, "Untertitel");
     put(list, 62, "1.2.1998");
     put(list, 93, "Ort");
     put(list, 124, QByteArray(54, 'U'));
     put(list, 178, "Disziplin");
-    put(list, 228, "Einschie\xDF" "en");
+    put(list,
+        228,
+        "Einschie\xDF"
+        "en");
     put(list, 273, "Kontrolle");
     put(list, 318, "Beginn");
     QByteArray type;  // 9 numbers, one byte, 5 numbers: 29 bytes
@@ -240,11 +241,11 @@ TEST_F(OldFormatConversionTest, HandBuiltFilesAtTheirOffsets)
     put(team, 42, le16(8));
     put(team, 50, le16(0));
     put(team, 52, le16(0));
-    const QByteArray mainFile = header + at + le16(2) + list + at + le16(4) + at + le16(5) + type
-        + at + le16(11) + le16(3) + "30m" + le16(7) + QByteArray("Herren\0", 7) + le16(6) + QByteArray("Mixed\0", 6)
-        + at + le16(12) + le16(4) + le16(17) + le16(21)
-        + at + le16(13) + QByteArray("\x00\x00\xF0\x40", 4)  // 7.5f
-        + at + le16(22) + le16(3) + team + le16(999) + at + le16(99);
+    const QByteArray mainFile = header + at + le16(2) + list + at + le16(4) + at + le16(5) + type + at + le16(11)
+                                + le16(3) + "30m" + le16(7) + QByteArray("Herren\0", 7) + le16(6)
+                                + QByteArray("Mixed\0", 6) + at + le16(12) + le16(4) + le16(17) + le16(21) + at
+                                + le16(13) + QByteArray("\x00\x00\xF0\x40", 4)  // 7.5f
+                                + at + le16(22) + le16(3) + team + le16(999) + at + le16(99);
 
     // Group file: 6-byte header, list header, extra text, 8 places of 124 bytes, "###".
     QByteArray group = le16(0) + le16(8) + le16(18);
@@ -386,7 +387,12 @@ TEST_F(OldFormatConversionTest, DamagedFilesAreRefusedAndChangeNothing)
     };
     // Offsets in the type section: 4 rounds, 8 classes, 10 team classes.
     const std::vector<Case> cases = {
-        {"main header cut short", false, [](FileParts& f) { f.header.truncate(20); f.sections.clear(); }},
+        {"main header cut short",
+         false,
+         [](FileParts& f) {
+             f.header.truncate(20);
+             f.sections.clear();
+         }},
         {"group count 7", false, [](FileParts& f) { SetI16(f.header, 8, 7); }},
         {"group count 0", false, [](FileParts& f) { SetI16(f.header, 8, 0); }},
         {"397 places in the main header", false, [](FileParts& f) { SetI16(f.header, 12, 397); }},
@@ -401,7 +407,12 @@ TEST_F(OldFormatConversionTest, DamagedFilesAreRefusedAndChangeNothing)
         {"team index 99", false, [](FileParts& f) { SetI16(f.Section(22), 4, 99); }},
         {"team record cut short", false, [](FileParts& f) { f.CutInside(22, 40); }},
         {"no end section", false, [](FileParts& f) { f.sections.pop_back(); }},
-        {"group header cut short", true, [](FileParts& f) { f.header.truncate(4); f.sections.clear(); }},
+        {"group header cut short",
+         true,
+         [](FileParts& f) {
+             f.header.truncate(4);
+             f.sections.clear();
+         }},
         {"397 places in a group", true, [](FileParts& f) { SetI16(f.header, 2, 397); }},
         {"extra text of 241 bytes", true, [](FileParts& f) { f.Section(3) = ExtraText(QString(241, u'x')); }},
         {"places cut short", true, [](FileParts& f) { f.CutInside(20, 4 + 124 * 10 + 50); }},
@@ -418,8 +429,8 @@ TEST_F(OldFormatConversionTest, DamagedFilesAreRefusedAndChangeNothing)
 
         ASSERT_EQ(Boxes().shown.size(), 1u);
         EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
-        EXPECT_TRUE(Boxes().shown[0].text.contains(c.groupFile ? QStringLiteral("turnier.gr2")
-                                                               : QStringLiteral("turnier.tdt")))
+        EXPECT_TRUE(
+            Boxes().shown[0].text.contains(c.groupFile ? QStringLiteral("turnier.gr2") : QStringLiteral("turnier.tdt")))
             << Boxes().shown[0].text.toStdString();
         EXPECT_TRUE(Boxes().shown[0].text.contains(QStringLiteral("nicht umgewandelt")));
         EXPECT_FALSE(platform::ProgramEndRequested());
@@ -456,9 +467,10 @@ TEST_F(OldFormatConversionTest, FilesThatAreNoRegularFilesAreRefusedAtOnce)
                 EXPECT_EQ(dialogs().requests.size(), 2u);  // the cleared tournament is offered
                 QFile::remove(Path(QStringLiteral("turniere/neu.td8")));
             } else {
-                EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. "
-                                                                      "Das Turnier wurde nicht umgewandelt.")
-                                                           .arg(main)});
+                EXPECT_EQ(Boxes().Texts(),
+                          QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. "
+                                                     "Das Turnier wurde nicht umgewandelt.")
+                                          .arg(main)});
                 EXPECT_EQ(dialogs().requests.size(), 1u);
                 ExpectOpenTournamentKept();
             }

@@ -57,9 +57,10 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFile)
     EXPECT_TRUE(Boxes().shown.empty());
 
     WriteSettingsFile();
-    const QByteArray expected = "RINGOPTION 1 1 1 1 1\r\nURKUNDE 3 3 0 1\r\nAUSGABE 0\r\nLAND 0\r\nMVOLL 99\r\n"
-                                "AUSSERK 0\r\nFONT 1\r\nSTIL 0\r\nZULETZT  \r\nDATADIR "
-                                + programDir.toLatin1() + "/turniere";
+    const QByteArray expected =
+        "RINGOPTION 1 1 1 1 1\r\nURKUNDE 3 3 0 1\r\nAUSGABE 0\r\nLAND 0\r\nMVOLL 99\r\n"
+        "AUSSERK 0\r\nFONT 1\r\nSTIL 0\r\nZULETZT  \r\nDATADIR "
+        + programDir.toLatin1() + "/turniere";
     EXPECT_EQ(ReadBytes(Ini()), expected);
 
     // Next start: the ZULETZT line enables "Letzte Datei" with an empty caption.
@@ -152,8 +153,12 @@ TEST_F(SettingsTest, TextsAreEightBitAndLongLinesAreCut)
     LastFile = QStringLiteral("Łódź.gr1");  // beyond 8 bits: '?'
     WriteSettingsFile();
     const QByteArray bytes = ReadBytes(Ini());
-    EXPECT_TRUE(bytes.contains("\r\nDATADIR " + programDir.toLatin1() + "/Pr\xFC" "fung"));
-    EXPECT_TRUE(bytes.contains("\r\nZULETZT ?\xF3" "d?.gr1\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nDATADIR " + programDir.toLatin1()
+                               + "/Pr\xFC"
+                                 "fung"));
+    EXPECT_TRUE(
+        bytes.contains("\r\nZULETZT ?\xF3"
+                       "d?.gr1\r\n"));
 }
 
 TEST_F(SettingsTest, ListsFolderThatCannotBeCreatedIsReported)

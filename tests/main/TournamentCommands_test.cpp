@@ -60,9 +60,10 @@ protected:
     // Type 1 with two classes (the lists given), type 3 with one class 14.
     void WriteTypes(const QString& type1Lists)
     {
-        WriteTable(QStringLiteral("zormturn.TST"),
-                   QStringLiteral("# 1 %1 2 30  2  1 3 3 10 9\n").arg(QStringLiteral("Halle"), -34) + type1Lists
-                       + QStringLiteral("   1\n# 3 %1 2 24  1  0 3 3 11 D\n  14\n   1\n").arg(QStringLiteral("3D"), -34));
+        WriteTable(
+            QStringLiteral("zormturn.TST"),
+            QStringLiteral("# 1 %1 2 30  2  1 3 3 10 9\n").arg(QStringLiteral("Halle"), -34) + type1Lists
+                + QStringLiteral("   1\n# 3 %1 2 24  1  0 3 3 11 D\n  14\n   1\n").arg(QStringLiteral("3D"), -34));
     }
     QString Path(const QString& name) const { return DataDir + QStringLiteral("/") + name; }
 
@@ -269,8 +270,8 @@ TEST_F(TournamentCommandsTest, WhatIsNoRegularFileIsRefusedAtOnce)
 TEST_F(TournamentCommandsTest, LoadWithUpdateCarriesTheStartFeesByClassNumber)
 {
     Create(QStringLiteral("Kreis"));
-    ClassStartFee[0] = 5.0f;   // class 10
-    ClassStartFee[1] = 7.5f;   // class 12
+    ClassStartFee[0] = 5.0f;  // class 10
+    ClassStartFee[1] = 7.5f;  // class 12
     SaveTournamentFile(TournamentFilePath);
     WriteTypes(QStringLiteral("  14  10\n   1   1\n"));  // class 12 dropped, class 14 added
 
@@ -410,7 +411,8 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
     // Names whose backups would be the open tournament's own are refused.
     Open(QStringLiteral("Kreis.td8"));
     const QByteArray ts8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
-    for (const QString& name : {QStringLiteral("Kreis.ts8"), QStringLiteral("Kreis.tsa"), QStringLiteral("Kreis.bak")}) {
+    for (const QString& name :
+         {QStringLiteral("Kreis.ts8"), QStringLiteral("Kreis.tsa"), QStringLiteral("Kreis.bak")}) {
         Boxes().Clear();
         EXPECT_FALSE(SaveTournamentCopy(Path(name))) << name.toStdString();
         EXPECT_EQ(Boxes().shown.size(), 1u);
@@ -443,9 +445,10 @@ TEST_F(TournamentCommandsTest, CopyOnAFailingDiskKeepsTheEarlierCopy)
         disk.Disarm();
         EXPECT_EQ(ReadBytes(copy), QByteArray("vorher"));
         EXPECT_EQ(disk.Names(), names);
-        EXPECT_EQ(Boxes().Texts(), QStringList{fault.fault == testsupport::DiskFault::ReadOnly
-                                                   ? QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")
-                                                   : QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei")});
+        EXPECT_EQ(Boxes().Texts(),
+                  QStringList{fault.fault == testsupport::DiskFault::ReadOnly
+                                  ? QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")
+                                  : QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei")});
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), ownTd8);
         EXPECT_EQ(TournamentFilePath, Path(QStringLiteral("Kreis.td8")));
     }

@@ -46,8 +46,19 @@ const ListColumn<Row> Columns[] = {
 // Every kind of field the lists use, and the corners of printf around them.
 TEST(ListColumns, FieldsAreSetAsPrintfSetsThem)
 {
-    for (long long v : {0LL, 1LL, -1LL, 7LL, 42LL, 999LL, 1000LL, 10400LL, -10400LL, static_cast<long long>(INT_MAX),
-                        static_cast<long long>(INT_MIN), LLONG_MAX, LLONG_MIN}) {
+    for (long long v : {0LL,
+                        1LL,
+                        -1LL,
+                        7LL,
+                        42LL,
+                        999LL,
+                        1000LL,
+                        10400LL,
+                        -10400LL,
+                        static_cast<long long>(INT_MAX),
+                        static_cast<long long>(INT_MIN),
+                        LLONG_MAX,
+                        LLONG_MIN}) {
         SCOPED_TRACE(v);
         EXPECT_EQ(Field(Whole(0, 3), NumberValue(v)), Swprintf(L"%3lld", v));
         EXPECT_EQ(Field(Whole(1, 4, 0), NumberValue(v)), Swprintf(L" %4.0lld", v));

@@ -10,7 +10,9 @@
 namespace {
 
 const ListLayout TestLayout = {
-    3, 1, 10,
+    3,
+    1,
+    10,
     {1, 5, 16},
     {3, 10, 4},
     {0, 6, 50},
@@ -32,8 +34,8 @@ QStringList PageEvents(const QStringList& ops)
 {
     QStringList out;
     for (const QString& op : ops)
-        if (op.contains(QStringLiteral("Seite")) || op == QStringLiteral("wipe") ||
-            op == QStringLiteral("page") || op == QStringLiteral("end"))
+        if (op.contains(QStringLiteral("Seite")) || op == QStringLiteral("wipe") || op == QStringLiteral("page")
+            || op == QStringLiteral("end"))
             out << (op.contains(QStringLiteral("Seite")) ? op.section(QLatin1Char('|'), 1, 1) : op);
     return out;
 }
@@ -143,7 +145,7 @@ TEST_F(OutputTest, KeepTogetherBreaksOnlyWhenFewerThanEightLinesAreLeft)
     Lines(41);  // PrintY 5233: a reserve of 8.06 lines of 123.5 pixels
     ListOutput(nullptr, 20, ListOpKeepTogether);
     EXPECT_EQ(PrintPageNo, 1);  // runs over instead
-    Lines(1);   // 7.07 lines left
+    Lines(1);                   // 7.07 lines left
     ListOutput(nullptr, -5, ListOpKeepTogether);
     EXPECT_EQ(PrintPageNo, 1);  // fits
     ListOutput(nullptr, -20, ListOpKeepTogether);
@@ -151,7 +153,8 @@ TEST_F(OutputTest, KeepTogetherBreaksOnlyWhenFewerThanEightLinesAreLeft)
     EXPECT_EQ(PrintY, 214);
     ListOutput(L"  1 Block", 1, ListOpLine);
     ListOutput(nullptr, 0, ListOpClose);
-    EXPECT_EQ(Only(p.canvas.ops, QStringLiteral("text")).at(84), QStringLiteral("text ARIAL 10 360 6420 |- Seite 1 -|"));
+    EXPECT_EQ(Only(p.canvas.ops, QStringLiteral("text")).at(84),
+              QStringLiteral("text ARIAL 10 360 6420 |- Seite 1 -|"));
     EXPECT_EQ(Only(p.canvas.ops, QStringLiteral("text")).at(85), QStringLiteral("text ARIAL 10 356 337 |  1|"));
 }
 
@@ -164,15 +167,21 @@ TEST_F(OutputTest, PageRangeTwoToThreeOfFivePages)
     Lines(48 + 49 + 49 + 49 + 35);
     ListOutput(nullptr, 0, ListOpClose);
     EXPECT_EQ(PageEvents(p.canvas.ops),
-              (QStringList{"- Seite 1 -", "wipe", "- Seite 2 -", "page", "- Seite 3 -", "page",
-                           "- Seite 4 -", "wipe", "- Seite 5 -", "wipe", "end"}));
+              (QStringList{"- Seite 1 -",
+                           "wipe",
+                           "- Seite 2 -",
+                           "page",
+                           "- Seite 3 -",
+                           "page",
+                           "- Seite 4 -",
+                           "wipe",
+                           "- Seite 5 -",
+                           "wipe",
+                           "end"}));
 }
 
 // Pages of 49 lines (the first 48): `pages` pages need this many lines.
-int LinesForPages(int pages)
-{
-    return 48 + 49 * (pages - 1);
-}
+int LinesForPages(int pages) { return 48 + 49 * (pages - 1); }
 
 TEST_F(OutputTest, AllPagesPrintsEveryPageOfALongList)
 {
@@ -253,8 +262,7 @@ TEST_F(OutputTest, CloseLeavesTheLastPageInRangeToTheEndOfTheJob)
     ListOutput(nullptr, 1, ListOpPageBreak);
     ListOutput(nullptr, 0, ListOpClose);
     EXPECT_EQ(PageEvents(p.canvas.ops),
-              (QStringList{"- Seite 1 -", "page", "- Seite 2 -", "page", "- Seite 3 -", "page",
-                           "- Seite 4 -", "end"}));
+              (QStringList{"- Seite 1 -", "page", "- Seite 2 -", "page", "- Seite 3 -", "page", "- Seite 4 -", "end"}));
 }
 
 TEST_F(OutputTest, RulesUnderEveryColumn)
@@ -286,9 +294,11 @@ TEST_F(OutputTest, PrinterHeaderIsCentredWithoutLetterSpacing)
     EXPECT_EQ(ActiveListLayout.ColumnCount, 3);  // the list's layout is back
     ListOutput(nullptr, 0, ListOpClose);
     // 176 mm = 4157 pixels; 18 characters of 50 pixels at 12 pt, 10 of 41 at 10 pt.
-    EXPECT_EQ(p.canvas.ops, (QStringList{"text ARIAL 12 1988 313 |Kreismeisterschaft|",
-                                         "text ARIAL 10 2233 559 |14.12.2026|",
-                                         "text ARIAL 10 2377 682 |Ort|", "end"}));
+    EXPECT_EQ(p.canvas.ops,
+              (QStringList{"text ARIAL 12 1988 313 |Kreismeisterschaft|",
+                           "text ARIAL 10 2233 559 |14.12.2026|",
+                           "text ARIAL 10 2377 682 |Ort|",
+                           "end"}));
 }
 
 TEST_F(OutputTest, PrinterCancelledOrRefused)

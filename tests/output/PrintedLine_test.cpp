@@ -24,9 +24,9 @@ TEST(PrintedLine, WideNumbersPushTheFieldsAfterThem)
 {
     const ListLayout layout = {3, 1, 10, {1, 4, 9}, {2, 4, 4}, {0, 6, 10}, {4, 3, 3}, L"lrr"};
     // "2600" (164 pixels) right-aligned in 71 pixels would start at 408 and 503.
-    EXPECT_EQ(Set(layout, L"PL 2600 2600"),
-              (QStringList{"text ARIAL 10 360 100 |PL|", "text ARIAL 10 483 100 |2600|",
-                           "text ARIAL 10 688 100 |2600|"}));
+    EXPECT_EQ(
+        Set(layout, L"PL 2600 2600"),
+        (QStringList{"text ARIAL 10 360 100 |PL|", "text ARIAL 10 483 100 |2600|", "text ARIAL 10 688 100 |2600|"}));
 }
 
 // A text that would run into the next field is set narrower, down to 75 percent, and cut
@@ -36,11 +36,9 @@ TEST(PrintedLine, LongTextIsFittedIntoItsColumn)
     // Room for the first column: 360 up to 815, a blank before the next column at 856.
     const ListLayout layout = {2, 1, 10, {1, 22}, {20, 3}, {0, 21}, {20, 10}, L"ll"};
     EXPECT_EQ(Set(layout, L"Bergmann, Max        BSV"),
-              (QStringList{"text ARIAL 10 85% 360 100 |Bergmann, Max|",
-                           "text ARIAL 10 856 100 |BSV|"}));
+              (QStringList{"text ARIAL 10 85% 360 100 |Bergmann, Max|", "text ARIAL 10 856 100 |BSV|"}));
     EXPECT_EQ(Set(layout, L"Mustermann, Maximili BSV"),
-              (QStringList{"text ARIAL 10 75% 360 100 |Mustermann, Ma|",
-                           "text ARIAL 10 856 100 |BSV|"}));
+              (QStringList{"text ARIAL 10 75% 360 100 |Mustermann, Ma|", "text ARIAL 10 856 100 |BSV|"}));
     // Apart already: set as the columns say, the blanks of a column as they are.
     EXPECT_EQ(Set(layout, L"Meier, Jan           BSV"),
               (QStringList{"text ARIAL 10 360 100 |Meier, Jan          |", "text ARIAL 10 856 100 |BSV|"}));
@@ -51,8 +49,7 @@ TEST(PrintedLine, LongTextIsFittedIntoItsColumn)
 TEST(PrintedLine, RightAlignedTextKeepsClearOfTheFieldBefore)
 {
     const ListLayout layout = {2, 1, 10, {1, 5}, {3, 3}, {0, 7}, {6, 5}, L"rr"};
-    EXPECT_EQ(Set(layout, L"100 12c"),
-              (QStringList{"text ARIAL 10 378 100 |100|", "text ARIAL 10 82% 544 100 |12c|"}));
+    EXPECT_EQ(Set(layout, L"100 12c"), (QStringList{"text ARIAL 10 378 100 |100|", "text ARIAL 10 82% 544 100 |12c|"}));
 }
 
 // Columns that hold only blanks draw nothing; a line shorter than a column's start ends the

@@ -30,10 +30,7 @@ std::string Number(uint32_t row, uint32_t column, double value, uint32_t xf = 0)
     return Record(0x0203, Cell(row, column, xf) + F64(value));
 }
 
-std::string RkInteger(int32_t value)
-{
-    return U32(static_cast<uint32_t>(value) << 2 | 0x02);
-}
+std::string RkInteger(int32_t value) { return U32(static_cast<uint32_t>(value) << 2 | 0x02); }
 
 // The top 32 bits of a double.
 std::string RkDouble(double value, bool hundredths = false)
@@ -46,8 +43,9 @@ std::string RkDouble(double value, bool hundredths = false)
 // 3 empty text) and value, then the formula's flags, cache and an empty token list.
 std::string Formula(uint32_t row, uint32_t column, uint32_t kind, uint32_t value)
 {
-    return Record(0x0006, Cell(row, column) + U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0)
-                              + U32(0) + U16(0));
+    return Record(
+        0x0006,
+        Cell(row, column) + U8(kind) + U8(0) + U8(value) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
 }
 
 std::string NumberFormula(uint32_t row, uint32_t column, double value)
@@ -55,10 +53,7 @@ std::string NumberFormula(uint32_t row, uint32_t column, double value)
     return Record(0x0006, Cell(row, column) + F64(value) + U16(0) + U32(0) + U16(0));
 }
 
-std::string Xf(uint32_t format)
-{
-    return Record(0x00E0, U16(0) + U16(format) + std::string(16, '\0'));
-}
+std::string Xf(uint32_t format) { return Record(0x00E0, U16(0) + U16(format) + std::string(16, '\0')); }
 
 std::string Dimensions(uint32_t rows, uint32_t columns)
 {
@@ -69,8 +64,9 @@ std::string Dimensions(uint32_t rows, uint32_t columns)
 
 TEST(BiffSheet, EveryKindOfCellReadsAsText)
 {
-    const std::string mulRk = Record(0x00BD, U16(2) + U16(0) + U16(0) + RkInteger(7) + U16(0) + RkDouble(1.5) + U16(0)
-                                                 + U32(100u << 2 | 0x03) + U16(2));
+    const std::string mulRk = Record(
+        0x00BD,
+        U16(2) + U16(0) + U16(0) + RkInteger(7) + U16(0) + RkDouble(1.5) + U16(0) + U32(100u << 2 | 0x03) + U16(2));
     const std::string sheet = Dimensions(7, 5) + Label(0, 0, "Verein") + Record(0x0204, Cell(0, 1) + Text16(u"Łukasz"))
                               + Record(0x00D6, Cell(0, 2) + Text8("Fett") + U16(1) + U32(0))  // RSTRING with one run
                               + Number(1, 0, 2.5) + Record(0x027E, Cell(1, 1) + RkInteger(12))
@@ -89,7 +85,10 @@ TEST(BiffSheet, EveryKindOfCellReadsAsText)
                               + Record(0x003C, U8(1) + U16(u'ü') + U16('t') + U16('z'));
     const SheetTexts expected = {
         {QStringLiteral("Verein"), QStringLiteral("Łukasz"), QStringLiteral("Fett")},
-        {QStringLiteral("2.5"), QStringLiteral("12"), QStringLiteral("-12.34"), QStringLiteral("3"),
+        {QStringLiteral("2.5"),
+         QStringLiteral("12"),
+         QStringLiteral("-12.34"),
+         QStringLiteral("3"),
          QStringLiteral("0.5")},
         {QStringLiteral("7"), QStringLiteral("1.5"), QStringLiteral("1")},
         {QString(), QString(), QStringLiteral("1"), QStringLiteral("0")},
@@ -106,8 +105,9 @@ TEST(BiffSheet, SharedStringsGoOnAcrossContinueRecords)
     // first CONTINUE record and with two in the next (each starting with its flags); its
     // formatting run is cut by the end of a record, without flags before the rest. The third
     // carries an extension of three bytes after its characters.
-    const std::string sst = Record(0x00FC, U32(3) + U32(3) + Text8("Verein") + U16(13) + U8(0x09) + U16(1) + U16('S')
-                                               + U16('c') + U16('h') + U16(u'ü'))
+    const std::string sst = Record(0x00FC,
+                                   U32(3) + U32(3) + Text8("Verein") + U16(13) + U8(0x09) + U16(1) + U16('S') + U16('c')
+                                       + U16('h') + U16(u'ü'))
                             + Record(0x003C, U8(0) + "tzen")
                             + Record(0x003C, U8(1) + U16('k') + U16(u'ö') + U16('n') + U16('i') + U16('g') + U16(0))
                             + Record(0x003C, U16(0) + U16(4) + U8(0x04) + U32(3) + "Ende" + "xyz");
@@ -126,7 +126,8 @@ TEST(BiffSheet, Excel5StringsReadInTheWorkbooksCodePage)
         QString text;
     };
     const Case cases[] = {
-        {"no code page: Windows-1252", "",
+        {"no code page: Windows-1252",
+         "",
          "Gr\xfc\xdf"
          "e \x80 \x84ok\x93",
          QStringLiteral("Grüße € „ok“")},
@@ -161,11 +162,19 @@ TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
         + Number(1, 2, 1, 1) + Number(1, 3, -5, 1) + Number(1, 4, 3e6, 1)
         + Record(0x027E, Cell(1, 5, 1) + RkInteger(45000)) + Number(1, 6, 45000, 99);  // an XF that does not exist
     EXPECT_EQ(Read(Workbook(Biff8, globals, sheet)),
-              (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("2023-03-15"), QStringLiteral("1234.5"),
-                           QStringLiteral("2023-03-15 18:00:00"), QStringLiteral("12:00:00"),
-                           QStringLiteral("06:00:00"), QStringLiteral("3")},
-                          {QStringLiteral("1900-02-29"), QStringLiteral("1900-03-01"), QStringLiteral("1900-01-01"),
-                           QStringLiteral("-5"), QStringLiteral("3000000"), QStringLiteral("2023-03-15"),
+              (SheetTexts{{QStringLiteral("2023-03-15"),
+                           QStringLiteral("2023-03-15"),
+                           QStringLiteral("1234.5"),
+                           QStringLiteral("2023-03-15 18:00:00"),
+                           QStringLiteral("12:00:00"),
+                           QStringLiteral("06:00:00"),
+                           QStringLiteral("3")},
+                          {QStringLiteral("1900-02-29"),
+                           QStringLiteral("1900-03-01"),
+                           QStringLiteral("1900-01-01"),
+                           QStringLiteral("-5"),
+                           QStringLiteral("3000000"),
+                           QStringLiteral("2023-03-15"),
                            QStringLiteral("45000")}}));
     // The 1904 date system counts from 1904-01-01.
     EXPECT_EQ(Read(Workbook(Biff8, Record(0x0022, U16(1)) + globals, Number(0, 0, 43538, 1) + Number(0, 1, 1, 1))),
@@ -209,8 +218,8 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
         {"a LABEL with half a character", Workbook(Biff8, "", Record(0x0204, Cell(0, 0) + U16(2) + U8(1) + "abc"))},
         {"a cell in column 257", Workbook(Biff8, "", Record(0x0204, Cell(0, 256) + Text8("x")))},
         {"a MULRK running past column 256",
-         Workbook(Biff8, "",
-                  Record(0x00BD, U16(0) + U16(255) + U16(0) + RkInteger(1) + U16(0) + RkInteger(2) + U16(256)))},
+         Workbook(
+             Biff8, "", Record(0x00BD, U16(0) + U16(255) + U16(0) + RkInteger(1) + U16(0) + RkInteger(2) + U16(256)))},
         {"a MULRK whose last column is wrong",
          Workbook(Biff8, "", Record(0x00BD, U16(0) + U16(0) + U16(0) + RkInteger(1) + U16(5)))},
         {"a MULRK with a cell cut short",

@@ -42,10 +42,7 @@ void WriteXls(const QString& path, const XlsRows& rows)
     testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
 }
 
-QByteArray Bytes(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString CannotRead(const QString& path)
 {
@@ -214,8 +211,13 @@ TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
         uint16_t columns;
         bool read;
     };
-    for (const Case& c : {Case{65536, 1, true}, Case{1, 256, true}, Case{65537, 1, false}, Case{1, 257, false},
-                          Case{0xC0000000u, 1, false}, Case{0x0A00FD00u, 768, false}, Case{2, 1, false}}) {
+    for (const Case& c : {Case{65536, 1, true},
+                          Case{1, 256, true},
+                          Case{65537, 1, false},
+                          Case{1, 257, false},
+                          Case{0xC0000000u, 1, false},
+                          Case{0x0A00FD00u, 768, false},
+                          Case{2, 1, false}}) {
         SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
         std::string patched = stream;
         for (int i = 0; i < 4; ++i)
@@ -232,7 +234,8 @@ TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
         EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
         EXPECT_EQ(error.isEmpty(), c.read);
-        EXPECT_TRUE(c.read || error.startsWith(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen")))
+        EXPECT_TRUE(c.read
+                    || error.startsWith(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen")))
             << error.toStdString();
     }
 }
@@ -256,8 +259,9 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
     QString error;
     EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(error, QStringLiteral("Die Datei ") + path
-                         + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
+    EXPECT_EQ(
+        error,
+        QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
 }
 
 TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
@@ -303,7 +307,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
     };
     const size_t sstEnd = sst + 4 + u16(stream, sst + 2);
     ASSERT_EQ(u16(stream, sstEnd), 0x3Cu);  // the table goes on in a CONTINUE record
-    const size_t firstText = sst + 12;       // "Verein"
+    const size_t firstText = sst + 12;      // "Verein"
     const size_t labelSst = stream.find(std::string("\xfd\x00\x0a\x00", 4));
     const size_t sheetName = stream.find(std::string("\x85\x00", 2));
     ASSERT_NE(labelSst, std::string::npos);
@@ -315,15 +319,16 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         std::string bytes;
     };
     const std::string none;
-    for (const Case& c : {Case{"as written", 0, none},
-                          Case{"a shared text of 65535 wide characters", firstText, std::string("\xff\xff\x01", 3)},
-                          Case{"a shared text a character too long", firstText, std::string("\x07\x00", 2)},
-                          Case{"rich-text runs past the table", firstText + 2, std::string("\x08\xff\xff", 3)},
-                          Case{"an extension past the table", firstText + 2, std::string("\x04\xff\xff\xff\x00", 5)},
-                          Case{"more shared texts stated than written", sst + 8, std::string("\xff\x00", 2)},
-                          Case{"a cell naming a shared text beyond the table", labelSst + 10, std::string("\x79\x00", 2)},
-                          Case{"a sheet name past its record", sheetName + 10, std::string("\x40", 1)},
-                          Case{"a record longer than 8224 bytes", sstEnd + 2, std::string("\x21\x20", 2)}}) {
+    for (const Case& c :
+         {Case{"as written", 0, none},
+          Case{"a shared text of 65535 wide characters", firstText, std::string("\xff\xff\x01", 3)},
+          Case{"a shared text a character too long", firstText, std::string("\x07\x00", 2)},
+          Case{"rich-text runs past the table", firstText + 2, std::string("\x08\xff\xff", 3)},
+          Case{"an extension past the table", firstText + 2, std::string("\x04\xff\xff\xff\x00", 5)},
+          Case{"more shared texts stated than written", sst + 8, std::string("\xff\x00", 2)},
+          Case{"a cell naming a shared text beyond the table", labelSst + 10, std::string("\x79\x00", 2)},
+          Case{"a sheet name past its record", sheetName + 10, std::string("\x40", 1)},
+          Case{"a record longer than 8224 bytes", sstEnd + 2, std::string("\x21\x20", 2)}}) {
         SCOPED_TRACE(c.what);
         std::string patched = stream;
         patched.replace(c.at, c.bytes.size(), c.bytes);
@@ -338,8 +343,9 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), !damaged);
         if (damaged) {
             EXPECT_TRUE(read.empty());
-            EXPECT_EQ(error, QStringLiteral("Die Datei ") + path
-                                 + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
+            EXPECT_EQ(error,
+                      QStringLiteral("Die Datei ") + path
+                          + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
         } else {
             ASSERT_EQ(read.size(), 2u);
             EXPECT_EQ(read[0], std::vector<QString>{QStringLiteral("Verein")});
@@ -464,20 +470,23 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
     // goes on in a CONTINUE record, and an Excel 5 workbook in Windows-1252.
     using namespace biffbuild;
     const auto textFormula = [](uint32_t row, uint32_t column) {
-        return Record(0x0006, Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0)
-                                  + U16(0));
+        return Record(
+            0x0006,
+            Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
     };
     const std::string sst = Record(0x00FC, U32(2) + U32(2) + U16(6) + U8(0x09) + U16(1) + U16('S') + U16(u'ü'))
                             + Record(0x003C, U8(0) + "tz" + "e") + Record(0x003C, U8(1) + U16('n') + U32(0))
                             + Record(0x003C, Text16(u"Łódź"));
     const std::string biff8 =
-        Workbook(Biff8, "",
+        Workbook(Biff8,
+                 "",
                  Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
                      + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
                  sst);
     const std::string greeting = std::string("Gr\xfc\xdf") + "e \x80";
     const std::string biff5 =
-        Workbook(Biff5, Record(0x0042, U16(1252)),
+        Workbook(Biff5,
+                 Record(0x0042, U16(1252)),
                  Record(0x0204, Cell(0, 0) + Text5(greeting)) + textFormula(0, 1) + Record(0x0207, Text5("Summe")));
     for (const auto& [name, stream] : {std::pair{"Workbook", biff8}, std::pair{"Book", biff5}}) {
         SCOPED_TRACE(name);

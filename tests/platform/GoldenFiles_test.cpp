@@ -102,7 +102,9 @@ TEST(ListFileDiff, ShowsEachKindOfDifferenceReadably)
         QByteArray before, after;
         std::string hunks;
     } cases[] = {
-        {"line inserted", NumberedList(10), NumberedList(10, {{5, "neu\r\nZeile 5"}}),
+        {"line inserted",
+         NumberedList(10),
+         NumberedList(10, {{5, "neu\r\nZeile 5"}}),
          "@@ -2,6 +2,7 @@\n Zeile 2\n Zeile 3\n Zeile 4\n+neu\n Zeile 5\n Zeile 6\n Zeile 7\n"},
         {"last line removed", NumberedList(3), NumberedList(2), "@@ -1,3 +1,2 @@\n Zeile 1\n Zeile 2\n-Zeile 3\n"},
         {"no CR LF at the end", "a\r\nb\r\n", "a\r\nb", "@@ -1,2 +1,2 @@\n a\n-b\n+b    [no CR LF at the end]\n"},

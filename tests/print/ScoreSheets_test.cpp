@@ -12,17 +12,11 @@
 #include <gtest/gtest.h>
 
 // Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
-platform::RecordingPrinter& Rec()
-{
-    return platform::RecordingPrinterDouble();
-}
+platform::RecordingPrinter& Rec() { return platform::RecordingPrinterDouble(); }
 
 QString Line(int x1, int y1, int x2, int y2)
 {
@@ -41,10 +35,7 @@ QStringList Draw(void (*form)(platform::PrintCanvas&, float, float), float xs = 
     return canvas.ops;
 }
 
-QStringList Matching(const QStringList& ops, const QString& pattern)
-{
-    return ops.filter(QRegularExpression(pattern));
-}
+QStringList Matching(const QStringList& ops, const QString& pattern) { return ops.filter(QRegularExpression(pattern)); }
 
 void PlaceArcher(int group, int slot, const QString& name, const QString& club, const QString& classText,
                  std::initializer_list<int> scores = {})
@@ -128,14 +119,17 @@ TEST_F(ScoreSheetsTest, TargetFormFramesOnA6600By4800Page)
 TEST_F(ScoreSheetsTest, TargetFormSheetsLettersAndEdges)
 {
     const QStringList ops = Draw(DrawTargetSheetForm);
-    EXPECT_TRUE(ops.contains(Line(1742, 50, 2512, 50)));   // C
-    EXPECT_TRUE(ops.contains(Line(2568, 50, 3338, 50)));   // D
+    EXPECT_TRUE(ops.contains(Line(1742, 50, 2512, 50)));    // C
+    EXPECT_TRUE(ops.contains(Line(2568, 50, 3338, 50)));    // D
     EXPECT_TRUE(ops.contains(Line(690, 2120, 690, 2350)));  // 600 runs 2 below the frame
-    EXPECT_TRUE(ops.contains(Line(650, 300, 650, 520)));   // the round box as one stroke
+    EXPECT_TRUE(ops.contains(Line(650, 300, 650, 520)));    // the round box as one stroke
     EXPECT_TRUE(ops.contains(Line(650, 520, 860, 520)));
     const QStringList letters = Matching(ops, QStringLiteral("^text ARIAL 30 "));
-    EXPECT_EQ(letters, QStringList({Text(30, 300, 400, QStringLiteral("A")), Text(30, 1126, 400, QStringLiteral("B")),
-                                    Text(30, 1952, 400, QStringLiteral("C")), Text(30, 2778, 400, QStringLiteral("D"))}));
+    EXPECT_EQ(letters,
+              QStringList({Text(30, 300, 400, QStringLiteral("A")),
+                           Text(30, 1126, 400, QStringLiteral("B")),
+                           Text(30, 1952, 400, QStringLiteral("C")),
+                           Text(30, 2778, 400, QStringLiteral("D"))}));
     EXPECT_EQ(Matching(ops, QStringLiteral("\\|Übertrag\\|")).size(), 4);
     EXPECT_TRUE(ops.contains(Text(9, 150, 310, QStringLiteral("Scheibe / Schütze"))));
     EXPECT_TRUE(ops.contains(Text(9, 110, 2280, QStringLiteral("Schreiber:"))));
@@ -151,9 +145,13 @@ TEST_F(ScoreSheetsTest, TargetFormEndsFollowTheArrowsPerRound)
     };
     const Case cases[] = {
         {30, {930, 1128, 1326, 1524, 1722, 1920}, {" 6", "12", "18", "24", "30"}, {1029, 1227, 1425, 1623, 1821}},
-        {36, {930, 1095, 1260, 1425, 1590, 1755, 1920}, {" 6", "12", "18", "24", "30", "36"},
+        {36,
+         {930, 1095, 1260, 1425, 1590, 1755, 1920},
+         {" 6", "12", "18", "24", "30", "36"},
          {1012, 1177, 1342, 1507, 1672, 1837}},
-        {72, {930, 1095, 1260, 1425, 1590, 1755, 1920}, {" 6", "12", "18", "24", "30", "36"},
+        {72,
+         {930, 1095, 1260, 1425, 1590, 1755, 1920},
+         {" 6", "12", "18", "24", "30", "36"},
          {1012, 1177, 1342, 1507, 1672, 1837}},
     };
     for (const Case& c : cases) {
@@ -192,8 +190,12 @@ TEST_F(ScoreSheetsTest, TargetFormCountsRow)
         bool treffer;
         const char* tenCount;
     };
-    const Case cases[] = {{1, u'9', true, "  9:"}, {0, u'X', false, "  X:"}, {1, u'6', true, "  X:"},
-                          {1, u'7', true, "  X:"}, {1, u'J', true, "  X:"}, {1, u'N', true, "  X:"}};
+    const Case cases[] = {{1, u'9', true, "  9:"},
+                          {0, u'X', false, "  X:"},
+                          {1, u'6', true, "  X:"},
+                          {1, u'7', true, "  X:"},
+                          {1, u'J', true, "  X:"},
+                          {1, u'N', true, "  X:"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tenCount);
         EntryOptions[2] = c.hits;
@@ -225,8 +227,10 @@ TEST_F(ScoreSheetsTest, ThreeDFormRowsAndFixedTexts)
     // The columns of the right half: the first with the pen in force, then 5, then 15.
     const int right = static_cast<int>(ops.indexOf(Line(505, 650, 505, 2021)));
     ASSERT_GT(right, 0);
-    EXPECT_EQ(ops.mid(right + 1, 4), QStringList({QStringLiteral("pen 5"), Line(575, 650, 575, 2021),
-                                                  QStringLiteral("pen 15"), Line(705, 650, 705, 2021)}));
+    EXPECT_EQ(
+        ops.mid(right + 1, 4),
+        QStringList(
+            {QStringLiteral("pen 5"), Line(575, 650, 575, 2021), QStringLiteral("pen 15"), Line(705, 650, 705, 2021)}));
     const QStringList before = Matching(ops.mid(0, right), QStringLiteral("^pen"));
     EXPECT_EQ(before.last(), QStringLiteral("pen 15"));
 }
@@ -299,7 +303,8 @@ TEST_F(ScoreSheetsTest, PagesPerTargetRangeAndEmptyTargets)
         for (int slot : c.occupied)
             PlaceArcher(1, slot, QStringLiteral("Schütze %1").arg(slot), QStringLiteral("BSV"), QStringLiteral("3"));
         CurrentGroupArcherCount = 12;
-        const QList<QStringList> pages = Print(QString::fromLatin1(c.first), QString::fromLatin1(c.last), SheetTargetForm, 0, false, c.empty);
+        const QList<QStringList> pages =
+            Print(QString::fromLatin1(c.first), QString::fromLatin1(c.last), SheetTargetForm, 0, false, c.empty);
         QStringList targets;
         for (const QStringList& page : pages) {
             const QStringList numbers = Matching(page, QStringLiteral("^text ARIAL 30 110 400 "));
@@ -320,13 +325,15 @@ TEST_F(ScoreSheetsTest, FormDataOfPositionCOnTarget2)
     CurrentGroupArcherCount = 8;
     const QStringList page = Print(QStringLiteral("2"), QStringLiteral("2"), SheetTargetForm, 1).value(0);
     const QStringList atC = Matching(page, QStringLiteral("^text ARIAL \\d+ 17[6-9]\\d "));
-    EXPECT_EQ(atC, QStringList({Text(10, 1762, 70, QStringLiteral("Kreismeisterschaft")),
-                                Text(10, 1762, 130, QStringLiteral("Halle")),
-                                Text(10, 1762, 190, QStringLiteral("14.12.2026")),
-                                Text(10, 1762, 250, QStringLiteral("Müllheim")), Text(30, 1762, 400, QStringLiteral("2")),
-                                Text(10, 1772, 550, QStringLiteral("Recurve Herren")),
-                                Text(10, 1772, 610, QStringLiteral("Jäger, Jörg")),
-                                Text(10, 1772, 670, QStringLiteral("SV Hügelheim"))}));
+    EXPECT_EQ(atC,
+              QStringList({Text(10, 1762, 70, QStringLiteral("Kreismeisterschaft")),
+                           Text(10, 1762, 130, QStringLiteral("Halle")),
+                           Text(10, 1762, 190, QStringLiteral("14.12.2026")),
+                           Text(10, 1762, 250, QStringLiteral("Müllheim")),
+                           Text(30, 1762, 400, QStringLiteral("2")),
+                           Text(10, 1772, 550, QStringLiteral("Recurve Herren")),
+                           Text(10, 1772, 610, QStringLiteral("Jäger, Jörg")),
+                           Text(10, 1772, 670, QStringLiteral("SV Hügelheim"))}));
     EXPECT_TRUE(page.contains(Text(16, 2362, 380, QStringLiteral("D2"))));
     EXPECT_TRUE(page.contains(Text(12, 2362, 450, QStringLiteral("60m"))));
     // Position d is empty and still carries the header, the target and the round.
@@ -347,7 +354,8 @@ TEST_F(ScoreSheetsTest, CarryOnlyOnTheTargetDesign)
     const QString carryAt = QStringLiteral("^text ARIAL 12 720 852 ");
     EXPECT_EQ(Matching(Print("1", "1", SheetTargetForm, 2, true)[0], carryAt),
               QStringList(Text(12, 720, 852, QStringLiteral("190"))));
-    EXPECT_EQ(Matching(Print("1", "1", SheetTargetForm, 0, true)[0], carryAt), QStringList(Text(12, 720, 852, QString())));
+    EXPECT_EQ(Matching(Print("1", "1", SheetTargetForm, 0, true)[0], carryAt),
+              QStringList(Text(12, 720, 852, QString())));
     EXPECT_TRUE(Matching(Print("1", "1", SheetTargetForm, 2, false)[0], carryAt).isEmpty());
     EXPECT_TRUE(Matching(Print("1", "1", SheetFieldForm, 2, true)[0], QStringLiteral(" 852 ")).isEmpty());
 }
@@ -419,7 +427,8 @@ TEST_F(ScoreSheetsTest, FieldDataTargetNumberInBold)
     EXPECT_EQ(page[number - 2], Text(16, 310, 375, QStringLiteral("D4")));
     EXPECT_EQ(page.mid(number + 2, 3),
               QStringList({Text(10, 120, 480, QStringLiteral("Recurve Herren")),
-                           Text(10, 120, 535, QStringLiteral("Meier, Anna")), Text(10, 120, 590, QStringLiteral("BSV"))}));
+                           Text(10, 120, 535, QStringLiteral("Meier, Anna")),
+                           Text(10, 120, 590, QStringLiteral("BSV"))}));
     // Blank paper: the data of position a lie 50 units right of the Feld sheet's edge.
     const QStringList blank = Print("2", "2", SheetFieldBlank)[0];
     EXPECT_EQ(blank[1], Line(40, 50, 850, 50));

@@ -14,8 +14,18 @@ namespace {
 // Place 5 of group 2 (target 2, a): data digits 2002021, check digit 7.
 const QString Code = QStringLiteral("2002021");
 // Written out from the tables: set A for 2 0 0 2, set C for 0 2 1 7, guards around.
-const QString Modules = QStringLiteral("101" "0010011" "0001101" "0001101" "0010011" "01010"
-                                       "1110010" "1101100" "1100110" "1000100" "101");
+const QString Modules = QStringLiteral(
+    "101"
+    "0010011"
+    "0001101"
+    "0001101"
+    "0010011"
+    "01010"
+    "1110010"
+    "1101100"
+    "1100110"
+    "1000100"
+    "101");
 
 QStringList Draw(int width, int height, const QString& code, int lower)
 {
@@ -73,7 +83,11 @@ TEST(StartNoticeBarcode, BarWidthsReadBackToTheCode)
         bars << QString::number(run.size());
     // Start guard, 2 0 0 2 (set A), centre guard, 0 2 1 7 (set C), end guard.
     EXPECT_EQ(bars.join(QLatin1Char(' ')),
-              QStringLiteral("1 1 " "1 2 2 1 2 1 1 2 " "1 1 " "3 1 2 2 2 2 1 1 " "1 1"));
+              QStringLiteral("1 1 "
+                             "1 2 2 1 2 1 1 2 "
+                             "1 1 "
+                             "3 1 2 2 2 2 1 1 "
+                             "1 1"));
 }
 
 // On a real page each product with the float scale is truncated; the pen is one module step

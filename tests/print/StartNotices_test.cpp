@@ -33,10 +33,7 @@ void SetPlace(int group, int slot, const QString& name, const QString& club, con
     a.Status = status;
 }
 
-platform::RecordingPrinter& Printer()
-{
-    return platform::RecordingPrinterDouble();
-}
+platform::RecordingPrinter& Printer() { return platform::RecordingPrinterDouble(); }
 
 class StartNoticesTest : public ::testing::Test {
 protected:
@@ -85,18 +82,40 @@ protected:
         // Runs of line feeds count as one; a fifth line is not printed.
         SetText(h2.ExtraText, QStringLiteral("\n\nZeile 1\n\n\nZeile 2\r\nZeile 3\nZeile 4\nZeile 5"));
 
-        SetPlace(1, 2, QStringLiteral("Meier, Anna"), QStringLiteral("SV Hügelheim"), QStringLiteral("3"),
+        SetPlace(1,
+                 2,
+                 QStringLiteral("Meier, Anna"),
+                 QStringLiteral("SV Hügelheim"),
+                 QStringLiteral("3"),
                  QStringLiteral("DE"));
-        SetPlace(1, 1, QStringLiteral("Jäger, Jörg"), QStringLiteral("BSV Müllheim"), QStringLiteral("1"),
-                 QStringLiteral("DE"), StatusPresent);
+        SetPlace(1,
+                 1,
+                 QStringLiteral("Jäger, Jörg"),
+                 QStringLiteral("BSV Müllheim"),
+                 QStringLiteral("1"),
+                 QStringLiteral("DE"),
+                 StatusPresent);
         // Name and club longer than their columns; a class number not in the table.
-        SetPlace(1, 6, QStringLiteral("Zimmermann-Oberhausen, Maximilian-Alexander"),
-                 QStringLiteral("Bogensportverein Müllheim-Britzingen"), QStringLiteral("7"), QStringLiteral("  "));
-        SetPlace(2, 5, QStringLiteral("Abel, Kurt"), QStringLiteral("BSV Müllheim"), QStringLiteral("1"),
+        SetPlace(1,
+                 6,
+                 QStringLiteral("Zimmermann-Oberhausen, Maximilian-Alexander"),
+                 QStringLiteral("Bogensportverein Müllheim-Britzingen"),
+                 QStringLiteral("7"),
+                 QStringLiteral("  "));
+        SetPlace(2,
+                 5,
+                 QStringLiteral("Abel, Kurt"),
+                 QStringLiteral("BSV Müllheim"),
+                 QStringLiteral("1"),
                  QStringLiteral("CH"));
         // Occupied but not registered: no notice in the lists.
-        SetPlace(1, 9, QStringLiteral("Ohne, Status"), QStringLiteral("BSV Müllheim"), QStringLiteral("1"),
-                 QStringLiteral("DE"), StatusEmpty);
+        SetPlace(1,
+                 9,
+                 QStringLiteral("Ohne, Status"),
+                 QStringLiteral("BSV Müllheim"),
+                 QStringLiteral("1"),
+                 QStringLiteral("DE"),
+                 StatusEmpty);
         CollectStartCardSlots();
     }
 
@@ -189,8 +208,12 @@ TEST_F(StartNoticesTest, SinglePlaceIsPrintedOccupiedOrNotAndBadInputPrintsNothi
 TEST_F(StartNoticesTest, RangesAreRunningNumbersOfTheSortedList)
 {
     for (int s = 1; s <= 10; ++s)
-        SetPlace(1, s, QStringLiteral("Schütze %1").arg(s), QStringLiteral("Verein %1").arg(QChar(u'A' + 10 - s)),
-                 QStringLiteral("1"), QStringLiteral("DE"));
+        SetPlace(1,
+                 s,
+                 QStringLiteral("Schütze %1").arg(s),
+                 QStringLiteral("Verein %1").arg(QChar(u'A' + 10 - s)),
+                 QStringLiteral("1"),
+                 QStringLiteral("DE"));
     for (int s = 2; s <= 396; ++s)
         if (s > 10)
             Archers[ArcherIndex(1, s)].Status = StatusEmpty;
@@ -249,13 +272,17 @@ TEST_F(StartNoticesTest, BarcodeChoiceIsSavedOnEveryMediumAlsoWhenCancelled)
         bool barcode;
         bool saved;
     } cases[] = {
-        {MediumScreen, true, StartCardsAll, true, true},     {MediumFile, true, StartCardsAll, true, true},
-        {MediumFile, false, StartCardsAll, true, true},      {MediumPrinter, false, StartCardsRange, true, true},
-        {MediumPrinter, true, StartCardsRange, true, true},  {MediumScreen, true, StartCardsAll, false, false},
+        {MediumScreen, true, StartCardsAll, true, true},
+        {MediumFile, true, StartCardsAll, true, true},
+        {MediumFile, false, StartCardsAll, true, true},
+        {MediumPrinter, false, StartCardsRange, true, true},
+        {MediumPrinter, true, StartCardsRange, true, true},
+        {MediumScreen, true, StartCardsAll, false, false},
         {MediumPrinter, true, StartCardsAll, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "medium " << c.medium << " answered " << c.answer << " barcode " << c.barcode);
+        SCOPED_TRACE(testing::Message() << "medium " << c.medium << " answered " << c.answer << " barcode "
+                                        << c.barcode);
         QFile::remove(TournamentFilePath);
         BarcodeCardsIssued = 0;
         Printer().Clear();
@@ -268,7 +295,8 @@ TEST_F(StartNoticesTest, BarcodeChoiceIsSavedOnEveryMediumAlsoWhenCancelled)
         EXPECT_TRUE(PrintStartCardList(c.mode, QStringLiteral("1"), QStringLiteral("2"), c.barcode));
         EXPECT_EQ(BarcodeCardsIssued, c.saved ? 1 : 0);
         // When saved, the file's header carries the flag in its last field.
-        EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), c.saved ? QByteArray("\x01\x00", 2) : QByteArray());
+        EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2),
+                  c.saved ? QByteArray("\x01\x00", 2) : QByteArray());
         EXPECT_EQ(DataModified, 0);
     }
 
@@ -288,7 +316,8 @@ TEST_F(StartNoticesTest, BarcodeChoiceIsSavedOnEveryMediumAlsoWhenCancelled)
 // of its place at the upper or lower position.
 TEST_F(StartNoticesTest, PrinterPairsNoticesWithTheirBarcodes)
 {
-    SetPlace(2, 47, QStringLiteral("Zwölf, Zeta"), QStringLiteral("ZZ Verein"), QStringLiteral("3"), QStringLiteral("AT"));
+    SetPlace(
+        2, 47, QStringLiteral("Zwölf, Zeta"), QStringLiteral("ZZ Verein"), QStringLiteral("3"), QStringLiteral("AT"));
     CollectStartCardSlots();
     ASSERT_EQ(StartCardCount, 5);
     OutputMedium = MediumPrinter;
@@ -309,9 +338,10 @@ TEST_F(StartNoticesTest, PrinterPairsNoticesWithTheirBarcodes)
         if (m.hasMatch())
             pages.last() += m.captured(3) + QLatin1Char('/');
     }
-    EXPECT_EQ(pages, (QStringList{QStringLiteral("2 0 0 1/0 1 1 9/2 0 0 2/0 2 1 7/"),
-                                  QStringLiteral("2 0 0 1/0 2 2 5/2 0 0 1/0 1 2 6/"),
-                                  QStringLiteral("2 0 0 2/1 2 3 8/")}));
+    EXPECT_EQ(pages,
+              (QStringList{QStringLiteral("2 0 0 1/0 1 1 9/2 0 0 2/0 2 1 7/"),
+                           QStringLiteral("2 0 0 1/0 2 2 5/2 0 0 1/0 1 2 6/"),
+                           QStringLiteral("2 0 0 2/1 2 3 8/")}));
     // Upper barcode texts at unit y 1070, lower at 2520.
     const float ys = 6814.0f / 3348.0f;
     const QStringList first = ops.filter(digits);

@@ -16,15 +16,27 @@ void SmallTournament()
     SetText(TournamentHeader.Subtitle, QStringLiteral("Halle 2026"));
     SetText(TournamentHeader.Date, QStringLiteral("14.12.2026"));
     SetText(TournamentHeader.Place, QStringLiteral("Müllheim"));
-    SetText(ListsTest::Archer(1, 1, "Meier, Hans", "BSV Müllheim", 1, {75, 76, 74, 75}, {30, 30, 30, 30},
-                              {5, 5, 5, 5}, {2, 2, 2, 2}).Country, QStringLiteral("DE"));
-    SetText(ListsTest::Archer(1, 2, "Schulze, Karl", "SV Basel", 1, {80, 70, 75, 75}, {30, 30, 30, 30},
-                              {5, 5, 5, 5}, {2, 2, 2, 2}).Country, QStringLiteral("CH"));
-    ListsTest::Archer(1, 3, "Zimmermann-Oberhausen, Maximilian", "Schützengesellschaft Hintertupfingen", 1,
-                      {72, 73, 70, 75}, {30, 30, 30, 30}, {5, 5, 5, 5}, {2, 2, 2, 2});
+    SetText(ListsTest::Archer(
+                1, 1, "Meier, Hans", "BSV Müllheim", 1, {75, 76, 74, 75}, {30, 30, 30, 30}, {5, 5, 5, 5}, {2, 2, 2, 2})
+                .Country,
+            QStringLiteral("DE"));
+    SetText(ListsTest::Archer(
+                1, 2, "Schulze, Karl", "SV Basel", 1, {80, 70, 75, 75}, {30, 30, 30, 30}, {5, 5, 5, 5}, {2, 2, 2, 2})
+                .Country,
+            QStringLiteral("CH"));
+    ListsTest::Archer(1,
+                      3,
+                      "Zimmermann-Oberhausen, Maximilian",
+                      "Schützengesellschaft Hintertupfingen",
+                      1,
+                      {72, 73, 70, 75},
+                      {30, 30, 30, 30},
+                      {5, 5, 5, 5},
+                      {2, 2, 2, 2});
     ListsTest::Archer(1, 4, "Leer, Otto", "X", 1, {0, 0, 0, 0}, {3});
-    SetText(ListsTest::Archer(1, 5, "Frau, Anna", "BSV Müllheim", 2, {60, 61, 62, 63}, {30, 30, 29, 30},
-                              {1, 2, 3, 4}).Country, QStringLiteral("DE"));
+    SetText(ListsTest::Archer(1, 5, "Frau, Anna", "BSV Müllheim", 2, {60, 61, 62, 63}, {30, 30, 29, 30}, {1, 2, 3, 4})
+                .Country,
+            QStringLiteral("DE"));
     ListsTest::Archer(1, 6, "Null, Nina", "X", 3, {0, 0, 0, 0});
     SetText(ListsTest::Archer(2, 1, "Gruber, Sepp", "TSV Wien", 1, {70, 70}).Country, QStringLiteral("AT"));
 }
@@ -97,7 +109,9 @@ TEST_F(ListsTest, ClassResultsScreenCutsNameAndClub)
     ListAllGroups = 0;  // only the current group: Gruber of group 2 is left out
     const QStringList lines = ToScreen([] { PrintClassResults(L"Recurve Herren", 1, Dist, L' '); });
     const QStringList expected = {
-        QString(), QString(), QStringLiteral("Recurve Herren  "),
+        QString(),
+        QString(),
+        QStringLiteral("Recurve Herren  "),
         QStringLiteral("PL  STN NAME                       VEREIN                     70m 70m 60m 50m TR  10  X GES."),
         QStringLiteral("--- --- -------------------------- ----------------------- -- --------------- --------- ----"),
         QStringLiteral("  1  1a Meier, Hans                BSV Müllheim            DE  75  76  74  75 120 20  8  300"),
@@ -116,11 +130,16 @@ TEST_F(ListsTest, ClassResultsCountsHeadingByTypeAndOptions)
         int dbsv3d, rounds;
         const wchar_t* heading;
     } cases[] = {
-        {1, 10, u'X', 0, 4, L"TR  10  X GES."}, {0, 5, u'N', 0, 4, L"          GES."},
-        {1, 6, u'6', 0, 4, L"TR 5+6  6 GES."}, {0, 9, u'9', 0, 4, L"     9  9 GES."},
-        {0, 15, u'J', 0, 4, L"    15 16 GES."}, {0, 20, u'7', 0, 4, L"    20  7 GES."},
-        {0, 11, u'D', 0, 4, L"     X  X GES."}, {0, 7, u'Q', 0, 4, L"     X GES."},
-        {1, 11, u'X', 1, 2, L"TR   X    GES."}, {1, 11, u'X', 1, 4, L"TR   X  X GES."},
+        {1, 10, u'X', 0, 4, L"TR  10  X GES."},
+        {0, 5, u'N', 0, 4, L"          GES."},
+        {1, 6, u'6', 0, 4, L"TR 5+6  6 GES."},
+        {0, 9, u'9', 0, 4, L"     9  9 GES."},
+        {0, 15, u'J', 0, 4, L"    15 16 GES."},
+        {0, 20, u'7', 0, 4, L"    20  7 GES."},
+        {0, 11, u'D', 0, 4, L"     X  X GES."},
+        {0, 7, u'Q', 0, 4, L"     X GES."},
+        {1, 11, u'X', 1, 2, L"TR   X    GES."},
+        {1, 11, u'X', 1, 4, L"TR   X  X GES."},
     };
     for (const Case& c : cases) {
         EntryOptions[2] = c.hits;
@@ -174,8 +193,9 @@ TEST_F(ListsTest, ClassResultsOnThePrinter)
     for (const QString& op : ops)
         if (op.startsWith(QStringLiteral("text COURIER NEW 10 785 ")))
             names << op.section(QLatin1Char('|'), 1, 1);
-    EXPECT_EQ(names, (QStringList{"Name               ", "Meier, Hans        ", "Schulze, Karl      ",
-                                  "Zimmermann-Oberhaus"}));
+    EXPECT_EQ(
+        names,
+        (QStringList{"Name               ", "Meier, Hans        ", "Schulze, Karl      ", "Zimmermann-Oberhaus"}));
     EXPECT_TRUE(ops.contains(QStringLiteral("text COURIER NEW 10 1800 1269 |Schützengesellsch|")));
 
     // The other fonts: Arial 8 pt, Times 9 pt, Arial Narrow 10 pt.
@@ -184,7 +204,9 @@ TEST_F(ListsTest, ClassResultsOnThePrinter)
         ListFont = listFont;
         platform::RecordingPrinterDouble().Clear();
         const QStringList o = ToPrinter([] { PrintClassResults(L"Recurve Herren", 1, Dist, L' '); });
-        EXPECT_TRUE(o.filter(QStringLiteral("|Meier, Hans")).value(0).startsWith(QStringLiteral("text ") + font + QLatin1Char(' ')))
+        EXPECT_TRUE(o.filter(QStringLiteral("|Meier, Hans"))
+                        .value(0)
+                        .startsWith(QStringLiteral("text ") + font + QLatin1Char(' ')))
             << listFont;
     }
 }

@@ -62,7 +62,8 @@ TEST_F(ClubCountryResults, RunningSumStopsAfterTheBest51)
 TEST_F(ClubCountryResults, LongClassNamesKeepTheCountryColumns)
 {
     // Class names of 24 to 26 characters would push the total and the sum to the right.
-    for (const char16_t* name : {u"Blankbogen Schüler männl.", u"Blankbogen Schüler männl.A", u"Recurve Schülerinnen A123"}) {
+    for (const char16_t* name :
+         {u"Blankbogen Schüler männl.", u"Blankbogen Schüler männl.A", u"Recurve Schülerinnen A123"}) {
         SetText(ClassName[2], name);
         for (const QString& line : FileLines(CatchListFile([] { PrintCountryResults(); }))) {
             if (line.isEmpty())
@@ -82,8 +83,8 @@ TEST_F(ClubCountryResults, SortKeepsClubsApartByExactText)
     SortSlotsByClubAndTotal(slots, 5);
     // "SV Adler" ascends before "SV Adler " and "sv adler"; totals descend within a club.
     // The Shell sort is not stable: the two 565 of " 1a" and " 1b" come out swapped.
-    const int expected[] = {ArcherIndex(1, 2), ArcherIndex(1, 1), ArcherIndex(1, 7), ArcherIndex(2, 56),
-                            ArcherIndex(1, 6)};
+    const int expected[] = {
+        ArcherIndex(1, 2), ArcherIndex(1, 1), ArcherIndex(1, 7), ArcherIndex(2, 56), ArcherIndex(1, 6)};
     EXPECT_TRUE(std::equal(std::begin(slots), std::end(slots), std::begin(expected)));
 }
 
@@ -108,10 +109,14 @@ TEST(ResultsGroupChoice, ListsForceTheGroupChoice)
         int index, listAllGroups;
     };
     const Case cases[] = {
-        {ResultListAll, 1, 0, false, 0, -1},     {ResultListTeams, 1, 0, false, 0, -1},
-        {ResultListTargets, 1, 1, false, 1, -1}, {ResultListAll, 3, 0, false, 1, 1},
-        {ResultListTeams, 2, 0, false, 1, 1},    {ResultListTargets, 2, 1, false, 0, 0},
-        {ResultListClasses, 2, 0, true, 0, -1},  {ResultListClubs, 2, 1, true, 1, -1},
+        {ResultListAll, 1, 0, false, 0, -1},
+        {ResultListTeams, 1, 0, false, 0, -1},
+        {ResultListTargets, 1, 1, false, 1, -1},
+        {ResultListAll, 3, 0, false, 1, 1},
+        {ResultListTeams, 2, 0, false, 1, 1},
+        {ResultListTargets, 2, 1, false, 0, 0},
+        {ResultListClasses, 2, 0, true, 0, -1},
+        {ResultListClubs, 2, 1, true, 1, -1},
         {ResultListCountries, 6, 0, true, 0, -1},
     };
     for (const Case& c : cases) {

@@ -159,9 +159,15 @@ TEST_F(PrepLists, NameOrder)
     // "Ärger" among the names beginning with "Ae", "Koch," before "Koch-", and Müller and
     // Mueller next to each other (equal keys, in the order the sort leaves them).
     const std::vector<QString> expected = {
-        QStringLiteral("Adler, Anna"), QStringLiteral("Ärger, Otto"),   QStringLiteral("Berger, Max"),
-        QStringLiteral("Koch, Peter"), QStringLiteral("Koch-Berg, Ina"), QStringLiteral("Müller, Hans"),
-        QStringLiteral("Mueller, Hans"), QStringLiteral("Riese, Tom"),   QStringLiteral("Schmidt, Eva"),
+        QStringLiteral("Adler, Anna"),
+        QStringLiteral("Ärger, Otto"),
+        QStringLiteral("Berger, Max"),
+        QStringLiteral("Koch, Peter"),
+        QStringLiteral("Koch-Berg, Ina"),
+        QStringLiteral("Müller, Hans"),
+        QStringLiteral("Mueller, Hans"),
+        QStringLiteral("Riese, Tom"),
+        QStringLiteral("Schmidt, Eva"),
         QStringLiteral("Zeller, Ute"),
     };
     EXPECT_EQ(names, expected);
@@ -195,8 +201,11 @@ TEST_F(PrepLists, ClubRowsCoverAllGroupsInClubOrder)
     for (const ClubRow& r : ClubRows())
         rows.push_back(r.country + u'|' + r.club);
     const std::vector<QString> expected = {
-        QStringLiteral("AT|Bogensportfreunde Oberhausen 1921"), QStringLiteral("AT|SV Adler"),
-        QStringLiteral("DE|"), QStringLiteral("DE|BC Falke"), QStringLiteral("DE|SV Adler"),
+        QStringLiteral("AT|Bogensportfreunde Oberhausen 1921"),
+        QStringLiteral("AT|SV Adler"),
+        QStringLiteral("DE|"),
+        QStringLiteral("DE|BC Falke"),
+        QStringLiteral("DE|SV Adler"),
         QStringLiteral("DE|sv adler"),
     };
     EXPECT_EQ(rows, expected);
@@ -212,8 +221,9 @@ TEST_F(PrepLists, ClubSumIsUnderTheFeeColumnAndTheNextClubFollowsAnEmptyLine)
         PrintStartFeeList(1, 1);
         ListOutput(L"", 0, ListOpClose);
     }));
-    const qsizetype adler = lines.indexOf(QStringLiteral(
-        "                                                                            =========================   22.50"));
+    const qsizetype adler =
+        lines.indexOf(QStringLiteral("                                                                            "
+                                     "=========================   22.50"));
     ASSERT_GE(adler, 0) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[adler].mid(102, 7), QStringLiteral("  22.50"));  // characters 103..109
     EXPECT_EQ(lines[adler - 1].mid(40, 11), QStringLiteral("Adler, Anna"));
@@ -263,8 +273,8 @@ TEST_F(PrepLists, InvoicesOnThePrinterBreakPagesBetweenClubsOnly)
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
         const QStringList& page = printed.pages[static_cast<size_t>(p)];
-        EXPECT_TRUE(page.contains(QStringLiteral("Kreismeisterschaft")) ||
-                    page.contains(QStringLiteral("K r e i s m e i s t e r s c h a f t")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Kreismeisterschaft"))
+                    || page.contains(QStringLiteral("K r e i s m e i s t e r s c h a f t")));
         EXPECT_TRUE(page.contains(titles[p])) << page.join(u'|').toStdString();
         EXPECT_TRUE(page.contains(sums[p])) << page.join(u'|').toStdString();
     }
@@ -303,8 +313,12 @@ TEST_F(PrepLists, EachListTakesItsHeaderAndItsGroups)
         const ListHeader* header;
     };
     const Case cases[] = {
-        {PrepTargets, &GroupHeaders[0]}, {PrepTeams, &TournamentHeader},  {PrepClubs, &GroupHeaders[0]},
-        {PrepNames, &GroupHeaders[0]},   {PrepClasses, &GroupHeaders[0]}, {PrepFeesAll, &GroupHeaders[0]},
+        {PrepTargets, &GroupHeaders[0]},
+        {PrepTeams, &TournamentHeader},
+        {PrepClubs, &GroupHeaders[0]},
+        {PrepNames, &GroupHeaders[0]},
+        {PrepClasses, &GroupHeaders[0]},
+        {PrepFeesAll, &GroupHeaders[0]},
         {PrepOverview, &TournamentHeader},
     };
     for (const Case& c : cases) {
@@ -314,8 +328,8 @@ TEST_F(PrepLists, EachListTakesItsHeaderAndItsGroups)
         EXPECT_EQ(EditedListHeader, c.header);
         // The header printed is the one chosen: the group's title or the tournament's.
         const QByteArray title = c.header == &TournamentHeader
-            ? QByteArray("                           K r e i s m e i s t e r s c h a f t \r\n")
-            : QByteArray("                             G r u p p e   V o r m i t t a g \r\n");
+                                     ? QByteArray("                           K r e i s m e i s t e r s c h a f t \r\n")
+                                     : QByteArray("                             G r u p p e   V o r m i t t a g \r\n");
         EXPECT_TRUE(bytes.startsWith(title)) << bytes.left(80).toStdString();
     }
     ListAllGroups = 0;
@@ -350,9 +364,15 @@ TEST_F(PrepLists, GroupChoiceForcedByTheList)
         int allGroupsAfter;  // ListAllGroups starts at 7 to show when it is left alone
     };
     const Case cases[] = {
-        {PrepTargets, 2, 1, false, 0, 0},   {PrepTeams, 2, 0, false, 1, 1},    {PrepClubs, 2, 1, true, 1, 7},
-        {PrepNames, 2, 0, true, 0, 7},      {PrepClasses, 2, 1, true, 1, 7},   {PrepFeesAll, 2, 0, false, 1, 1},
-        {PrepFeeInvoices, 2, 0, false, 1, 1}, {PrepOverview, 2, 0, false, 1, 1}, {PrepFeeInvoices, 1, 0, false, 0, 7},
+        {PrepTargets, 2, 1, false, 0, 0},
+        {PrepTeams, 2, 0, false, 1, 1},
+        {PrepClubs, 2, 1, true, 1, 7},
+        {PrepNames, 2, 0, true, 0, 7},
+        {PrepClasses, 2, 1, true, 1, 7},
+        {PrepFeesAll, 2, 0, false, 1, 1},
+        {PrepFeeInvoices, 2, 0, false, 1, 1},
+        {PrepOverview, 2, 0, false, 1, 1},
+        {PrepFeeInvoices, 1, 0, false, 0, 7},
         {PrepTargets, 1, 1, false, 1, 7},
     };
     for (const Case& c : cases) {

@@ -106,10 +106,10 @@ TEST_F(DoubleRound, TotalsAreMatchedByExactNameAndClub)
     const QByteArray before = TournamentFileBytes();
     ASSERT_EQ(ReadOtherTournamentTotals(second), OtherTotalsRead);
     EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 1)], 290);
-    EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 4)], 0);   // 0 in the second tournament
-    EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 5)], 0);   // club differs by one blank
-    EXPECT_EQ(OtherRoundTotal[ArcherIndex(2, 1)], 250); // other group and place there
-    EXPECT_EQ(TournamentFileBytes(), before);           // the open tournament is untouched
+    EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 4)], 0);    // 0 in the second tournament
+    EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 5)], 0);    // club differs by one blank
+    EXPECT_EQ(OtherRoundTotal[ArcherIndex(2, 1)], 250);  // other group and place there
+    EXPECT_EQ(TournamentFileBytes(), before);            // the open tournament is untouched
     EXPECT_TRUE(testsupport::Boxes().shown.empty());
 }
 
@@ -174,9 +174,8 @@ TEST_F(DoubleRound, PrinterDrawsARuleInPlaceOfTheDashes)
 
     OutputMedium = MediumScreen;
     PrintDoubleRoundResults(0, {});
-    EXPECT_TRUE(ScreenLines().contains(
-        QStringLiteral("---  ----------------------------------- ") + QString(30, u'-')
-                                     + QStringLiteral("   -------------------------")));
+    EXPECT_TRUE(ScreenLines().contains(QStringLiteral("---  ----------------------------------- ") + QString(30, u'-')
+                                       + QStringLiteral("   -------------------------")));
 }
 
 TEST_F(DoubleRound, CancelledSaveDialogPrintsNothing)
@@ -238,7 +237,8 @@ TEST_F(DoubleRound, BadSecondFilesLeaveNoTotals)
     testsupport::Boxes().Clear();
     EXPECT_EQ(ReadOtherTournamentTotals(second), OtherTotalsRefused);
     ASSERT_EQ(testsupport::Boxes().shown.size(), 1u);
-    EXPECT_EQ(testsupport::Boxes().shown[0].text, QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
+    EXPECT_EQ(testsupport::Boxes().shown[0].text,
+              QStringLiteral("Datei von älterer Version kann nicht verarbeitet werden."));
     EXPECT_TRUE(platform::ProgramEndRequested());
 }
 

@@ -91,7 +91,9 @@ TEST_F(FinalBracket, SixteenPlacesInAFileWithSemicolonsGolden)
     CertSeparator = 1;
     // Checked by hand: the seed order 1 16 9 8 5 12 13 4 3 14 11 6 7 10 15 2, archer lines
     // separated by ';' with the name cut to 35 and the club to 30, free passes with tabs.
-    EXPECT_GOLDEN(CatchListFile([] { PrintFinalBracket(16, MediumFile, {5, 12}); }),
+    EXPECT_GOLDEN(CatchListFile([] {
+                      PrintFinalBracket(16, MediumFile, {5, 12});
+                  }),
                   QStringLiteral("results/golden/final_16_file.lst"));
 }
 

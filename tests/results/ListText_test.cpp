@@ -7,8 +7,23 @@
 // The class number is read as LeadingInt reads it, also from texts that are no number.
 TEST(ListText, ClassNumberReadsAsLeadingInt)
 {
-    const char16_t texts[][4] = {u"1", u"12", u"123", u" 7", u"\t 5", u"+3", u"-12", u"-", u"+", u"", u"   ",
-                                 u"1a2", u"a1", u"0", u"007", u" -1", u"- 1"};
+    const char16_t texts[][4] = {u"1",
+                                 u"12",
+                                 u"123",
+                                 u" 7",
+                                 u"\t 5",
+                                 u"+3",
+                                 u"-12",
+                                 u"-",
+                                 u"+",
+                                 u"",
+                                 u"   ",
+                                 u"1a2",
+                                 u"a1",
+                                 u"0",
+                                 u"007",
+                                 u" -1",
+                                 u"- 1"};
     for (const auto& text : texts) {
         char16_t full[4] = {};
         std::copy(std::begin(text), std::end(text), full);

@@ -44,7 +44,9 @@ TEST_F(ParticipantListsPrinter, TeamListStartsANewPageOnlyBeforeATeam)
     TeamSize = 5;
     for (int t = 0; t < 40; ++t) {
         const QString name = QStringLiteral("Team %1").arg(t + 1);
-        SetTeam(t, reinterpret_cast<const char16_t*>(name.utf16()), u"2",
+        SetTeam(t,
+                reinterpret_cast<const char16_t*>(name.utf16()),
+                u"2",
                 {{1, t + 1}, {1, t + 1}, {1, t + 1}, {1, t + 1}, {1, t + 1}});
     }
     const auto pages = PrintedPages([] { PrintTeamList(0); });

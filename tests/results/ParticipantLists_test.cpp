@@ -6,7 +6,6 @@
 #include "results/TargetList.h"
 #include "results/TeamList.h"
 
-
 using namespace resultsfixture;
 
 namespace {

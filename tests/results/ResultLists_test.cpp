@@ -82,8 +82,8 @@ TEST_F(ResultLists, ListsThatHaveNothingToShowOpenNoOutput)
 
 TEST_F(ResultLists, CancelledSaveDialogWritesNothing)
 {
-    for (int list : {ResultListAll, ResultListClasses, ResultListTeams, ResultListClubs, ResultListTargets,
-                     ResultListCountries}) {
+    for (int list :
+         {ResultListAll, ResultListClasses, ResultListTeams, ResultListClubs, ResultListTargets, ResultListCountries}) {
         SCOPED_TRACE(list);
         platform::RecordingFileDialogsDouble().Clear();
         PrintResultList(list);  // no answer queued: the save dialog is cancelled

@@ -33,7 +33,8 @@ inline void SetArcher(int group, int slot, const char16_t* name, const char16_t*
     a.Status = round1 + round2 > 0 ? StatusPresent : StatusRegistered;
 }
 
-inline void SetTeam(int index, const char16_t* name, const char16_t* classText, std::initializer_list<std::pair<int, int>> members)
+inline void SetTeam(int index, const char16_t* name, const char16_t* classText,
+                    std::initializer_list<std::pair<int, int>> members)
 {
     TeamRecord& t = Teams[index];
     SetText(t.Name, name);
@@ -95,8 +96,16 @@ inline void BuildSmallTournament()
 
     SetArcher(1, 1, u"Müller, Hans", u"SV Adler", u"1", u"DE", 280, 285, 60, 20);
     SetArcher(1, 2, u"Schmidt, Eva", u"SV Adler", u"2", u"AT", 290, 275, 60, 18);
-    SetArcher(1, 3, u"Langenscheidt-Obermaier, Maximilianus", u"BC Falke von 1921 Oberhausen-Rheinhausen",
-              u"1", u"DE", 300, 265, 60, 20);
+    SetArcher(1,
+              3,
+              u"Langenscheidt-Obermaier, Maximilianus",
+              u"BC Falke von 1921 Oberhausen-Rheinhausen",
+              u"1",
+              u"DE",
+              300,
+              265,
+              60,
+              20);
     SetArcher(1, 5, u"Unbekannt, Klaus", u"BC Falke", u"7", u"CH", 250, 0, 30, 5);
     SetArcher(1, 6, u"Weber, Anna", u"sv adler", u"3", u"DE");
     SetArcher(1, 7, u"Koch, Peter*", u"SV Adler", u"1", u"DE", 270, 260, 60, 10);
@@ -135,7 +144,4 @@ inline QByteArray CatchListFile(const std::function<void()>& body)
 }  // namespace resultsfixture
 
 // Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

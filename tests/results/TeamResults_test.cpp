@@ -72,7 +72,9 @@ TEST_F(ListsTest, TeamResultsDetailedEdgeTeamsAndOneGroup)
     const QStringList lines = ToScreen([] { PrintTeamClassResults(L"Blank", 1, 99); });
     const QString blanks39(39, QLatin1Char(' '));
     const QStringList expected = {
-        QString(), QStringLiteral("Mannschaft Blank"), QString(),
+        QString(),
+        QStringLiteral("Mannschaft Blank"),
+        QString(),
         QStringLiteral(" PL MANNSCHAFT                            STN TEILNEHMER                               SUMME"),
         QStringLiteral("--- ----------------------------------- ----------------------------------------- ----------"),
         QStringLiteral("  1 Paar                                   1b Zwei, A                              100"),
@@ -92,7 +94,8 @@ TEST_F(ListsTest, TeamResultsIntermediateTitleOnThePrinter)
     TeamTournament();
     IntermediateArrowCount = 36;
     const QStringList ops = ToPrinter([] { PrintTeamClassResults(L"Recurve", 1, 0); });
-    EXPECT_EQ(ops.at(0), QStringLiteral("text ARIAL 12 360 436 |Mannschaft Recurve       Zwischenstand nach 36 Pfeilen|"));
+    EXPECT_EQ(ops.at(0),
+              QStringLiteral("text ARIAL 12 360 436 |Mannschaft Recurve       Zwischenstand nach 36 Pfeilen|"));
     EXPECT_TRUE(ops.contains(QStringLiteral("pen 5")));
     EXPECT_TRUE(ops.filter(QStringLiteral("|Leere Truppe")).value(0).startsWith(QStringLiteral("text ARIAL 10 548 ")));
     EXPECT_EQ(ops.filter(QStringLiteral("line ")).size(), 7);

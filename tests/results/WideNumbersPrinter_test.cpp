@@ -117,7 +117,7 @@ TEST(WideNumbersOnPaper, StartFees)
 TEST(WideNumbersOnPaper, ListFileKeepsTheGrownLine)
 {
     WideScores();
-    const QByteArray file = resultsfixture::CatchListFile(
-        [] { PrintClassResults(L"Recurve Herren", 1, L" 70 70 70 70", L' '); });
+    const QByteArray file =
+        resultsfixture::CatchListFile([] { PrintClassResults(L"Recurve Herren", 1, L" 70 70 70 70", L' '); });
     EXPECT_TRUE(file.contains("DE 2600 2600 2600 2600  60 20  0 10400\r\n"));
 }

@@ -8,20 +8,11 @@
 
 namespace biffbuild {
 
-inline std::string U8(uint32_t v)
-{
-    return std::string(1, static_cast<char>(v & 0xFF));
-}
+inline std::string U8(uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)); }
 
-inline std::string U16(uint32_t v)
-{
-    return U8(v) + U8(v >> 8);
-}
+inline std::string U16(uint32_t v) { return U8(v) + U8(v >> 8); }
 
-inline std::string U32(uint32_t v)
-{
-    return U16(v & 0xFFFF) + U16(v >> 16);
-}
+inline std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
 
 inline std::string F64(double v)
 {
@@ -36,10 +27,7 @@ inline std::string Record(uint16_t type, const std::string& body)
 }
 
 // Row, column and XF index: the start of every cell record.
-inline std::string Cell(uint32_t row, uint32_t column, uint32_t xf = 0)
-{
-    return U16(row) + U16(column) + U16(xf);
-}
+inline std::string Cell(uint32_t row, uint32_t column, uint32_t xf = 0) { return U16(row) + U16(column) + U16(xf); }
 
 // A BIFF8 string of one byte a character (U+0000 to U+00FF), its count in `countBytes` bytes.
 inline std::string Text8(const std::string& latin1, int countBytes = 2)
@@ -76,10 +64,7 @@ inline std::string Bof(uint32_t version, uint32_t substream)
     return Record(0x0809, body);
 }
 
-inline std::string Eof()
-{
-    return Record(0x000A, std::string());
-}
+inline std::string Eof() { return Record(0x000A, std::string()); }
 
 // A workbook stream of one sheet named "Tabelle1": the globals (BOF, `globals`, the sheet
 // list, `afterSheetList` such as the shared strings, EOF), then the sheet (BOF, `sheet`, EOF).

@@ -127,12 +127,8 @@ void FaultyDisk::Disarm()
         return;
     armed_ = false;
     switch (fault_) {
-    case DiskFault::SyncRefused:
-        seam_.reset();
-        break;
-    case DiskFault::Full:
-        QFile::remove(QDir(folder_).filePath(FillerName));
-        break;
+    case DiskFault::SyncRefused: seam_.reset(); break;
+    case DiskFault::Full: QFile::remove(QDir(folder_).filePath(FillerName)); break;
     case DiskFault::ReadOnly:
         ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", MS_REMOUNT, "size=1m");
         break;

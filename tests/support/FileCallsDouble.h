@@ -43,7 +43,8 @@ private:
     static int RenameNoReplace(const char* from, const char* to)
     {
         state.calls << QStringLiteral("noreplace %1 %2").arg(Name(from), Name(to));
-        return state.renameNoReplace ? Fail(state.renameNoReplace) : platform::DefaultFileCalls().renameNoReplace(from, to);
+        return state.renameNoReplace ? Fail(state.renameNoReplace)
+                                     : platform::DefaultFileCalls().renameNoReplace(from, to);
     }
     static int Link(const char* from, const char* to)
     {
@@ -60,8 +61,8 @@ private:
         struct stat st;
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
         char target[4096];
-        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target,
-                                     sizeof target - 1);
+        const ssize_t n =
+            ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target - 1);
         target[n > 0 ? n : 0] = 0;
         state.calls << QStringLiteral("fsync %1").arg(folder ? QStringLiteral("folder") : Name(target));
         const int error = folder ? state.fsyncFolder : state.fsyncFile;

@@ -112,10 +112,7 @@ std::string Range(int linesBefore, int count)
     return std::to_string(count ? linesBefore + 1 : linesBefore) + ',' + std::to_string(count);
 }
 
-QString GoldenPath(const QString& path)
-{
-    return QDir(TestDataDir()).filePath(path);
-}
+QString GoldenPath(const QString& path) { return QDir(TestDataDir()).filePath(path); }
 
 }  // namespace
 
@@ -124,10 +121,7 @@ GoldenMode GoldenModeFromEnvironment()
     return qEnvironmentVariableIntValue("ZORMEK_UPDATE_GOLDEN") == 1 ? GoldenMode::Update : GoldenMode::Compare;
 }
 
-QByteArray ReadGolden(const QString& path)
-{
-    return ReadBytes(GoldenPath(path));
-}
+QByteArray ReadGolden(const QString& path) { return ReadBytes(GoldenPath(path)); }
 
 std::string ListFileDiff(const QByteArray& before, const QByteArray& after, const QString& beforeName,
                          const QString& afterName, int context, int maxHunks)

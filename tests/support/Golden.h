@@ -22,8 +22,8 @@ GoldenMode GoldenModeFromEnvironment();
 // form of the list (the screen's lines) with it.
 QByteArray ReadGolden(const QString& path);
 
-// Compares `actual` with the golden file `path` (relative to tests/, or absolute). Fails, saying why, when the file is missing
-// or differs; in Update mode a file that is missing or differs is written first.
+// Compares `actual` with the golden file `path` (relative to tests/, or absolute). Fails, saying why, when the file is
+// missing or differs; in Update mode a file that is missing or differs is written first.
 ::testing::AssertionResult MatchesGolden(const QByteArray& actual, const QString& path,
                                          GoldenMode mode = GoldenModeFromEnvironment());
 

@@ -28,8 +28,7 @@ public:
     // Closed() (for checking the watchdog itself).
     enum class Report { FailTest, RecordOnly };
 
-    explicit ModalWatchdog(int limitMs = 5000, Report report = Report::FailTest)
-        : limitMs_(limitMs), report_(report)
+    explicit ModalWatchdog(int limitMs = 5000, Report report = Report::FailTest) : limitMs_(limitMs), report_(report)
     {
         timer_.setInterval(50);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
@@ -43,7 +42,8 @@ public:
 private:
     static QString Describe(QWidget* w)
     {
-        QString d = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+        QString d =
+            QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             QStringList buttons;
             for (QAbstractButton* b : box->buttons())
@@ -77,10 +77,11 @@ private:
             const QString what = Describe(w);
             closed_ << what;
             if (report_ == Report::FailTest) {
-                const QByteArray message = QStringLiteral("A modal window was still open after %1 ms and has been closed: %2")
-                                               .arg(limitMs_)
-                                               .arg(what)
-                                               .toUtf8();
+                const QByteArray message =
+                    QStringLiteral("A modal window was still open after %1 ms and has been closed: %2")
+                        .arg(limitMs_)
+                        .arg(what)
+                        .toUtf8();
                 QTest::qFail(message.constData(), __FILE__, __LINE__);
             }
             if (auto* dialog = qobject_cast<QDialog*>(w))

@@ -107,10 +107,7 @@ inline QByteArray ClassTexts(const QString& firstName)
         .b;
 }
 
-inline QByteArray ExtraText(const QString& text)
-{
-    return Bytes{}.Section(3).Counted(text).b;
-}
+inline QByteArray ExtraText(const QString& text) { return Bytes{}.Section(3).Counted(text).b; }
 
 inline QByteArray OldListHeader(const QString& title, const QString& discipline)
 {
@@ -131,23 +128,40 @@ inline FileParts MainFile()
 {
     FileParts f;
     f.header = Bytes{}
-                   .I16(7)    // type number
-                   .I16(75)   // version
+                   .I16(7)   // type number
+                   .I16(75)  // version
                    .Field(QStringLiteral("TST"), 4)
-                   .I16(2)    // groups
-                   .I16(40).I16(8).I16(0).I16(0).I16(0).I16(0)
-                   .I16(1)    // out of competition scoring
-                   .I16(1)    // barcode cards: not taken
+                   .I16(2)  // groups
+                   .I16(40)
+                   .I16(8)
+                   .I16(0)
+                   .I16(0)
+                   .I16(0)
+                   .I16(0)
+                   .I16(1)  // out of competition scoring
+                   .I16(1)  // barcode cards: not taken
                    .b;
     // Bytes before a section are passed over, a single '@' among them too.
-    f.sections.push_back("xy@z" + Bytes{}.Section(2).b + OldListHeader(QStringLiteral("Kreismeisterschaft Müller"),
-                                                                       QStringLiteral("FITA Halle")));
+    f.sections.push_back("xy@z" + Bytes{}.Section(2).b
+                         + OldListHeader(QStringLiteral("Kreismeisterschaft Müller"), QStringLiteral("FITA Halle")));
     f.sections.push_back(Bytes{}.Section(4).b);
     f.sections.push_back(Bytes{}
                              .Section(5)
-                             .I16(2).I16(30).I16(2).I16(1).I16(3).I16(3).I16(10).I16(1).I16(2)
+                             .I16(2)
+                             .I16(30)
+                             .I16(2)
+                             .I16(1)
+                             .I16(3)
+                             .I16(3)
+                             .I16(10)
+                             .I16(1)
+                             .I16(2)
                              .Byte('D')
-                             .I16(1).I16(0).I16(1).I16(0).I16(1)
+                             .I16(1)
+                             .I16(0)
+                             .I16(1)
+                             .I16(0)
+                             .I16(1)
                              .b);
     f.sections.push_back(Bytes{}
                              .Section(11)
@@ -176,7 +190,7 @@ inline FileParts MainFile()
 }
 
 inline QByteArray OldArcher(int slot, const QString& name, const QString& club, const QString& classText,
-                     std::vector<int> scores = {})
+                            std::vector<int> scores = {})
 {
     Bytes a;
     a.Field(SlotLabel(slot), 4).Field(name, 41).Field(club, 36).Field(QStringLiteral("D"), 3).Field(classText, 4);
@@ -210,20 +224,27 @@ inline FileParts GroupFile(int places, int arrowsShot, const std::vector<std::pa
 
 inline FileParts Group1()
 {
-    return GroupFile(40, 36,
-                     {{1, OldArcher(1, QStringLiteral("Müller, Jürgen"), QStringLiteral("SV Öhringen"),
-                                    QStringLiteral("10"), {150, 140})},
-                      {2, OldArcher(2, QStringLiteral("Schmidt, Eva*"), QStringLiteral("BSC Kassel"),
-                                    QStringLiteral("12"))},
-                      {37, OldArcher(37, QStringLiteral("Letzter, Max"), QStringLiteral("BSC Kassel"),
-                                     QStringLiteral("10"))}});
+    return GroupFile(
+        40,
+        36,
+        {{1,
+          OldArcher(
+              1, QStringLiteral("Müller, Jürgen"), QStringLiteral("SV Öhringen"), QStringLiteral("10"), {150, 140})},
+         {2, OldArcher(2, QStringLiteral("Schmidt, Eva*"), QStringLiteral("BSC Kassel"), QStringLiteral("12"))},
+         {37, OldArcher(37, QStringLiteral("Letzter, Max"), QStringLiteral("BSC Kassel"), QStringLiteral("10"))}});
 }
 
 inline FileParts Group2()
 {
     // The header says 12 places; the last occupied one is 5, so counting leaves 8.
-    return GroupFile(12, 72, {{5, OldArcher(5, QStringLiteral("Fünfte, Anna"), QStringLiteral("SV Öhringen"),
-                                            QStringLiteral("12"), {0, 0, 0, 0, 0, 0, 0, 0, 3})}});
+    return GroupFile(12,
+                     72,
+                     {{5,
+                       OldArcher(5,
+                                 QStringLiteral("Fünfte, Anna"),
+                                 QStringLiteral("SV Öhringen"),
+                                 QStringLiteral("12"),
+                                 {0, 0, 0, 0, 0, 0, 0, 0, 3})}});
 }
 
 // Writes `main` as <basePath>.tdt and the groups as <basePath>.gr1 and .gr2.

@@ -39,14 +39,10 @@ bool MakeSpecialFile(SpecialFileKind kind, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-    case SpecialFileKind::Fifo:
-        return ::mkfifo(name.constData(), 0600) == 0;
-    case SpecialFileKind::Socket:
-        return MakeSocket(name);
-    case SpecialFileKind::Device:
-        return ::symlink("/dev/null", name.constData()) == 0;
-    case SpecialFileKind::Folder:
-        return QDir().mkdir(path);
+    case SpecialFileKind::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
+    case SpecialFileKind::Socket: return MakeSocket(name);
+    case SpecialFileKind::Device: return ::symlink("/dev/null", name.constData()) == 0;
+    case SpecialFileKind::Folder: return QDir().mkdir(path);
     }
     return false;
 }

@@ -18,10 +18,7 @@ void ResetProgramState()
     platform::ClearProgramEndRequest();
 }
 
-platform::RecordingMessageBoxes& Boxes()
-{
-    return platform::RecordingDouble();
-}
+platform::RecordingMessageBoxes& Boxes() { return platform::RecordingDouble(); }
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -48,9 +45,6 @@ QByteArray LogRecord(qint32 index, qint32 status)
     return b;
 }
 
-QString TestDataDir()
-{
-    return QString::fromLocal8Bit(qgetenv("ZORMEK_TEST_DATA"));
-}
+QString TestDataDir() { return QString::fromLocal8Bit(qgetenv("ZORMEK_TEST_DATA")); }
 
 }  // namespace testsupport

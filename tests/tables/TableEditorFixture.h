@@ -22,7 +22,8 @@ protected:
         ProgramDir = dir.path();
         SetText(EditTableSetCode, QStringLiteral("TST"));
         Write(QStringLiteral("zormdist.TST"), QStringLiteral("001  \" 70  60  50  30\"\n002  \" 18  18        \"\n"));
-        Write(QStringLiteral("zormklae.TST"), QString::fromUtf8("010  \"Recurve Herren\"\n011  \"Schüler\"\n012  \"Compound\"\n"));
+        Write(QStringLiteral("zormklae.TST"),
+              QString::fromUtf8("010  \"Recurve Herren\"\n011  \"Schüler\"\n012  \"Compound\"\n"));
         Write(QStringLiteral("zormklam.TST"), QStringLiteral("001  \"Recurve\"\n002  \"Compound\"\n"));
     }
 

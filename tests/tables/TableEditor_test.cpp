@@ -32,9 +32,11 @@ protected:
         QString t;
         for (int no = 1; no <= 5; ++no) {
             if (no == 3)
-                t += Header(3, QStringLiteral("Halle"), QStringLiteral("2 30  2  1 3 3 10 9")) + "  10  11\n   2   1\n   1\n";
+                t += Header(3, QStringLiteral("Halle"), QStringLiteral("2 30  2  1 3 3 10 9"))
+                     + "  10  11\n   2   1\n   1\n";
             else
-                t += Header(no, QStringLiteral("Typ %1").arg(no), QStringLiteral("4 36  1  0 3 3 10 X")) + "  12\n   1\n";
+                t += Header(no, QStringLiteral("Typ %1").arg(no), QStringLiteral("4 36  1  0 3 3 10 X"))
+                     + "  12\n   1\n";
         }
         return t;
     }
@@ -98,8 +100,8 @@ TEST_F(TableEditorTest, LoadedTypeIsWrittenInPlaceAndReadBackByTheReaders)
 
 TEST_F(TableEditorTest, NewTypeGetsTheDefaultsAndIsAppendedWithItsHeaderOnly)
 {
-    Write(QStringLiteral("zormturn.TST"), Header(7, QStringLiteral("Sieben"), QStringLiteral("4 36  1  0 3 3 10 X"))
-                                              + "  12\n   1\n");
+    Write(QStringLiteral("zormturn.TST"),
+          Header(7, QStringLiteral("Sieben"), QStringLiteral("4 36  1  0 3 3 10 X")) + "  12\n   1\n");
     QStringList items;
     ASSERT_TRUE(ReadTournamentTypeList(QStringLiteral("TST"), items));
     ASSERT_EQ(items.last(), QStringLiteral("Neue Turnierart"));
@@ -213,8 +215,9 @@ TEST_F(TableEditorTest, FailedRewriteLeavesTheTypeFileAsItWas)
         EXPECT_EQ(WriteTournamentType(3, Lists({"10"}, {"1"}, {})), TypeFileNotWritten) << c.what;
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before) << c.what;
         ASSERT_EQ(Boxes().shown.size(), 1u) << c.what;
-        EXPECT_EQ(Boxes().shown[0].text,
-                  QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Path(QStringLiteral("zormturn.TST"))));
+        EXPECT_EQ(
+            Boxes().shown[0].text,
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Path(QStringLiteral("zormturn.TST"))));
         QDir(tmp).removeRecursively();
         QFile::remove(tmp);
         QDir(bak).removeRecursively();
@@ -297,7 +300,8 @@ TEST_F(TableEditorTest, HeaderValuesAsTheEditorLoadsThem)
     // Values need not keep the writer's widths; counts are cut into the lists' room; the name
     // loses its trailing blanks; a base table line without a double quote (an empty one too)
     // ends that table.
-    Write(QStringLiteral("zormturn.TST"), QStringLiteral("#12 %1 4 72 250 120 9 4 12 J\n").arg(QStringLiteral("Lang  "), -34));
+    Write(QStringLiteral("zormturn.TST"),
+          QStringLiteral("#12 %1 4 72 250 120 9 4 12 J\n").arg(QStringLiteral("Lang  "), -34));
     Write(QStringLiteral("zormklae.TST"), QStringLiteral("010  \"%1\"\n\n011  \"B\"\n").arg(QString(30, u'N')));
     ASSERT_TRUE(LoadTypeForEditing(12));
     EXPECT_EQ(ToQString(EditTypeName), QStringLiteral("Lang"));
@@ -333,8 +337,14 @@ TEST(WholeNumber, TypedNumbers)
         const char* text;
         bool ok;
         int value;
-    } cases[] = {{"8", true, 8},       {"  12", true, 12}, {"-3", true, -3},  {"99999999999", true, INT_MAX},
-                 {"", false, 0},       {"12a", false, 0},  {"1 2", false, 0}, {"+", false, 0}};
+    } cases[] = {{"8", true, 8},
+                 {"  12", true, 12},
+                 {"-3", true, -3},
+                 {"99999999999", true, INT_MAX},
+                 {"", false, 0},
+                 {"12a", false, 0},
+                 {"1 2", false, 0},
+                 {"+", false, 0}};
     for (const Case& c : cases) {
         int v = 0;
         EXPECT_EQ(ParseWholeNumber(QString::fromLatin1(c.text), v), c.ok) << c.text;
@@ -348,8 +358,9 @@ TEST(WholeNumber, TypedNumbers)
 
 TEST_F(TableEditorTest, BaseTablesComeAsSortedRowsAndGoBackInTheReadersLayout)
 {
-    Write(QStringLiteral("zormklae.TST"), QStringLiteral("12  \"Zwölf\"\nx\n5  \"Fünf\"\n7  \"Sieben\n011  \"%1\"\nohne\n003  \"nie\"\n")
-                                              .arg(QString(30, u'E')));
+    Write(QStringLiteral("zormklae.TST"),
+          QStringLiteral("12  \"Zwölf\"\nx\n5  \"Fünf\"\n7  \"Sieben\n011  \"%1\"\nohne\n003  \"nie\"\n")
+              .arg(QString(30, u'E')));
     BaseTableRows rows;
     ASSERT_TRUE(ReadBaseTableRows(BaseTable::Classes, QStringLiteral("TST"), rows));
     ASSERT_EQ(rows.size(), 4u);
@@ -380,7 +391,8 @@ TEST_F(TableEditorTest, BaseTablesComeAsSortedRowsAndGoBackInTheReadersLayout)
               Crlf(QStringLiteral("  \"               \"\n002  \" 70  60   5    \"\n")));
 
     // The readers take what was written.
-    Write(QStringLiteral("zormturn.TST"), Header(1, QStringLiteral("T"), QStringLiteral("2 30  2  0 3 3 10 9")) + "   5  12\n   2   2\n");
+    Write(QStringLiteral("zormturn.TST"),
+          Header(1, QStringLiteral("T"), QStringLiteral("2 30  2  0 3 3 10 9")) + "   5  12\n   2   2\n");
     SetText(TableSetCode, QStringLiteral("TST"));
     ASSERT_TRUE(ReadTournamentTables(1));
     EXPECT_EQ(ToQString(ClassName[0]), QString::fromUtf8("Fünf"));

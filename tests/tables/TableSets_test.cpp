@@ -175,7 +175,8 @@ TEST_F(TableSetsTest, MissingFilesAndUnsafeSetCodesEndTheProgramBeforeAnythingIs
 
     // A set code from a tournament file or the set list must not lead out of "TABEL".
     QDir(dir.path()).mkpath(QStringLiteral("TABEL/zormturn./x"));
-    QFile::copy(dir.path() + QStringLiteral("/TABEL/zormturn.TST"), dir.path() + QStringLiteral("/TABEL/zormturn./x/y"));
+    QFile::copy(dir.path() + QStringLiteral("/TABEL/zormturn.TST"),
+                dir.path() + QStringLiteral("/TABEL/zormturn./x/y"));
     for (const QString& code : {QStringLiteral("/x/y"), QStringLiteral("\\.."), QStringLiteral("..")}) {
         Boxes().Clear();
         SetText(TableSetCode, code);
@@ -260,7 +261,8 @@ TEST_F(TableSetsTest, CountsOutsideTheTablesAreCutIntoRange)
 TEST_F(TableSetsTest, BaseTableLineRules)
 {
     Write(QStringLiteral("zormturn.TST"),
-          QStringLiteral("# 1 %1 2 30  4  1 3 3 10 X\n  10  10  12  13\n   5   5   6   7\n   1\n").arg(QStringLiteral("T"), -34));
+          QStringLiteral("# 1 %1 2 30  4  1 3 3 10 X\n  10  10  12  13\n   5   5   6   7\n   1\n")
+              .arg(QStringLiteral("T"), -34));
     Write(QStringLiteral("zormdist.TST"),
           QStringLiteral("005  \" 70  60  50  30\"\n\n1\n006  \" 50  40  30  20 und mehr\"\n007  \"offen\n"));
     Write(QStringLiteral("zormklae.TST"),
@@ -272,9 +274,9 @@ TEST_F(TableSetsTest, BaseTableLineRules)
     EXPECT_EQ(ToQString(ClassDistanceText[2]), QStringLiteral(" 50  40  30  20"));  // cut to 15
     EXPECT_EQ(ToQString(ClassDistanceText[3]), QStringLiteral("offen"));            // no closing quote
     EXPECT_EQ(Name(0), QStringLiteral("Erste"));
-    EXPECT_EQ(Name(1), QStringLiteral(" "));   // same number twice: only the first class
+    EXPECT_EQ(Name(1), QStringLiteral(" "));    // same number twice: only the first class
     EXPECT_EQ(Name(2), QStringLiteral("Neu"));  // a later line overwrites
-    EXPECT_EQ(Name(3), QStringLiteral(" "));   // after the line without quotes nothing is read
+    EXPECT_EQ(Name(3), QStringLiteral(" "));    // after the line without quotes nothing is read
     EXPECT_EQ(ToQString(TeamClassName[0]), QStringLiteral("Eine Mannschaftsklasse mit"));
 }
 
@@ -294,7 +296,8 @@ TEST_F(TableSetsTest, ListReadersCutLinesAndCountTypes)
     // the editor.
     QString types;
     for (int n = 1; n <= 52; ++n)
-        types += QStringLiteral("#%1 %2 2 300 100 36 5 5 10 X\n").arg(n == 51 ? 99 : n, 2).arg(QStringLiteral("T"), -34);
+        types +=
+            QStringLiteral("#%1 %2 2 300 100 36 5 5 10 X\n").arg(n == 51 ? 99 : n, 2).arg(QStringLiteral("T"), -34);
     Write(QStringLiteral("zormturn.TST"), types);
     ASSERT_TRUE(ReadTypesForNewTournament(QStringLiteral("TST"), items));
     ASSERT_EQ(items.size(), 50);

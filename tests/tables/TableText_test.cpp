@@ -43,7 +43,9 @@ TEST_F(TableTextTest, CrLfIsOneLineEndButALoneCrStays)
 
 TEST_F(TableTextTest, CtrlZEndsTheFile)
 {
-    EXPECT_EQ(Lines("1 Halle\r\n\x1A" "2 Feld\r\n"), QStringList({"1 Halle\n"}));
+    EXPECT_EQ(Lines("1 Halle\r\n\x1A"
+                    "2 Feld\r\n"),
+              QStringList({"1 Halle\n"}));
     // In the middle of a line, and a CR just before it stays a CR.
     EXPECT_EQ(Lines("1 Hal\x1Ale\r\n"), QStringList({"1 Hal"}));
     EXPECT_EQ(Lines("1\r\x1A\n"), QStringList({"1\r"}));
@@ -63,7 +65,9 @@ TEST_F(TableTextTest, OverLongLinesAreCutAndTheRestIsTheNextLine)
 
 TEST_F(TableTextTest, EachByteIsTheCharacterOfTheSameValue)
 {
-    const QStringList lines = Lines("Sch\xFC" "tzen \xC4\xD6\xDC\xDF\r\n\x80\xA0\xFF\r\n");
+    const QStringList lines = Lines(
+        "Sch\xFC"
+        "tzen \xC4\xD6\xDC\xDF\r\n\x80\xA0\xFF\r\n");
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Schützen ÄÖÜß\n"));
     EXPECT_EQ(lines[1], QString(QChar(0x80)) + QChar(0xA0) + QChar(0xFF) + QChar(u'\n'));
@@ -116,7 +120,7 @@ TEST(TableTextScan, NumbersAsScanfReadsThem)
         {"42", 0, true, 42, 2},
         {" \t\r\n+7 x", 0, true, 7, 6},
         {"-15", 0, true, -15, 3},
-        {"12345", 3, true, 123, 3},        // a width counts the sign and digits only
+        {"12345", 3, true, 123, 3},  // a width counts the sign and digits only
         {"  -123", 2, true, -1, 4},
         {"99999999999", 0, true, 2147483647, 11},  // saturates instead of wrapping
         {"-99999999999", 0, true, -2147483647 - 1, 12},

@@ -161,8 +161,8 @@ TEST_F(TypeEditTest, NumberOutsideOneToNinetyNineIsRefusedAndNothingWritten)
     // "#100" would be read back as type 10 and hide the real type 10.
     for (const char* typed : {"100", "0", "-3", "12345"}) {
         Boxes().shown.clear();
-        const TypedTypeValues values{QString::fromLatin1(typed), QStringLiteral("Kopie"), QStringLiteral("30"),
-                                     {1, 1, 0, 0, 0}};
+        const TypedTypeValues values{
+            QString::fromLatin1(typed), QStringLiteral("Kopie"), QStringLiteral("30"), {1, 1, 0, 0, 0}};
         EXPECT_EQ(SaveEditedType(values, classes, {}), SaveTypeResult::TypeNoOutOfRange) << typed;
         ASSERT_EQ(Boxes().shown.size(), size_t(1));
         EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Warnung"));
@@ -182,8 +182,8 @@ TEST_F(TypeEditTest, NumberOutsideOneToNinetyNineIsRefusedAndNothingWritten)
 
     // 99 is a number the readers find again.
     Boxes().shown.clear();
-    EXPECT_EQ(SaveEditedType({QStringLiteral("99"), QStringLiteral("Kopie"), QStringLiteral("30"), {1, 1, 0, 0, 0}},
-                             classes, {}),
+    EXPECT_EQ(SaveEditedType(
+                  {QStringLiteral("99"), QStringLiteral("Kopie"), QStringLiteral("30"), {1, 1, 0, 0, 0}}, classes, {}),
               SaveTypeResult::Saved);
     EXPECT_TRUE(Boxes().shown.empty());
     QStringList items;
@@ -219,7 +219,8 @@ TEST_F(TypeEditTest, WrongDistanceNumberWarnsAndWritesNothing)
     ASSERT_TRUE(LoadTypeForEditing(3));
     const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
     EXPECT_EQ(SaveEditedType({QStringLiteral("3"), QStringLiteral("Halle"), QStringLiteral("30"), {1, 1, 0, 0, 0}},
-                             {{"11", "", "3"}}, {}),
+                             {{"11", "", "3"}},
+                             {}),
               SaveTypeResult::WrongDistanceNo);
     ASSERT_EQ(Boxes().shown.size(), size_t(1));
     EXPECT_EQ(Boxes().shown[0].text,

@@ -60,18 +60,23 @@ CheckInWindow::CheckInWindow(QWidget* parent) : QDialog(parent)
     AWGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AWGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The grid's cell events give the row first, as the handlers take them.
-    connect(AWGrid1, &QTableWidget::cellClicked, this,
-            [this](int modelRow, int col) { AWGrid1ClickCell(modelRow + 1, col); });
-    connect(AWGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this](int modelRow, int col) { AWGrid1DblClickCell(modelRow + 1, col); });
+    connect(AWGrid1, &QTableWidget::cellClicked, this, [this](int modelRow, int col) {
+        AWGrid1ClickCell(modelRow + 1, col);
+    });
+    connect(AWGrid1, &QTableWidget::cellDoubleClicked, this, [this](int modelRow, int col) {
+        AWGrid1DblClickCell(modelRow + 1, col);
+    });
 
     const struct {
         QLabel** label;
         const char* name;
         int x, width;
     } labels[] = {
-        {&Label7, "Gruppe", 8, 24},    {&Label1, "Startnummer", 40, 40}, {&Label2, "Name", 88, 220},
-        {&Label3, "Verein", 316, 200}, {&Label4, "Klasse", 524, 108},
+        {&Label7, "Gruppe", 8, 24},
+        {&Label1, "Startnummer", 40, 40},
+        {&Label2, "Name", 88, 220},
+        {&Label3, "Verein", 316, 200},
+        {&Label4, "Klasse", 524, 108},
     };
     for (const auto& l : labels) {
         *l.label = new QLabel(this);
@@ -151,10 +156,7 @@ void CheckInWindow::FormShow()
     }
 }
 
-int CheckInWindow::GroupItemIndex() const
-{
-    return RadioGroup1->ItemIndex();
-}
+int CheckInWindow::GroupItemIndex() const { return RadioGroup1->ItemIndex(); }
 
 void CheckInWindow::RadioGroup1Click()
 {
@@ -281,8 +283,8 @@ void CheckInWindow::TintSelection(int col, int row)
     // visible under the selection.
     const int bgr = AWGrid1->CellColor(col, row);
     QPalette tint = AWGrid1->palette();
-    tint.setColor(QPalette::Highlight, platform::Grid::FromBgr(bgr == platform::Grid::NoColor ? AttendanceWhite : bgr)
-                                           .darker(125));
+    tint.setColor(QPalette::Highlight,
+                  platform::Grid::FromBgr(bgr == platform::Grid::NoColor ? AttendanceWhite : bgr).darker(125));
     tint.setColor(QPalette::HighlightedText, tint.color(QPalette::Text));
     AWGrid1->setPalette(tint);
 }

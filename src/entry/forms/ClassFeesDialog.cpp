@@ -28,8 +28,8 @@ ClassFeesDialog::ClassFeesDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Startgeld pro Klasse"));
 
     Label1 = new QLabel(QString::fromUtf8("Mit # kann letzter Wert übernommen werden"), this);
-    Label2 = new QLabel(QStringLiteral("Falls  Startgeld nicht ganzzahlig ist, bitte Dezimalpunkt verwenden, kein Komma"),
-                        this);
+    Label2 = new QLabel(
+        QStringLiteral("Falls  Startgeld nicht ganzzahlig ist, bitte Dezimalpunkt verwenden, kein Komma"), this);
     Label2->setWordWrap(true);
 
     GeldGrid1 = new platform::Grid(this);
@@ -164,8 +164,8 @@ void ClassFeesDialog::GeldGrid1CellValidate(int, int, QString& text, bool& valid
 void ClassFeesDialog::GeldGrid1Exit()
 {
     for (int i = 0; i < rows_; ++i)
-        StoreClassRow(i, GeldGrid1->Cell(ColName, i + 1), GeldGrid1->Cell(ColDistance, i + 1),
-                      GeldGrid1->Cell(ColFee, i + 1));
+        StoreClassRow(
+            i, GeldGrid1->Cell(ColName, i + 1), GeldGrid1->Cell(ColDistance, i + 1), GeldGrid1->Cell(ColFee, i + 1));
     DataModified = 1;
 }
 

@@ -59,10 +59,7 @@ void ExcelRowRangeDialog::showEvent(QShowEvent* event)
         FormShow();
 }
 
-void ExcelRowRangeDialog::FormShow()
-{
-    Edit1->setFocus(Qt::OtherFocusReason);
-}
+void ExcelRowRangeDialog::FormShow() { Edit1->setFocus(Qt::OtherFocusReason); }
 
 bool ExcelRowRangeDialog::eventFilter(QObject* watched, QEvent* event)
 {
@@ -74,10 +71,7 @@ bool ExcelRowRangeDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ExcelRowRangeDialog::Edit1Exit()
-{
-    Edit2->setFocus(Qt::OtherFocusReason);
-}
+void ExcelRowRangeDialog::Edit1Exit() { Edit2->setFocus(Qt::OtherFocusReason); }
 
 void ExcelRowRangeDialog::OKButtonClick()
 {

@@ -14,7 +14,8 @@ ExternalScoresDialog::ExternalScoresDialog(QWidget* parent) : QDialog(parent)
     resize(400, 150);
 
     Label1 = new QLabel(
-        QStringLiteral("Hier können Sie die Daten eines oder mehrerer Durchgänge von einer externen Quelle einlesen"), this);
+        QStringLiteral("Hier können Sie die Daten eines oder mehrerer Durchgänge von einer externen Quelle einlesen"),
+        this);
     Label1->setWordWrap(true);
     Label1->setGeometry(16, 12, 368, 40);
     Label2 = new QLabel(QStringLiteral("Format siehe Handbuch"), this);
@@ -48,10 +49,7 @@ void ExternalScoresDialog::Button1Click()
     accept();
 }
 
-void ExternalScoresDialog::Button2Click()
-{
-    reject();
-}
+void ExternalScoresDialog::Button2Click() { reject(); }
 
 void ExternalScoresDialog::showEvent(QShowEvent* event)
 {

@@ -6,10 +6,7 @@
 
 namespace fieldfocus {
 
-inline bool IsEnterKey(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
+inline bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 // A message box, a menu or another window taking the focus does not leave a field.
 inline bool IsLeaving(Qt::FocusReason reason)
@@ -18,10 +15,7 @@ inline bool IsLeaving(Qt::FocusReason reason)
 }
 
 // The same for the focus event a field receives.
-inline bool IsLeaving(const QEvent* focusOut)
-{
-    return IsLeaving(static_cast<const QFocusEvent*>(focusOut)->reason());
-}
+inline bool IsLeaving(const QEvent* focusOut) { return IsLeaving(static_cast<const QFocusEvent*>(focusOut)->reason()); }
 
 // Focus coming back from a menu or popup does not enter a field anew.
 inline bool IsBackFromPopup(const QEvent* focusIn)

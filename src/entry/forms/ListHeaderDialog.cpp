@@ -24,8 +24,10 @@ ListHeaderDialog::ListHeaderDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Listenkopf Turnier"));
 
     auto* fields = new QGridLayout;
-    const QString captions[4] = {QStringLiteral("Titel des Turniers"), QStringLiteral("Untertitel"),
-                                 QStringLiteral("Datum"), QStringLiteral("Ort")};
+    const QString captions[4] = {QStringLiteral("Titel des Turniers"),
+                                 QStringLiteral("Untertitel"),
+                                 QStringLiteral("Datum"),
+                                 QStringLiteral("Ort")};
     QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
     QLineEdit** edits[4] = {&lkopftz1, &lkopftz2, &lkopftz3, &lkopftz4};
     for (int i = 0; i < 4; ++i) {

@@ -134,13 +134,9 @@ bool MoveArcherDialog::eventFilter(QObject* object, QEvent* event)
         case Qt::Key_Enter:
         case Qt::Key_Escape:
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            break;  // they act on the dialog, not in the field
-        case Qt::Key_Delete:
-            break;  // an editing key without a character, unlike Backspace
-        case Qt::Key_Backspace:
-            Edit3KeyPress(u'\b');
-            break;
+        case Qt::Key_Backtab: break;  // they act on the dialog, not in the field
+        case Qt::Key_Delete: break;   // an editing key without a character, unlike Backspace
+        case Qt::Key_Backspace: Edit3KeyPress(u'\b'); break;
         default:
             if (!key->text().isEmpty())
                 Edit3KeyPress(key->text().at(0).unicode());
@@ -150,8 +146,8 @@ bool MoveArcherDialog::eventFilter(QObject* object, QEvent* event)
         // Leaving the field by Tab or a click checks it. The Cancel button needs no group,
         // and "OK" checks it itself (once, with one warning).
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool left = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                          || reason == Qt::MouseFocusReason;
+        const bool left =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
         const QWidget* to = QApplication::focusWidget();
         if (left && to != Button1 && to != Button2)
             Edit2Exit();

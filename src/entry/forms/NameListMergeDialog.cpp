@@ -20,15 +20,9 @@
 
 namespace {
 
-NameRow ParticipantTitles()
-{
-    return {QStringLiteral("Verein"), QStringLiteral("Name"), QStringLiteral("Vorname ")};
-}
+NameRow ParticipantTitles() { return {QStringLiteral("Verein"), QStringLiteral("Name"), QStringLiteral("Vorname ")}; }
 
-NameRow NameListTitles()
-{
-    return {QStringLiteral("Verein"), QStringLiteral("Name"), QString()};
-}
+NameRow NameListTitles() { return {QStringLiteral("Verein"), QStringLiteral("Name"), QString()}; }
 
 platform::FileDialogRequest NameListRequest(const QString& fileName)
 {
@@ -113,10 +107,11 @@ NameListMergeDialog::NameListMergeDialog(QWidget* parent) : QDialog(parent)
     });
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Lo1, &QAction::triggered, this, &NameListMergeDialog::Lo1Click);
-    connect(NamGrid2, &platform::Grid::RightClickCell, this,
-            [this](int col, int row) { NamGrid2RightClickCell(row, col); });
-    connect(NamGrid2, &platform::Grid::CurrentCellChanged, this,
-            [this](int col, int row) { NamGrid2ClickCell(row, col); });
+    connect(NamGrid2, &platform::Grid::RightClickCell, this, [this](int col, int row) {
+        NamGrid2RightClickCell(row, col);
+    });
+    connect(
+        NamGrid2, &platform::Grid::CurrentCellChanged, this, [this](int col, int row) { NamGrid2ClickCell(row, col); });
     connect(NamGrid2, &platform::Grid::CellEdited, this, [this](int col, int row) {
         if (row >= 0 && row < static_cast<int>(names_.size()) && col >= 0 && col < 3)
             names_[static_cast<size_t>(row)][static_cast<size_t>(col)] = NamGrid2->Cell(col, row);
@@ -259,14 +254,11 @@ void NameListMergeDialog::Button1Click()
         return;
     NameListPath = path;
     if (!WriteSheetTexts(path, SheetFromNameRows(names_)))
-        platform::Messages().Warning(
-                                     QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht geschrieben werden"));
+        platform::Messages().Warning(QStringLiteral("Die Datei ") + path
+                                     + QStringLiteral(" kann nicht geschrieben werden"));
 }
 
-void NameListMergeDialog::NamGrid2CellsChanged()
-{
-    NameListModified = 1;
-}
+void NameListMergeDialog::NamGrid2CellsChanged() { NameListModified = 1; }
 
 void NameListMergeDialog::NamGrid2RightClickCell(int row, int /*column*/)
 {
@@ -274,15 +266,9 @@ void NameListMergeDialog::NamGrid2RightClickCell(int row, int /*column*/)
     PopupMenu2->popup(QCursor::pos());
 }
 
-void NameListMergeDialog::NamGrid2ClickCell(int row, int /*column*/)
-{
-    ClickedRow = row;
-}
+void NameListMergeDialog::NamGrid2ClickCell(int row, int /*column*/) { ClickedRow = row; }
 
-void NameListMergeDialog::Lo1Click()
-{
-    RemoveNameRow(ClickedRow);
-}
+void NameListMergeDialog::Lo1Click() { RemoveNameRow(ClickedRow); }
 
 void NameListMergeDialog::RemoveNameRow(int row)
 {

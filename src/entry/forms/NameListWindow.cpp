@@ -33,8 +33,8 @@ NameListWindow::NameListWindow(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(NameTab);
 
-    connect(NameTab, &platform::Grid::RightClickCell, this,
-            [this](int col, int row) { NameTabRightClickCel(row, col); });
+    connect(
+        NameTab, &platform::Grid::RightClickCell, this, [this](int col, int row) { NameTabRightClickCel(row, col); });
     QHeaderView* header = NameTab->horizontalHeader();
     // A click on a title sorts; it selects no column.
     header->setSectionsClickable(true);

@@ -73,13 +73,15 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     teamLayout->addWidget(Label1, 1);
     teamLayout->addWidget(Edit1);
 
-    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Länderwertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")},
-                                           this);
-    RadioGroup2 = new platform::RadioGroup(QStringLiteral("Außer-Konkurrenz-Wertung"),
-                                           {QStringLiteral("Aus"), QStringLiteral("Ein")}, this);
+    RadioGroup1 =
+        new platform::RadioGroup(QStringLiteral("Länderwertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")}, this);
+    RadioGroup2 = new platform::RadioGroup(
+        QStringLiteral("Außer-Konkurrenz-Wertung"), {QStringLiteral("Aus"), QStringLiteral("Ein")}, this);
     RadioGroup3 = new platform::RadioGroup(QStringLiteral("Druck Ergebnisliste"),
-                                           {QStringLiteral("Courier (alt)  10 pt"), QStringLiteral("Arial normal    8 pt"),
-                                            QStringLiteral("Times normal  9 pt"), QStringLiteral("Arial Narrow  10 pt")},
+                                           {QStringLiteral("Courier (alt)  10 pt"),
+                                            QStringLiteral("Arial normal    8 pt"),
+                                            QStringLiteral("Times normal  9 pt"),
+                                            QStringLiteral("Arial Narrow  10 pt")},
                                            this);
     RadioGroup1Buttons = RadioGroup1->Buttons();
     RadioGroup2Buttons = RadioGroup2->Buttons();
@@ -120,10 +122,7 @@ OptionsDialog::~OptionsDialog()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-int OptionsDialog::RadioItemCount(QButtonGroup* group) const
-{
-    return int(group->buttons().size());
-}
+int OptionsDialog::RadioItemCount(QButtonGroup* group) const { return int(group->buttons().size()); }
 
 void OptionsDialog::showEvent(QShowEvent* event)
 {
@@ -207,14 +206,9 @@ bool OptionsDialog::LeaveArea(Area area)
             return EntryOptions[0] + EntryOptions[1] != 0;
         }();
         break;
-    case Area::Certificates:
-        GroupBox2Exit();
-        break;
-    case Area::TeamDetail:
-        Edit1Exit();
-        break;
-    case Area::None:
-        break;
+    case Area::Certificates: GroupBox2Exit(); break;
+    case Area::TeamDetail: Edit1Exit(); break;
+    case Area::None: break;
     }
     leaving_ = false;
     return taken;
@@ -222,8 +216,8 @@ bool OptionsDialog::LeaveArea(Area area)
 
 void OptionsDialog::GroupBox1Exit()
 {
-    const bool switches[5] = {iopt0->isChecked(), iopt1->isChecked(), iopt2->isChecked(), iopt3->isChecked(),
-                              iopt4->isChecked()};
+    const bool switches[5] = {
+        iopt0->isChecked(), iopt1->isChecked(), iopt2->isChecked(), iopt3->isChecked(), iopt4->isChecked()};
     TakeEntryOptions(switches);
 }
 
@@ -232,25 +226,13 @@ void OptionsDialog::GroupBox2Exit()
     TakeCertificateOptions(Edit2->text(), Edit3->text(), RadioButton2->isChecked(), Drehcheck->isChecked());
 }
 
-void OptionsDialog::Edit1Exit()
-{
-    TakeTeamDetailCount(Edit1->text());
-}
+void OptionsDialog::Edit1Exit() { TakeTeamDetailCount(Edit1->text()); }
 
-void OptionsDialog::RadioGroup1Click()
-{
-    TakeCountryScoring(RadioGroup1->ItemIndex());
-}
+void OptionsDialog::RadioGroup1Click() { TakeCountryScoring(RadioGroup1->ItemIndex()); }
 
-void OptionsDialog::RadioGroup2Click()
-{
-    TakeOutOfCompetitionScoring(RadioGroup2->ItemIndex());
-}
+void OptionsDialog::RadioGroup2Click() { TakeOutOfCompetitionScoring(RadioGroup2->ItemIndex()); }
 
-void OptionsDialog::RadioGroup3Click()
-{
-    TakeListFont(RadioGroup3->ItemIndex());
-}
+void OptionsDialog::RadioGroup3Click() { TakeListFont(RadioGroup3->ItemIndex()); }
 
 void OptionsDialog::Button1Click()
 {
@@ -268,10 +250,7 @@ void OptionsDialog::Button1Click()
     accept();
 }
 
-void OptionsDialog::reject()
-{
-    Button1Click();
-}
+void OptionsDialog::reject() { Button1Click(); }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event)
 {

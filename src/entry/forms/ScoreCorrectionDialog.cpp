@@ -80,7 +80,8 @@ ScoreCorrectionDialog::ScoreCorrectionDialog(QWidget* parent) : QDialog(parent)
     KorrGrid1->setGeometry(16, 128, gridWidth, FullGridHeight);
 
     Label2 = new QLabel(
-        QStringLiteral("Bitte beachten Sie: Die Korrekturfelder werden bewusst nicht auf gültige Eingaben überprüft!"), this);
+        QStringLiteral("Bitte beachten Sie: Die Korrekturfelder werden bewusst nicht auf gültige Eingaben überprüft!"),
+        this);
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 262, 328, 34);
     StaticText1 = new QLabel(QStringLiteral("Navigation mit Cursor und TAB. Mit ESC zurück zur Start-Nr."), this);
@@ -267,8 +268,7 @@ bool ScoreCorrectionDialog::eventFilter(QObject* object, QEvent* event)
         if (object == Edit1 && !closing_ && isVisible() && IsLeaving(event))
             Edit1Exit();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -274,10 +274,7 @@ void ScoreEntryWindow::Edit1KeyPress(QLineEdit* edit)
         next->setFocus(Qt::OtherFocusReason);
 }
 
-void ScoreEntryWindow::FormKeyPress()
-{
-    Edit0->setFocus(Qt::OtherFocusReason);
-}
+void ScoreEntryWindow::FormKeyPress() { Edit0->setFocus(Qt::OtherFocusReason); }
 
 bool ScoreEntryWindow::Locate(QObject* edit, int& position, int& slot) const
 {
@@ -376,11 +373,8 @@ bool ScoreEntryWindow::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        TrackFieldFocus(edit, event);
-        return false;
-    default:
-        return false;
+    case QEvent::FocusOut: TrackFieldFocus(edit, event); return false;
+    default: return false;
     }
 }
 
@@ -394,4 +388,3 @@ void ScoreEntryWindow::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
-

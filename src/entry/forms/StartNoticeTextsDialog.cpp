@@ -32,8 +32,10 @@ StartNoticeTextsDialog::StartNoticeTextsDialog(QWidget* parent) : QDialog(parent
 
     Label5 = new QLabel(QStringLiteral("Gruppe 1"), this);
     auto* fields = new QGridLayout;
-    const QString captions[4] = {QStringLiteral("Disziplin:"), QString::fromUtf8("Einschießen:"),
-                                 QStringLiteral("Bogenkontrolle:"), QStringLiteral("Beginn:")};
+    const QString captions[4] = {QStringLiteral("Disziplin:"),
+                                 QString::fromUtf8("Einschießen:"),
+                                 QStringLiteral("Bogenkontrolle:"),
+                                 QStringLiteral("Beginn:")};
     const int lengths[4] = {DisciplineLength, NoticeLineLength, NoticeLineLength, NoticeLineLength};
     QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
     QLineEdit** edits[4] = {&Edit1, &Edit2, &Edit3, &Edit4};

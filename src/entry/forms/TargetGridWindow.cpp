@@ -31,7 +31,7 @@ constexpr int ClassRowHeight = 18;
 constexpr int GridRowHeight = 20;
 // Title bar and borders of the frame the layout was made for.
 constexpr int FrameHeight = 39;
-}
+}  // namespace
 
 TargetGridWindow::TargetGridWindow(QWidget* parent) : QDialog(parent)
 {
@@ -74,9 +74,8 @@ TargetGridWindow::TargetGridWindow(QWidget* parent) : QDialog(parent)
         b->setDefault(false);
     }
 
-    AGrid1->SetValidator([this](int col, int row, QString& text, bool& valid) {
-        AGrid1CellValidate(col, row, text, valid);
-    });
+    AGrid1->SetValidator(
+        [this](int col, int row, QString& text, bool& valid) { AGrid1CellValidate(col, row, text, valid); });
     connect(Button1, &QPushButton::clicked, this, &TargetGridWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TargetGridWindow::Button2Click);
     connect(ZeigeTab, &QPushButton::clicked, this, &TargetGridWindow::ZeigeTabClick);
@@ -203,8 +202,10 @@ void TargetGridWindow::Button1Click()
     const int m = MarkUnknownClasses(n);
     if (m > 0) {
         const platform::Answer a = platform::Messages().Ask(
-            QStringLiteral("Achtung"), QStringLiteral("Es fehlen ") + IntToText(m) + QStringLiteral(" Klassenangaben! Korrigieren?"),
-            platform::Buttons::YesNo, platform::Icon::None);
+            QStringLiteral("Achtung"),
+            QStringLiteral("Es fehlen ") + IntToText(m) + QStringLiteral(" Klassenangaben! Korrigieren?"),
+            platform::Buttons::YesNo,
+            platform::Icon::None);
         if (a == platform::Answer::Yes)
             return;
     }
@@ -231,8 +232,10 @@ void TargetGridWindow::FormResize()
 {
     const int h = OuterHeight();
     AGrid1->resize(AGrid1->width(), std::max(0, h - 67));
-    for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
-                       static_cast<QWidget*>(ZeigeTab), static_cast<QWidget*>(LadExcel)})
+    for (QWidget* w : {static_cast<QWidget*>(StaticText1),
+                       static_cast<QWidget*>(StaticText2),
+                       static_cast<QWidget*>(ZeigeTab),
+                       static_cast<QWidget*>(LadExcel)})
         w->move(w->x(), h - 60);
     Button2->move(Button2->x(), h - 82);
     Button1->move(Button1->x(), h - 82);

@@ -63,8 +63,8 @@ TeamsWindow::TeamsWindow(QWidget* parent) : FieldEntryWindow(parent)
     StringGrid1->setMinimumWidth(240);
     StringGrid1->setMinimumHeight(360);
     left->addWidget(StringGrid1);
-    Label6 = new QLabel(QStringLiteral("Mannschaft löschen: Mit Linksklick anzeigen lassen und mit Rechtsklick löschen"),
-                        this);
+    Label6 = new QLabel(
+        QStringLiteral("Mannschaft löschen: Mit Linksklick anzeigen lassen und mit Rechtsklick löschen"), this);
     Label6->setWordWrap(true);
     Label6->setMaximumWidth(240);
     left->addWidget(Label6);
@@ -155,9 +155,8 @@ TeamsWindow::TeamsWindow(QWidget* parent) : FieldEntryWindow(parent)
         if (!filling_ && row != ShownTeam)
             StringGrid1SelectCell(col, row);
     });
-    connect(StringGrid1, &platform::Grid::RightClickCell, this, [this](int, int) {
-        PopupMenu1->popup(QCursor::pos());
-    });
+    connect(
+        StringGrid1, &platform::Grid::RightClickCell, this, [this](int, int) { PopupMenu1->popup(QCursor::pos()); });
     connect(Mloeschen, &QAction::triggered, this, &TeamsWindow::MloeschenClick);
     connect(Button1, &QPushButton::clicked, this, &TeamsWindow::Button1Click);
 }
@@ -295,9 +294,11 @@ void TeamsWindow::MloeschenClick()
     // Before any team was chosen there is nothing to delete.
     if (!EditedTeamRecord())
         return;
-    const platform::Answer answer = platform::Messages().Ask(
-        QStringLiteral("Warnung"), QStringLiteral("Mannschaft %1 wirklich löschen?").arg(EditedTeam),
-        platform::Buttons::OkCancel, platform::Icon::Warning);
+    const platform::Answer answer =
+        platform::Messages().Ask(QStringLiteral("Warnung"),
+                                 QStringLiteral("Mannschaft %1 wirklich löschen?").arg(EditedTeam),
+                                 platform::Buttons::OkCancel,
+                                 platform::Icon::Warning);
     if (answer == platform::Answer::Ok) {
         DeleteEditedTeam();
         StringGrid1->SetCell(1, EditedTeam, QString());
@@ -359,8 +360,7 @@ void TeamsWindow::Edit3Exit()
         return;
     QString stored;
     switch (StoreTeamClass(Edit3->text(), stored)) {
-    case TeamClassResult::NoTeam:
-        return;
+    case TeamClassResult::NoTeam: return;
     case TeamClassResult::Invalid:
         ShowWarning(QStringLiteral("Ungültige Mannschaftsklasse"));
         ReturnTo(Edit3);
@@ -402,11 +402,8 @@ void TeamsWindow::Edit5Exit(int row)
     const MemberResult result =
         EnterTeamMember(row, GroupEdits[row]->text(), label->text(), Vpruef->isChecked(), shown);
     switch (result) {
-    case MemberResult::NoTeam:
-        return;
-    case MemberResult::Removed:
-        ClearMemberDisplay(row);
-        return;
+    case MemberResult::NoTeam: return;
+    case MemberResult::Removed: ClearMemberDisplay(row); return;
     case MemberResult::InvalidLabel:
         ShowWarning(QStringLiteral("Ungültige Startnummer"));
         ReturnTo(label);
@@ -505,11 +502,8 @@ bool TeamsWindow::eventFilter(QObject* object, QEvent* event)
         return false;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        TrackFieldFocus(edit, event);
-        return false;
-    default:
-        return false;
+    case QEvent::FocusOut: TrackFieldFocus(edit, event); return false;
+    default: return false;
     }
 }
 
@@ -520,4 +514,3 @@ void TeamsWindow::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
-

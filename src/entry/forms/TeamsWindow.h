@@ -27,18 +27,18 @@ public:
     platform::Grid* StringGrid1 = nullptr;  // the teams: "Nr", "Mannschaft", "Kl"
     platform::Grid* StringGrid2 = nullptr;  // the tournament's team classes
     QMenu* PopupMenu1 = nullptr;
-    QAction* Mloeschen = nullptr;           // "Mannsch. löschen"
-    QLineEdit* Edit1 = nullptr;             // team number
-    QLineEdit* Edit2 = nullptr;             // team name
-    QLineEdit* Edit3 = nullptr;             // team class
-    QLineEdit* GroupEdits[5] = {};          // Edit4, Edit6, Edit8, Edit10, Edit12
-    QLineEdit* LabelEdits[5] = {};          // Edit5, Edit7, Edit9, Edit11, Edit13
-    QLineEdit* nam[5] = {};                 // nam1..nam5
-    QLineEdit* ver[5] = {};                 // ver1..ver5
-    QLineEdit* klas[5] = {};                // klas1..klas5
-    QLabel* GroupLabel = nullptr;           // "Gruppe"
-    QCheckBox* Vpruef = nullptr;            // "Vereinsprüfung aus"
-    QPushButton* Button1 = nullptr;         // "OK"
+    QAction* Mloeschen = nullptr;    // "Mannsch. löschen"
+    QLineEdit* Edit1 = nullptr;      // team number
+    QLineEdit* Edit2 = nullptr;      // team name
+    QLineEdit* Edit3 = nullptr;      // team class
+    QLineEdit* GroupEdits[5] = {};   // Edit4, Edit6, Edit8, Edit10, Edit12
+    QLineEdit* LabelEdits[5] = {};   // Edit5, Edit7, Edit9, Edit11, Edit13
+    QLineEdit* nam[5] = {};          // nam1..nam5
+    QLineEdit* ver[5] = {};          // ver1..ver5
+    QLineEdit* klas[5] = {};         // klas1..klas5
+    QLabel* GroupLabel = nullptr;    // "Gruppe"
+    QCheckBox* Vpruef = nullptr;     // "Vereinsprüfung aus"
+    QPushButton* Button1 = nullptr;  // "OK"
     QLabel* Label6 = nullptr;
 
     // The 13 edits in entry order: number, name, class, then group and start label of each

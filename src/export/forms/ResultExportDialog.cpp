@@ -23,9 +23,10 @@ ResultExportDialog::ResultExportDialog(QWidget* parent) : QDialog(parent)
     Panel1->setWordWrap(true);
     Panel1->setGeometry(8, 8, 297, 41);
 
-    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Ausgabeformat"),
-                                           {QStringLiteral("xls-Datei (sortiert)"), QStringLiteral("txt-Datei (unsortiert)")},
-                                           this);
+    RadioGroup1 =
+        new platform::RadioGroup(QStringLiteral("Ausgabeformat"),
+                                 {QStringLiteral("xls-Datei (sortiert)"), QStringLiteral("txt-Datei (unsortiert)")},
+                                 this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 57, 297, 97);
     FormatChoice = RadioGroup1->Buttons();
@@ -50,10 +51,7 @@ void ResultExportDialog::showEvent(QShowEvent* event)
         FormShow();
 }
 
-void ResultExportDialog::FormShow()
-{
-    RadioGroup1->SetItemIndex(0);
-}
+void ResultExportDialog::FormShow() { RadioGroup1->SetItemIndex(0); }
 
 void ResultExportDialog::Buttok1Click()
 {

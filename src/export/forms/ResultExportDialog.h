@@ -21,7 +21,7 @@ public:
 
     QLabel* Panel1;
     platform::RadioGroup* RadioGroup1;  // "Ausgabeformat": 0 "xls-Datei (sortiert)", 1 "txt-Datei (unsortiert)"
-    QButtonGroup* FormatChoice;  // its buttons
+    QButtonGroup* FormatChoice;         // its buttons
     QPushButton* Buttok1;
     QPushButton* Buttcancel1;
 

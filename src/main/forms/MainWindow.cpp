@@ -73,9 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     SetStatusPanelListener([this](int panel, const QString& text) { ShowPanel(panel, text); });
 
     // After a fatal error the program ends once the current action has been handled.
-    platform::SetProgramEndHandler([this] {
-        QTimer::singleShot(0, this, &MainWindow::EndAfterFatalError);
-    });
+    platform::SetProgramEndHandler([this] { QTimer::singleShot(0, this, &MainWindow::EndAfterFatalError); });
 
     InitProgram();
     for (int i = 0; i < 3; ++i)
@@ -189,11 +187,28 @@ void MainWindow::BuildMenu()
     Ueber1 = item(Hilfe1, u"Über ZORMEK", &MainWindow::Ueber1Click);
 
     // No tournament at start.
-    for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
-                       Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
-                       Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
-                       Urkunde2, Namensliste1})
+    for (QAction* a : {Speichern1,
+                       Gruppeladen1->menuAction(),
+                       NeueGruppe1,
+                       Ringeloesch1,
+                       Mannloesch1,
+                       Turnierartndern1,
+                       Info1->menuAction(),
+                       Einteilung1->menuAction(),
+                       Ringe1->menuAction(),
+                       Extras1->menuAction(),
+                       Startlisten1,
+                       Anwesenheit1,
+                       Ergebnisse1,
+                       Schusszettel1,
+                       Startkarten1,
+                       Finalliste1,
+                       Doppelrunde1->menuAction(),
+                       RingOption1,
+                       Export1,
+                       Urkunde1->menuAction(),
+                       Urkunde2,
+                       Namensliste1})
         a->setEnabled(false);
 }
 
@@ -205,11 +220,28 @@ QAction* MainWindow::GroupItem(int n) const
 
 void MainWindow::EnableTournamentItems()
 {
-    for (QAction* a : {Speichern1, Gruppeladen1->menuAction(), NeueGruppe1, Ringeloesch1, Mannloesch1,
-                       Turnierartndern1, Info1->menuAction(), Einteilung1->menuAction(), Ringe1->menuAction(),
-                       Extras1->menuAction(), Startlisten1, Anwesenheit1, Ergebnisse1, Schusszettel1, Startkarten1,
-                       Finalliste1, Doppelrunde1->menuAction(), RingOption1, Export1, Urkunde1->menuAction(),
-                       Urkunde2, Namensliste1})
+    for (QAction* a : {Speichern1,
+                       Gruppeladen1->menuAction(),
+                       NeueGruppe1,
+                       Ringeloesch1,
+                       Mannloesch1,
+                       Turnierartndern1,
+                       Info1->menuAction(),
+                       Einteilung1->menuAction(),
+                       Ringe1->menuAction(),
+                       Extras1->menuAction(),
+                       Startlisten1,
+                       Anwesenheit1,
+                       Ergebnisse1,
+                       Schusszettel1,
+                       Startkarten1,
+                       Finalliste1,
+                       Doppelrunde1->menuAction(),
+                       RingOption1,
+                       Export1,
+                       Urkunde1->menuAction(),
+                       Urkunde2,
+                       Namensliste1})
         a->setEnabled(true);
 }
 
@@ -256,10 +288,7 @@ void MainWindow::FormActivate()
     activating = false;
 }
 
-void MainWindow::SaveIfModified()
-{
-    SaveWhenChanged();
-}
+void MainWindow::SaveIfModified() { SaveWhenChanged(); }
 
 void MainWindow::Exit()
 {
@@ -313,9 +342,10 @@ private:
 void MainWindow::Turnierdateiladen1Click(QAction* item)
 {
     CommandWindow window(*this);
-    LoadTournamentCommand(window, item == TurnierladenmitUpdate1 ? LoadKind::WithUpdate
-                                  : item == SaveDateiladen1     ? LoadKind::Backup
-                                                                : LoadKind::Plain);
+    LoadTournamentCommand(window,
+                          item == TurnierladenmitUpdate1 ? LoadKind::WithUpdate
+                          : item == SaveDateiladen1      ? LoadKind::Backup
+                                                         : LoadKind::Plain);
 }
 
 void MainWindow::Gruppeladen1Click()
@@ -344,25 +374,13 @@ void MainWindow::NeueGruppe1Click()
     NewGroupCommand(window);
 }
 
-void MainWindow::Speichern1Click()
-{
-    Form<SaveCopyDialog>().exec();
-}
+void MainWindow::Speichern1Click() { Form<SaveCopyDialog>().exec(); }
 
-void MainWindow::Ringeloesch1Click()
-{
-    ClearScoresCommand();
-}
+void MainWindow::Ringeloesch1Click() { ClearScoresCommand(); }
 
-void MainWindow::Mannloesch1Click()
-{
-    ClearTeamsCommand();
-}
+void MainWindow::Mannloesch1Click() { ClearTeamsCommand(); }
 
-void MainWindow::Turnierartndern1Click()
-{
-    Form<ChangeTypeDialog>().exec();
-}
+void MainWindow::Turnierartndern1Click() { Form<ChangeTypeDialog>().exec(); }
 
 void MainWindow::V7toV8Click()
 {
@@ -376,10 +394,7 @@ void MainWindow::LetzteDatei1Click()
     LoadLastFileCommand(window);
 }
 
-void MainWindow::Beenden1Click()
-{
-    close();
-}
+void MainWindow::Beenden1Click() { close(); }
 
 // ------------------------------------------------------------------ "Info"
 
@@ -392,10 +407,7 @@ void MainWindow::ListenkopfTurnier1Click()
     AfterTournamentHeaderDialog(accepted);
 }
 
-void MainWindow::AfterTournamentHeaderDialog(bool accepted)
-{
-    SaveAfterTournamentHeaderDialog(accepted);
-}
+void MainWindow::AfterTournamentHeaderDialog(bool accepted) { SaveAfterTournamentHeaderDialog(accepted); }
 
 void MainWindow::ListenkopfGruppe1Click()
 {
@@ -406,10 +418,7 @@ void MainWindow::ListenkopfGruppe1Click()
     AfterGroupHeaderDialog(accepted);
 }
 
-void MainWindow::AfterGroupHeaderDialog(bool accepted)
-{
-    SaveAfterGroupHeaderDialog(accepted);
-}
+void MainWindow::AfterGroupHeaderDialog(bool accepted) { SaveAfterGroupHeaderDialog(accepted); }
 
 void MainWindow::ZusatzStartkarte1Click()
 {
@@ -444,10 +453,7 @@ void MainWindow::Mannschaften1Click()
     SaveWhenChanged();
 }
 
-void MainWindow::Startlisten1Click()
-{
-    Form<PreparationListsDialog>().exec();
-}
+void MainWindow::Startlisten1Click() { Form<PreparationListsDialog>().exec(); }
 
 void MainWindow::Anwesenheit1Click()
 {
@@ -468,35 +474,17 @@ void MainWindow::Korrektur1Click()
     SaveWhenChanged();
 }
 
-void MainWindow::Exter1Click()
-{
-    Form<ExternalScoresDialog>().exec();
-}
+void MainWindow::Exter1Click() { Form<ExternalScoresDialog>().exec(); }
 
-void MainWindow::Ergebnisse1Click()
-{
-    Form<ResultListsDialog>().exec();
-}
+void MainWindow::Ergebnisse1Click() { Form<ResultListsDialog>().exec(); }
 
-void MainWindow::Schusszettel1Click()
-{
-    Form<ScoreSheetsDialog>().exec();
-}
+void MainWindow::Schusszettel1Click() { Form<ScoreSheetsDialog>().exec(); }
 
-void MainWindow::Startkarten1Click()
-{
-    Form<StartNoticesDialog>().exec();
-}
+void MainWindow::Startkarten1Click() { Form<StartNoticesDialog>().exec(); }
 
-void MainWindow::Finalliste1Click()
-{
-    Form<FinalBracketDialog>().exec();
-}
+void MainWindow::Finalliste1Click() { Form<FinalBracketDialog>().exec(); }
 
-void MainWindow::N2Turnierladen1Click()
-{
-    Form<DoubleRoundDialog>().exec();
-}
+void MainWindow::N2Turnierladen1Click() { Form<DoubleRoundDialog>().exec(); }
 
 // ------------------------------------------------------------------ "Optionen"
 
@@ -506,20 +494,11 @@ void MainWindow::RingOption1Click()
     SaveWhenChanged();
 }
 
-void MainWindow::Export1Click()
-{
-    Form<ResultExportDialog>().exec();
-}
+void MainWindow::Export1Click() { Form<ResultExportDialog>().exec(); }
 
-void MainWindow::UrkGruppWahl1()
-{
-    AllGrupp1->setEnabled(GroupCount > 1);
-}
+void MainWindow::UrkGruppWahl1() { AllGrupp1->setEnabled(GroupCount > 1); }
 
-void MainWindow::Urkunde1Click(QAction* item)
-{
-    SaveIndividualCertificateFile(item == AllGrupp1 ? 0 : CurrentGroup);
-}
+void MainWindow::Urkunde1Click(QAction* item) { SaveIndividualCertificateFile(item == AllGrupp1 ? 0 : CurrentGroup); }
 
 void MainWindow::Urkunde2Click()
 {
@@ -528,29 +507,14 @@ void MainWindow::Urkunde2Click()
     SaveTeamCertificateFile();
 }
 
-void MainWindow::ListenachHTML1Click()
-{
-    Form<ListToHtmlDialog>().exec();
-}
+void MainWindow::ListenachHTML1Click() { Form<ListToHtmlDialog>().exec(); }
 
-void MainWindow::Turniereditor1Click()
-{
-    Form<TableEditorWizard>().exec();
-}
+void MainWindow::Turniereditor1Click() { Form<TableEditorWizard>().exec(); }
 
-void MainWindow::Namensliste1Click()
-{
-    Form<NameListMergeDialog>().exec();
-}
+void MainWindow::Namensliste1Click() { Form<NameListMergeDialog>().exec(); }
 
 // ------------------------------------------------------------------ "Hilfe"
 
-void MainWindow::Inhalt1Click()
-{
-    platform::ShowHelp(0);
-}
+void MainWindow::Inhalt1Click() { platform::ShowHelp(0); }
 
-void MainWindow::Ueber1Click()
-{
-    Form<AboutDialog>().exec();
-}
+void MainWindow::Ueber1Click() { Form<AboutDialog>().exec(); }

@@ -30,67 +30,67 @@ public:
 
     // "Datei"
     QMenu* Datei1;
-    QAction* Turnierdateiladen1;        // "Turnierdatei laden..."
-    QMenu* Gruppeladen1;                // "Gruppe laden"
-    QAction* N1Gruppe1;                 // "1. Gruppe" ... "6. Gruppe"
+    QAction* Turnierdateiladen1;  // "Turnierdatei laden..."
+    QMenu* Gruppeladen1;          // "Gruppe laden"
+    QAction* N1Gruppe1;           // "1. Gruppe" ... "6. Gruppe"
     QAction* N2Gruppe1;
     QAction* N3Gruppe1;
     QAction* N4Gruppe1;
     QAction* N5Gruppe1;
     QAction* N6Gruppe1;
-    QAction* NeuesTurnier1;             // "Neues Turnier..."
-    QAction* NeueGruppe1;               // "Neue Gruppe"
-    QAction* Speichern1;                // "Speichern"
-    QMenu* WeitereFunktionen1;          // "Weitere Funktionen"
-    QAction* TurnierladenmitUpdate1;    // "Turnier laden mit Update"
-    QAction* Ringeloesch1;              // "Ringe löschen"
-    QAction* Mannloesch1;               // "Mannschaften löschen"
-    QAction* Turnierartndern1;          // "Turnierart ändern"
-    QAction* SaveDateiladen1;           // "Save-Datei laden"
-    QAction* V7toV8;                    // "V7 nach V8 umwandeln"
-    QAction* LetzteDatei1;              // "Letzte Datei"
-    QAction* Beenden1;                  // "Beenden"
+    QAction* NeuesTurnier1;           // "Neues Turnier..."
+    QAction* NeueGruppe1;             // "Neue Gruppe"
+    QAction* Speichern1;              // "Speichern"
+    QMenu* WeitereFunktionen1;        // "Weitere Funktionen"
+    QAction* TurnierladenmitUpdate1;  // "Turnier laden mit Update"
+    QAction* Ringeloesch1;            // "Ringe löschen"
+    QAction* Mannloesch1;             // "Mannschaften löschen"
+    QAction* Turnierartndern1;        // "Turnierart ändern"
+    QAction* SaveDateiladen1;         // "Save-Datei laden"
+    QAction* V7toV8;                  // "V7 nach V8 umwandeln"
+    QAction* LetzteDatei1;            // "Letzte Datei"
+    QAction* Beenden1;                // "Beenden"
     // "Info"
     QMenu* Info1;
-    QAction* ListenkopfTurnier1;        // "Listenkopf Turnier..."
-    QAction* ListenkopfGruppe1;         // "Listenkopf Gruppe..."
-    QAction* ZusatzStartkarte1;         // "Zusatz für Startkarte..."
-    QAction* SStartgeld1;               // "Startgeld, Klassenbez.,..."
-    QAction* MKLNamen1;                 // "Mannschaftsklassen"
+    QAction* ListenkopfTurnier1;  // "Listenkopf Turnier..."
+    QAction* ListenkopfGruppe1;   // "Listenkopf Gruppe..."
+    QAction* ZusatzStartkarte1;   // "Zusatz für Startkarte..."
+    QAction* SStartgeld1;         // "Startgeld, Klassenbez.,..."
+    QAction* MKLNamen1;           // "Mannschaftsklassen"
     // "Einteilung"
     QMenu* Einteilung1;
-    QAction* Scheiben1;                 // "Scheiben..."
-    QAction* Mannschaften1;             // "Mannschaften..."
-    QAction* Startlisten1;              // "Startlisten" (on the menu bar)
-    QAction* Anwesenheit1;              // "Anwesenheit" (on the menu bar)
+    QAction* Scheiben1;      // "Scheiben..."
+    QAction* Mannschaften1;  // "Mannschaften..."
+    QAction* Startlisten1;   // "Startlisten" (on the menu bar)
+    QAction* Anwesenheit1;   // "Anwesenheit" (on the menu bar)
     // "Ringe"
     QMenu* Ringe1;
-    QAction* Ringein1;                  // "Eingabe..."
-    QAction* Korrektur1;                // "Korrektur..."
-    QAction* Exter1;                    // "Externe Daten einlesen"
-    QAction* Ergebnisse1;               // "Ergebnisse" (on the menu bar)
+    QAction* Ringein1;     // "Eingabe..."
+    QAction* Korrektur1;   // "Korrektur..."
+    QAction* Exter1;       // "Externe Daten einlesen"
+    QAction* Ergebnisse1;  // "Ergebnisse" (on the menu bar)
     // "Extras"
     QMenu* Extras1;
-    QAction* Schusszettel1;             // "Schusszettel"
-    QAction* Startkarten1;              // "Startbenachrichtigungen"
-    QAction* Finalliste1;               // "Finalliste"
-    QMenu* Doppelrunde1;                // "Auswertung für Doppelrunde"
-    QAction* N2Turnierladen1;           // "1. Turnier hinzuladen"
+    QAction* Schusszettel1;    // "Schusszettel"
+    QAction* Startkarten1;     // "Startbenachrichtigungen"
+    QAction* Finalliste1;      // "Finalliste"
+    QMenu* Doppelrunde1;       // "Auswertung für Doppelrunde"
+    QAction* N2Turnierladen1;  // "1. Turnier hinzuladen"
     // "Optionen"
     QMenu* Optionen1;
-    QAction* RingOption1;               // "Eingabe, Urkunden, usw..."
-    QAction* Export1;                   // "Ergebnis exportieren"
-    QMenu* Urkunde1;                    // "Datei für Urkunden Einzel"
-    QAction* AktGrupp1;                 // "Aktuelle Gruppe"
-    QAction* AllGrupp1;                 // "Alle Gruppen"
-    QAction* Urkunde2;                  // "Datei für Urkunden Mannsch."
-    QAction* ListenachHTML1;            // "Liste nach HTML"
-    QAction* Turniereditor1;            // "Tabelleneditor..."
-    QAction* Namensliste1;              // "Namensliste ergänzen"
+    QAction* RingOption1;     // "Eingabe, Urkunden, usw..."
+    QAction* Export1;         // "Ergebnis exportieren"
+    QMenu* Urkunde1;          // "Datei für Urkunden Einzel"
+    QAction* AktGrupp1;       // "Aktuelle Gruppe"
+    QAction* AllGrupp1;       // "Alle Gruppen"
+    QAction* Urkunde2;        // "Datei für Urkunden Mannsch."
+    QAction* ListenachHTML1;  // "Liste nach HTML"
+    QAction* Turniereditor1;  // "Tabelleneditor..."
+    QAction* Namensliste1;    // "Namensliste ergänzen"
     // "Hilfe"
     QMenu* Hilfe1;
-    QAction* Inhalt1;                   // "Inhalt"
-    QAction* Ueber1;                    // "Über ZORMEK"
+    QAction* Inhalt1;  // "Inhalt"
+    QAction* Ueber1;   // "Über ZORMEK"
 
     // The three panels of the status bar: output medium, country scoring, out of competition.
     QLabel* StatusPanel[3];

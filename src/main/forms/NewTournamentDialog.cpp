@@ -136,10 +136,7 @@ void NewTournamentDialog::TurnTab1Click()
     ListBox2->setFocus();
 }
 
-void NewTournamentDialog::ListBox2Click()
-{
-    Button1->setEnabled(SelectedRow(ListBox2) >= 0);
-}
+void NewTournamentDialog::ListBox2Click() { Button1->setEnabled(SelectedRow(ListBox2) >= 0); }
 
 void NewTournamentDialog::Button1Click()
 {
@@ -151,10 +148,7 @@ void NewTournamentDialog::Button1Click()
     accept();
 }
 
-void NewTournamentDialog::Button2Click()
-{
-    reject();
-}
+void NewTournamentDialog::Button2Click() { reject(); }
 
 void NewTournamentDialog::done(int result)
 {

@@ -28,9 +28,8 @@ public:
         const int limit = grid_->maxLength_.value(index.column(), 0);
         if (limit > 0)
             editor->setMaxLength(limit);
-        editor->setAccessibleName(grid_->Cell(index.column(), 0).isEmpty()
-                                      ? grid_->accessibleName()
-                                      : grid_->Cell(index.column(), 0));
+        editor->setAccessibleName(grid_->Cell(index.column(), 0).isEmpty() ? grid_->accessibleName()
+                                                                           : grid_->Cell(index.column(), 0));
         grid_->openEditor_ = editor;
         grid_->editorIndex_ = index;
         return editor;
@@ -77,33 +76,25 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             switch (key->key()) {
-            case Qt::Key_Tab:
-                grid_->LeaveEditor(editor, Move::Next);
-                return true;
-            case Qt::Key_Backtab:
-                grid_->LeaveEditor(editor, Move::Previous);
-                return true;
+            case Qt::Key_Tab: grid_->LeaveEditor(editor, Move::Next); return true;
+            case Qt::Key_Backtab: grid_->LeaveEditor(editor, Move::Previous); return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                grid_->LeaveEditor(editor, grid_->enterMove_ == EnterMove::Next   ? Move::Next
-                                           : grid_->enterMove_ == EnterMove::Down ? Move::Down
-                                                                                  : Move::None);
+                grid_->LeaveEditor(editor,
+                                   grid_->enterMove_ == EnterMove::Next   ? Move::Next
+                                   : grid_->enterMove_ == EnterMove::Down ? Move::Down
+                                                                          : Move::None);
                 return true;
             case Qt::Key_Up:
-            case Qt::Key_PageUp:
-                grid_->LeaveEditor(editor, Move::Up);
-                return true;
+            case Qt::Key_PageUp: grid_->LeaveEditor(editor, Move::Up); return true;
             case Qt::Key_Down:
-            case Qt::Key_PageDown:
-                grid_->LeaveEditor(editor, Move::Down);
-                return true;
+            case Qt::Key_PageDown: grid_->LeaveEditor(editor, Move::Down); return true;
             case Qt::Key_Escape:
                 // Back to the cell's text; the cell stays in editing.
                 editor->setText(grid_->editorIndex_.data(Qt::EditRole).toString());
                 editor->selectAll();
                 return true;
-            default:
-                return false;
+            default: return false;
             }
         }
         if (event->type() == QEvent::FocusOut) {
@@ -160,15 +151,9 @@ void Grid::SetTitleRow(bool on)
     SetRowCount(rows);
 }
 
-void Grid::SetRowCount(int rows)
-{
-    setRowCount(std::max(0, rows - titleRows_));
-}
+void Grid::SetRowCount(int rows) { setRowCount(std::max(0, rows - titleRows_)); }
 
-void Grid::SetColCount(int cols)
-{
-    setColumnCount(cols);
-}
+void Grid::SetColCount(int cols) { setColumnCount(cols); }
 
 void Grid::SetFixedCols(int n)
 {
@@ -228,20 +213,11 @@ void Grid::SetRowHidden(int row, bool hidden)
         setRowHidden(ModelRow(row), hidden);
 }
 
-bool Grid::IsRowHidden(int row) const
-{
-    return ModelRow(row) >= 0 && isRowHidden(ModelRow(row));
-}
+bool Grid::IsRowHidden(int row) const { return ModelRow(row) >= 0 && isRowHidden(ModelRow(row)); }
 
-void Grid::SetDefaultRowHeight(int pixels)
-{
-    verticalHeader()->setDefaultSectionSize(pixels);
-}
+void Grid::SetDefaultRowHeight(int pixels) { verticalHeader()->setDefaultSectionSize(pixels); }
 
-int Grid::DefaultRowHeight() const
-{
-    return verticalHeader()->defaultSectionSize();
-}
+int Grid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 void Grid::SetRowHeight(int row, int pixels)
 {
@@ -255,10 +231,7 @@ void Grid::SetColAlignment(int col, Qt::Alignment alignment)
     viewport()->update();
 }
 
-void Grid::SetStretchLastCol(bool on)
-{
-    horizontalHeader()->setStretchLastSection(on);
-}
+void Grid::SetStretchLastCol(bool on) { horizontalHeader()->setStretchLastSection(on); }
 
 void Grid::SetEditable(bool on)
 {
@@ -266,10 +239,7 @@ void Grid::SetEditable(bool on)
     SetAlwaysEdit(alwaysEdit_);
 }
 
-void Grid::SetColReadOnly(int col, bool readOnly)
-{
-    readOnlyCols_.insert(col, readOnly);
-}
+void Grid::SetColReadOnly(int col, bool readOnly) { readOnlyCols_.insert(col, readOnly); }
 
 bool Grid::IsCellEditable(int col, int row) const
 {
@@ -277,10 +247,7 @@ bool Grid::IsCellEditable(int col, int row) const
            && ModelRow(row) >= 0 && ModelRow(row) < rowCount() && (!canEdit_ || canEdit_(col, row));
 }
 
-void Grid::SetColMaxLength(int col, int length)
-{
-    maxLength_.insert(col, length);
-}
+void Grid::SetColMaxLength(int col, int length) { maxLength_.insert(col, length); }
 
 void Grid::SetAlwaysEdit(bool on)
 {
@@ -340,20 +307,11 @@ int Grid::BandColorOf(int col, int modelRow) const
     return (modelRow / bandRows_) % 2 == 0 ? bandColor_ : NoColor;
 }
 
-QColor Grid::FromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor Grid::FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-int Grid::CurrentCol() const
-{
-    return currentIndex().isValid() ? currentIndex().column() : -1;
-}
+int Grid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
 
-int Grid::CurrentRow() const
-{
-    return currentIndex().isValid() ? GridRow(currentIndex().row()) : -1;
-}
+int Grid::CurrentRow() const { return currentIndex().isValid() ? GridRow(currentIndex().row()) : -1; }
 
 void Grid::SetCurrentCell(int col, int row)
 {
@@ -529,10 +487,7 @@ void Grid::focusOutEvent(QFocusEvent* event)
     Q_EMIT Exited();
 }
 
-void Grid::commitData(QWidget* editor)
-{
-    ValidateEditor(qobject_cast<QLineEdit*>(editor));
-}
+void Grid::commitData(QWidget* editor) { ValidateEditor(qobject_cast<QLineEdit*>(editor)); }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
@@ -557,10 +512,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
         Q_EMIT CurrentCellChanged(current.column(), GridRow(current.row()));
 }
 
-bool Grid::IsFixedOrHidden(int col) const
-{
-    return col < fixedCols_ || isColumnHidden(col);
-}
+bool Grid::IsFixedOrHidden(int col) const { return col < fixedCols_ || isColumnHidden(col); }
 
 QModelIndex Grid::NextCell(const QModelIndex& from, Move move) const
 {
@@ -608,8 +560,7 @@ QModelIndex Grid::NextCell(const QModelIndex& from, Move move) const
             --r;
         while (r >= 0 && !rowVisible(r));
         return r >= 0 ? model()->index(r, c) : from;
-    case Move::None:
-        break;
+    case Move::None: break;
     }
     return from;
 }
@@ -678,10 +629,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
     OpenEditorIfWanted();
 }
 
-bool Grid::ActsOnRightClick() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&Grid::RightClickCell));
-}
+bool Grid::ActsOnRightClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Grid::RightClickCell)); }
 
 void Grid::ReportRightClick(const QModelIndex& at)
 {

@@ -6,9 +6,6 @@
 
 namespace platform {
 
-inline bool IsNewOpening(const QShowEvent* event)
-{
-    return !event->spontaneous();
-}
+inline bool IsNewOpening(const QShowEvent* event) { return !event->spontaneous(); }
 
 }  // namespace platform

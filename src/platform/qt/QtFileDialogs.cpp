@@ -50,14 +50,8 @@ QString Run(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 
 }  // namespace
 
-QString QtFileDialogs::Open(const FileDialogRequest& request)
-{
-    return Run(request, QFileDialog::AcceptOpen);
-}
+QString QtFileDialogs::Open(const FileDialogRequest& request) { return Run(request, QFileDialog::AcceptOpen); }
 
-QString QtFileDialogs::Save(const FileDialogRequest& request)
-{
-    return Run(request, QFileDialog::AcceptSave);
-}
+QString QtFileDialogs::Save(const FileDialogRequest& request) { return Run(request, QFileDialog::AcceptSave); }
 
 }  // namespace platform

@@ -11,12 +11,9 @@ bool QtFonts::ArialNarrowInstalled()
 {
     const QStringList families = QFontDatabase::families();
     return families.contains(QStringLiteral("Arial Narrow"), Qt::CaseInsensitive)
-        || families.contains(QStringLiteral("Liberation Sans Narrow"), Qt::CaseInsensitive);
+           || families.contains(QStringLiteral("Liberation Sans Narrow"), Qt::CaseInsensitive);
 }
 
-void MapWindowsFontNames()
-{
-    InstallFontSubstitutions();
-}
+void MapWindowsFontNames() { InstallFontSubstitutions(); }
 
 }  // namespace platform

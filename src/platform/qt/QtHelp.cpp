@@ -32,8 +32,8 @@ QStringList ViewerArguments(const Viewer& viewer, const QString& helpFile, int c
 
 void SayNoHelp(const QString& why)
 {
-    Messages().Ask(QStringLiteral("Hilfe"), QStringLiteral("Keine Hilfe verfügbar: ") + why, Buttons::Ok,
-                   Icon::Information);
+    Messages().Ask(
+        QStringLiteral("Hilfe"), QStringLiteral("Keine Hilfe verfügbar: ") + why, Buttons::Ok, Icon::Information);
 }
 
 }  // namespace

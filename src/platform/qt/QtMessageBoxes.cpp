@@ -11,22 +11,17 @@ namespace {
 QMessageBox::Icon ToQt(Icon icon)
 {
     switch (icon) {
-    case Icon::Information:
-        return QMessageBox::Information;
-    case Icon::Warning:
-        return QMessageBox::Warning;
-    case Icon::Question:
-        return QMessageBox::Question;
-    case Icon::Critical:
-        return QMessageBox::Critical;
-    case Icon::None:
-        break;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
     }
     return QMessageBox::NoIcon;
 }
 
 Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon icon,
-           const Answer* defaultButton = nullptr)
+            const Answer* defaultButton = nullptr)
 {
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice {
@@ -36,9 +31,7 @@ Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon i
     };
     std::vector<Choice> choices;
     switch (buttons) {
-    case Buttons::Ok:
-        choices = {{QMessageBox::Ok, u"OK", Answer::Ok}};
-        break;
+    case Buttons::Ok: choices = {{QMessageBox::Ok, u"OK", Answer::Ok}}; break;
     case Buttons::OkCancel:
         choices = {{QMessageBox::Ok, u"OK", Answer::Ok}, {QMessageBox::Cancel, u"Abbrechen", Answer::Cancel}};
         break;
@@ -73,10 +66,7 @@ void QtMessageBoxes::Warning(const QString& text)
     Show(QStringLiteral("Warnung"), text, Buttons::Ok, Icon::Warning);
 }
 
-void QtMessageBoxes::Error(const QString& text)
-{
-    Show(QStringLiteral("Fehler"), text, Buttons::Ok, Icon::None);
-}
+void QtMessageBoxes::Error(const QString& text) { Show(QStringLiteral("Fehler"), text, Buttons::Ok, Icon::None); }
 
 Answer QtMessageBoxes::Ask(const QString& caption, const QString& text, Buttons buttons, Icon icon)
 {

@@ -27,8 +27,15 @@ QString ListFontFamily(const QString& name)
 
 void InstallFontSubstitutions()
 {
-    const char* names[] = {"Courier New", "COURIER NEW", "Arial", "ARIAL", "Arial Narrow",
-                           "ARIAL NARROW", "Times", "TIMES", "Times New Roman"};
+    const char* names[] = {"Courier New",
+                           "COURIER NEW",
+                           "Arial",
+                           "ARIAL",
+                           "Arial Narrow",
+                           "ARIAL NARROW",
+                           "Times",
+                           "TIMES",
+                           "Times New Roman"};
     for (const char* n : names)
         QFont::insertSubstitution(QString::fromLatin1(n), ListFontFamily(QString::fromLatin1(n)));
 }
@@ -265,9 +272,7 @@ private:
                 penWidth = op.x1;
                 painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 break;
-            case Op::Line:
-                painter.drawLine(op.x1, op.y1, op.x2, op.y2);
-                break;
+            case Op::Line: painter.drawLine(op.x1, op.y1, op.x2, op.y2); break;
             }
         }
         // The pen carries over to the next sheet.
@@ -294,7 +299,8 @@ private:
         size_t i = first;
         for (; i < sheet.size(); ++i) {
             const Op& op = sheet[i];
-            if (op.kind != Op::Text || op.font != head.font || op.y1 != head.y1 || op.x2 != 100 || !Font::Plain(op.text))
+            if (op.kind != Op::Text || op.font != head.font || op.y1 != head.y1 || op.x2 != 100
+                || !Font::Plain(op.text))
                 break;
             qreal x = op.x1;
             for (const QChar ch : op.text) {

@@ -10,8 +10,11 @@
 namespace platform {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent, int columns)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), layout_(new QGridLayout(this)),
-      filler_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)), columns_(std::max(columns, 1))
+    : QGroupBox(caption, parent),
+      buttons_(new QButtonGroup(this)),
+      layout_(new QGridLayout(this)),
+      filler_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)),
+      columns_(std::max(columns, 1))
 {
     if (columns_ == 1)
         layout_->addItem(filler_, 0, 0);
@@ -19,20 +22,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     SetItems(items);
 }
 
-int RadioGroup::Count() const
-{
-    return static_cast<int>(buttons_->buttons().size());
-}
+int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
-QRadioButton* RadioGroup::Item(int i) const
-{
-    return qobject_cast<QRadioButton*>(buttons_->button(i));
-}
+QRadioButton* RadioGroup::Item(int i) const { return qobject_cast<QRadioButton*>(buttons_->button(i)); }
 
-int RadioGroup::ItemIndex() const
-{
-    return buttons_->checkedId();
-}
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 
 void RadioGroup::SetItemIndex(int i)
 {

@@ -31,10 +31,7 @@ int SheetModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int SheetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : cols_;
-}
+int SheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const
 {
@@ -84,9 +81,6 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), model_(new SheetMode
     setTextElideMode(Qt::ElideNone);
 }
 
-void SheetView::SetDefaultRowHeight(int pixels)
-{
-    verticalHeader()->setDefaultSectionSize(pixels);
-}
+void SheetView::SetDefaultRowHeight(int pixels) { verticalHeader()->setDefaultSectionSize(pixels); }
 
 }  // namespace platform

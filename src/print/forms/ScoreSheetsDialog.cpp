@@ -51,15 +51,17 @@ ScoreSheetsDialog::ScoreSheetsDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(520, 370);
 
     Label1 = new QLabel(
-        QStringLiteral(
-            "Schusszettel werden auf Laserdrucker oder Tintenstrahldrucker im Format DIN A4 quer gedruckt"),
+        QStringLiteral("Schusszettel werden auf Laserdrucker oder Tintenstrahldrucker im Format DIN A4 quer gedruckt"),
         this);
     Label1->setGeometry(8, 8, 504, 36);
     Label1->setWordWrap(true);
 
-    const QStringList items = {QStringLiteral("Fita/Halle auf leeres Blatt"), QStringLiteral("Fita/Halle auf Formular"),
-                               QStringLiteral("Feld auf leeres Blatt"),       QStringLiteral("Feld auf Formular"),
-                               QStringLiteral("Wald/3D auf leeres Blatt"),    QStringLiteral("Wald/3D auf Formular")};
+    const QStringList items = {QStringLiteral("Fita/Halle auf leeres Blatt"),
+                               QStringLiteral("Fita/Halle auf Formular"),
+                               QStringLiteral("Feld auf leeres Blatt"),
+                               QStringLiteral("Feld auf Formular"),
+                               QStringLiteral("Wald/3D auf leeres Blatt"),
+                               QStringLiteral("Wald/3D auf Formular")};
     RadioGroup1 = new platform::RadioGroup(QStringLiteral("Formularauswahl"), items, this);
     RadioGroup1->setGeometry(8, 48, 250, 200);
     DesignChoice = RadioGroup1->Buttons();
@@ -74,9 +76,15 @@ ScoreSheetsDialog::ScoreSheetsDialog(QWidget* parent) : QDialog(parent)
     Scheib1 = TargetField(Scheibenauswahl, QStringLiteral("Erste Scheibe"), 24);
     Scheib2 = TargetField(Scheibenauswahl, QStringLiteral("Letzte Scheibe"), 56);
 
-    CheckBoxGroup(this, QStringLiteral("Übertrag bei Fita/Halle:"), QStringLiteral("drucken mit Übertrag"), &Ubertrag,
+    CheckBoxGroup(this,
+                  QStringLiteral("Übertrag bei Fita/Halle:"),
+                  QStringLiteral("drucken mit Übertrag"),
+                  &Ubertrag,
                   QRect(268, 196, 244, 58));
-    CheckBoxGroup(this, QStringLiteral("Leere Scheiben:"), QStringLiteral("Leere Scheiben drucken"), &Leerscheib,
+    CheckBoxGroup(this,
+                  QStringLiteral("Leere Scheiben:"),
+                  QStringLiteral("Leere Scheiben drucken"),
+                  &Leerscheib,
                   QRect(268, 262, 244, 58));
 
     OKszettel = new QPushButton(QStringLiteral("OK"), this);

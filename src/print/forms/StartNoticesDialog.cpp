@@ -66,9 +66,10 @@ StartNoticesDialog::StartNoticesDialog(QWidget* parent) : QDialog(parent)
     Edit4 = Field(GroupBox1, QStringLiteral("bis"), QRect(296, 84, 50, 24));
     Label3->setBuddy(Edit4);
 
-    RadioGroup3 = new platform::RadioGroup(
-        QStringLiteral("Ausgabemedium"), {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
-        this);
+    RadioGroup3 =
+        new platform::RadioGroup(QStringLiteral("Ausgabemedium"),
+                                 {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
+                                 this);
     RadioGroup3->setGeometry(8, 162, 200, 110);
     MediumChoice = RadioGroup3->Buttons();
 
@@ -221,8 +222,8 @@ bool StartNoticesDialog::eventFilter(QObject* object, QEvent* event)
         // Leaving by Tab or a click checks the field. The buttons need no check: "OK" prints
         // nothing for a place it cannot find, "Abbrechen" prints nothing at all.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool left = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                          || reason == Qt::MouseFocusReason;
+        const bool left =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
         const QWidget* to = QApplication::focusWidget();
         if (left && to != OKBtn && to != CancelBtn && isVisible()) {
             if (object == Edit1)

@@ -8,25 +8,23 @@ namespace choicegroups {
 
 platform::RadioGroup* MakeMediumGroup(QWidget* parent, const QRect& geometry)
 {
-    auto* box = new platform::RadioGroup(
-        QStringLiteral("Ausgabemedium"), {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
-        parent);
+    auto* box =
+        new platform::RadioGroup(QStringLiteral("Ausgabemedium"),
+                                 {QStringLiteral("Bildschirm"), QStringLiteral("Drucker"), QStringLiteral("Datei")},
+                                 parent);
     box->setGeometry(geometry);
     return box;
 }
 
 platform::RadioGroup* MakeGroupChoice(QWidget* parent, const QRect& geometry)
 {
-    auto* box = new platform::RadioGroup(QStringLiteral("Gruppenwahl"),
-                                         {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")}, parent);
+    auto* box = new platform::RadioGroup(
+        QStringLiteral("Gruppenwahl"), {QStringLiteral("Aktuelle Gruppe"), QStringLiteral("Alle Gruppen")}, parent);
     box->setGeometry(geometry);
     return box;
 }
 
-void TakeGroupChoice(const platform::RadioGroup* groups)
-{
-    ListAllGroups = groups->ItemIndex() == 0 ? 0 : 1;
-}
+void TakeGroupChoice(const platform::RadioGroup* groups) { ListAllGroups = groups->ItemIndex() == 0 ? 0 : 1; }
 
 bool Inside(const QWidget* box, const QWidget* widget)
 {

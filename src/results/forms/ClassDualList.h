@@ -30,8 +30,8 @@ public:
     // ">" and ">>" enabled iff SrcList has items, "<" and "<<" iff DstList has.
     void SetButtons();
 
-    QListWidget* SrcList = nullptr;    // sorted, multiple selection
-    QListWidget* DstList = nullptr;    // in the order of insertion, multiple selection
+    QListWidget* SrcList = nullptr;     // sorted, multiple selection
+    QListWidget* DstList = nullptr;     // in the order of insertion, multiple selection
     QToolButton* IncludeBtn = nullptr;  // ">"
     QToolButton* IncAllBtn = nullptr;   // ">>"
     QToolButton* ExcludeBtn = nullptr;  // "<"

@@ -60,18 +60,14 @@ ClubInvoicesDialog::ClubInvoicesDialog(QWidget* parent) : QDialog(parent)
 
     // The invoices read which rows are selected and clear the selection when done.
     QPointer<platform::Grid> grid = VereinsGrid1;
-    SetClubRowSelection(
-        [grid](int row) { return grid && grid->SelectedRows().contains(row); },
-        [grid] {
-            if (grid)
-                grid->clearSelection();
-        });
+    SetClubRowSelection([grid](int row) { return grid && grid->SelectedRows().contains(row); },
+                        [grid] {
+                            if (grid)
+                                grid->clearSelection();
+                        });
 }
 
-ClubInvoicesDialog::~ClubInvoicesDialog()
-{
-    SetClubRowSelection(nullptr, nullptr);
-}
+ClubInvoicesDialog::~ClubInvoicesDialog() { SetClubRowSelection(nullptr, nullptr); }
 
 void ClubInvoicesDialog::showEvent(QShowEvent* event)
 {
@@ -80,10 +76,7 @@ void ClubInvoicesDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void ClubInvoicesDialog::FormShow()
-{
-    FillClubGrid();
-}
+void ClubInvoicesDialog::FormShow() { FillClubGrid(); }
 
 void ClubInvoicesDialog::FillClubGrid()
 {
@@ -103,7 +96,4 @@ void ClubInvoicesDialog::Button1Click()
     accept();
 }
 
-void ClubInvoicesDialog::Button2Click()
-{
-    accept();
-}
+void ClubInvoicesDialog::Button2Click() { accept(); }

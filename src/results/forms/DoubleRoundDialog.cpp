@@ -21,13 +21,15 @@ DoubleRoundDialog::DoubleRoundDialog(QWidget* parent) : ClassDualListDialog(pare
     setObjectName(QStringLiteral("TDoppelFita1"));
     setFixedSize(545, 385);
 
-    BuildClassLists(QStringLiteral("Vorhandene Klassen:"), QStringLiteral("Zusammenfassung zu einer Liste"),
-                    QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
+    BuildClassLists(QStringLiteral("Vorhandene Klassen:"),
+                    QStringLiteral("Zusammenfassung zu einer Liste"),
+                    QRect(8, 8, 233, 200),
+                    QRect(296, 8, 241, 200));
 
-    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Klassenwahl"),
-                                           {QStringLiteral("Ergebnisse für Standardklassen"),
-                                            QStringLiteral("Zusammenfassung von Klassen (s.u.)")},
-                                           this);
+    RadioGroup1 = new platform::RadioGroup(
+        QStringLiteral("Klassenwahl"),
+        {QStringLiteral("Ergebnisse für Standardklassen"), QStringLiteral("Zusammenfassung von Klassen (s.u.)")},
+        this);
     RadioGroup1->setGeometry(8, 216, 281, 81);
     RadioGroup3 = MakeMediumGroup(this, QRect(296, 216, 241, 112));
     ClassChoice = RadioGroup1->Buttons();

@@ -20,13 +20,15 @@ FinalBracketDialog::FinalBracketDialog(QWidget* parent) : ClassDualListDialog(pa
     platform::InstallHelpKey(this, HelpContext);
     setFixedSize(545, 385);
 
-    BuildClassLists(QStringLiteral("Vorhandene Klassen"), QStringLiteral("Auswahl für Finalrunde:"),
-                    QRect(8, 8, 233, 200), QRect(296, 8, 241, 200));
+    BuildClassLists(QStringLiteral("Vorhandene Klassen"),
+                    QStringLiteral("Auswahl für Finalrunde:"),
+                    QRect(8, 8, 233, 200),
+                    QRect(296, 8, 241, 200));
 
-    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Teilnehmerzahl"),
-                                           {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"),
-                                            QStringLiteral("32 Teilnehmer")},
-                                           this);
+    RadioGroup1 = new platform::RadioGroup(
+        QStringLiteral("Teilnehmerzahl"),
+        {QStringLiteral("8 Teilnehmer"), QStringLiteral("16 Teilnehmer"), QStringLiteral("32 Teilnehmer")},
+        this);
     RadioGroup1->setGeometry(8, 216, 281, 112);
     RadioGroup3 = MakeMediumGroup(this, QRect(296, 216, 241, 112));
     FieldSizeChoice = RadioGroup1->Buttons();

@@ -40,15 +40,9 @@ GroupListDialog::~GroupListDialog()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void GroupListDialog::RadioGroup2Click()
-{
-    TakeGroupChoice(RadioGroup2);
-}
+void GroupListDialog::RadioGroup2Click() { TakeGroupChoice(RadioGroup2); }
 
-void GroupListDialog::RadioGroup3Click()
-{
-    TakeMedium(RadioGroup3);
-}
+void GroupListDialog::RadioGroup3Click() { TakeMedium(RadioGroup3); }
 
 void GroupListDialog::FocusChanged(QWidget* old, QWidget* now)
 {

@@ -14,10 +14,14 @@ using namespace choicegroups;
 
 PreparationListsDialog::PreparationListsDialog(QWidget* parent)
     : GroupListDialog(parent,
-                      {QStringLiteral("Scheibeneinteilung"), QStringLiteral("Mannschaftsliste"),
-                       QStringLiteral("Vereinsliste"), QStringLiteral("Namensliste"),
-                       QStringLiteral("Klassenliste"), QStringLiteral("Startgeldliste gesamt"),
-                       QStringLiteral("Startgeld pro Verein"), QStringLiteral("Übersichtsliste")},
+                      {QStringLiteral("Scheibeneinteilung"),
+                       QStringLiteral("Mannschaftsliste"),
+                       QStringLiteral("Vereinsliste"),
+                       QStringLiteral("Namensliste"),
+                       QStringLiteral("Klassenliste"),
+                       QStringLiteral("Startgeldliste gesamt"),
+                       QStringLiteral("Startgeld pro Verein"),
+                       QStringLiteral("Übersichtsliste")},
                       241)
 {
     setWindowTitle(QStringLiteral("Vorbereitungslisten"));
@@ -30,10 +34,7 @@ PreparationListsDialog::PreparationListsDialog(QWidget* parent)
     FormCreate();
 }
 
-void PreparationListsDialog::FormCreate()
-{
-    RadioGroup1->SetItemIndex(PrepTargets);
-}
+void PreparationListsDialog::FormCreate() { RadioGroup1->SetItemIndex(PrepTargets); }
 
 void PreparationListsDialog::showEvent(QShowEvent* event)
 {
@@ -72,7 +73,4 @@ void PreparationListsDialog::Button1Click()
     accept();
 }
 
-bool PreparationListsDialog::ChooseClubs()
-{
-    return VereinStgeldDialog(this).exec() == QDialog::Accepted;
-}
+bool PreparationListsDialog::ChooseClubs() { return VereinStgeldDialog(this).exec() == QDialog::Accepted; }

@@ -16,9 +16,12 @@ using namespace choicegroups;
 
 ResultListsDialog::ResultListsDialog(QWidget* parent)
     : GroupListDialog(parent,
-                      {QStringLiteral("Gesamtliste"), QStringLiteral("Alle Klassen Einzel"),
-                       QStringLiteral("Mannschaften"), QStringLiteral("Vereinsliste"),
-                       QStringLiteral("Scheibenliste mit Ringen"), QStringLiteral("Länderwertung")},
+                      {QStringLiteral("Gesamtliste"),
+                       QStringLiteral("Alle Klassen Einzel"),
+                       QStringLiteral("Mannschaften"),
+                       QStringLiteral("Vereinsliste"),
+                       QStringLiteral("Scheibenliste mit Ringen"),
+                       QStringLiteral("Länderwertung")},
                       201)
 {
     setWindowTitle(QStringLiteral("Ergebnislisten"));
@@ -35,10 +38,7 @@ ResultListsDialog::ResultListsDialog(QWidget* parent)
     FormCreate();
 }
 
-void ResultListsDialog::FormCreate()
-{
-    RadioGroup1->SetItemIndex(ResultListAll);
-}
+void ResultListsDialog::FormCreate() { RadioGroup1->SetItemIndex(ResultListAll); }
 
 void ResultListsDialog::showEvent(QShowEvent* event)
 {
@@ -78,7 +78,4 @@ void ResultListsDialog::Button1Click()
     accept();
 }
 
-bool ResultListsDialog::ChooseTeamClasses()
-{
-    return MannklassDialog(this).exec() != QDialog::Rejected;
-}
+bool ResultListsDialog::ChooseTeamClasses() { return MannklassDialog(this).exec() != QDialog::Rejected; }

@@ -23,10 +23,7 @@ TeamClassChoiceDialog& MannklassDialog(QWidget* parent)
 
 namespace {
 
-int ClassRows()
-{
-    return std::clamp<int>(TeamClassCount, 0, ClassTableSize - 1);
-}
+int ClassRows() { return std::clamp<int>(TeamClassCount, 0, ClassTableSize - 1); }
 
 QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent, int x)
 {
@@ -72,8 +69,9 @@ TeamClassChoiceDialog::TeamClassChoiceDialog(QWidget* parent) : QDialog(parent)
     connect(Button4, &QPushButton::clicked, this, &TeamClassChoiceDialog::Button4Click);
     connect(Butt2Ok, &QPushButton::clicked, this, &TeamClassChoiceDialog::Butt2OkClick);
     connect(Butt3Cancel, &QPushButton::clicked, this, &TeamClassChoiceDialog::Butt3CancelClick);
-    connect(MannklassGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { MannklassGrid1ClickCell(row + 1, column); });
+    connect(MannklassGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        MannklassGrid1ClickCell(row + 1, column);
+    });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -120,7 +118,8 @@ void TeamClassChoiceDialog::FormShow()
     const int rowHeight = MannklassGrid1->verticalHeader()->defaultSectionSize();
     const int wanted = rowHeight * (visible + 1) + 5;
     const int top = MannklassGrid1->y();
-    MannklassGrid1->resize(MannklassGrid1->width(), height() > top + wanted ? wanted : std::max(0, height() - top - 40));
+    MannklassGrid1->resize(MannklassGrid1->width(),
+                           height() > top + wanted ? wanted : std::max(0, height() - top - 40));
 }
 
 void TeamClassChoiceDialog::MannklassGrid1ClickCell(int row, int)

@@ -135,9 +135,11 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
     TurnTab1->setObjectName(QStringLiteral("TurnTab1"));
     TurnTab1->setAccessibleName(TabSet->text());
     TurnTab1->setFont(fixed);
-    RadioGroup6 = new RadioGroup(QStringLiteral("Aktion"),
-                                 {QString::fromUtf8("Änderung der Basistabellen"),
-                                  QStringLiteral("Turnierart editieren oder erstellen")}, TabSheet1, 2);
+    RadioGroup6 = new RadioGroup(
+        QStringLiteral("Aktion"),
+        {QString::fromUtf8("Änderung der Basistabellen"), QStringLiteral("Turnierart editieren oder erstellen")},
+        TabSheet1,
+        2);
     Weiter5 = MakeButton(TabSheet1, "Weiter5", QStringLiteral("Weiter >"));
     Abbrechen2 = MakeButton(TabSheet1, "Abbrechen2", QStringLiteral("Abbrechen"));
     {
@@ -185,10 +187,12 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
         for (int i = 0; i < legendTexts.size(); ++i)
             legends->addWidget(MakeLabel(TabSheet5, legendTexts[i]), i % 4, i / 4);
         l->addLayout(legends);
-        l->addWidget(MakeLabel(TabSheet5, QString::fromUtf8("Achtung: Sollen die Tabellenänderungen für ein bereits "
-                                                            "erstelltes Turnier gelten, so muss das Turnier über")));
-        l->addWidget(MakeLabel(TabSheet5, QString::fromUtf8("´Datei/Weitere Funktionen/ Turn. laden m. Update´ neu "
-                                                            "geladen werden, damit die Änderungen wirksam werden")));
+        l->addWidget(MakeLabel(TabSheet5,
+                               QString::fromUtf8("Achtung: Sollen die Tabellenänderungen für ein bereits "
+                                                 "erstelltes Turnier gelten, so muss das Turnier über")));
+        l->addWidget(MakeLabel(TabSheet5,
+                               QString::fromUtf8("´Datei/Weitere Funktionen/ Turn. laden m. Update´ neu "
+                                                 "geladen werden, damit die Änderungen wirksam werden")));
         auto* b = new QHBoxLayout;
         b->addStretch();
         b->addWidget(Weiter2);
@@ -206,19 +210,27 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
     Edit3->setMaxLength(EditTypeNameLength);
     Edit4->setMaxLength(3);
     RadioGroup1 = new RadioGroup(QString::fromUtf8("Durchgänge/Runden"), {"1", "2", "3", "4"}, TabSheet2, 4);
-    RadioGroup2 = new RadioGroup(QStringLiteral("Zusatzwertung"), {"X", "9", "6", "3D DBSV", "16", "7", "ohne (N)"}, TabSheet2, 1);
+    RadioGroup2 = new RadioGroup(
+        QStringLiteral("Zusatzwertung"), {"X", "9", "6", "3D DBSV", "16", "7", "ohne (N)"}, TabSheet2, 1);
     RadioGroup3 = new RadioGroup(QString::fromUtf8("Schützen pro Mannschaft"), {"3", "4", "5"}, TabSheet2, 1);
     RadioGroup4 = new RadioGroup(QString::fromUtf8("Gewertete Schützen/Mannschaft"), {"3", "4", "5"}, TabSheet2, 1);
     RadioGroup5 = new RadioGroup(QStringLiteral("Maximaler Pfeilwert"),
-                                 {"10   Fitaturnier", "  9   Amerikarunde", "11   Amerikarunde spezial", "15   Waldrunde",
-                                  "  6   Feldrunde", "20   Jagdturnier", "  5   IFAA"}, TabSheet2, 1);
+                                 {"10   Fitaturnier",
+                                  "  9   Amerikarunde",
+                                  "11   Amerikarunde spezial",
+                                  "15   Waldrunde",
+                                  "  6   Feldrunde",
+                                  "20   Jagdturnier",
+                                  "  5   IFAA"},
+                                 TabSheet2,
+                                 1);
     RadioGroup5->setFont(fixed);
     {
         auto* l = new QGridLayout(TabSheet2);
         const std::pair<QLineEdit*, QString> edits[] = {{Edit1, QStringLiteral("Tabellensatz")},
-                                                       {Edit2, QStringLiteral("Nr.")},
-                                                       {Edit3, QStringLiteral("Bezeichnung des Turniers")},
-                                                       {Edit4, QStringLiteral("Pfeile pro Runde")}};
+                                                        {Edit2, QStringLiteral("Nr.")},
+                                                        {Edit3, QStringLiteral("Bezeichnung des Turniers")},
+                                                        {Edit4, QStringLiteral("Pfeile pro Runde")}};
         int row = 0;
         for (const auto& [edit, caption] : edits) {
             QLabel* label = MakeLabel(TabSheet2, caption);
@@ -234,8 +246,12 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
         teams->addWidget(RadioGroup4);
         l->addLayout(teams, row, 1);
         l->addWidget(RadioGroup5, row++, 2);
-        l->addWidget(MakeLabel(TabSheet2, QStringLiteral("Hinweis: Speichern oder Abbrechen auf der Seite \"Mannschaften\"")),
-                     row, 0, 1, 3);
+        l->addWidget(
+            MakeLabel(TabSheet2, QStringLiteral("Hinweis: Speichern oder Abbrechen auf der Seite \"Mannschaften\"")),
+            row,
+            0,
+            1,
+            3);
     }
 
     // "Klassen+Distanzen"
@@ -249,16 +265,24 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
     EklBox = MakeGrid(TabSheet3, "EklBox", {"Nr.", "Bezeichnung"}, false);
     DistBox = MakeGrid(TabSheet3, "DistBox", {"Nr.", "Distanzen"}, false);
     DistBox->setFont(fixed);
-    IncludeEkl = MakeButton(TabSheet3, "IncludeEkl", QStringLiteral("<"), QString::fromUtf8("Gewählte Klasse anhängen"));
+    IncludeEkl =
+        MakeButton(TabSheet3, "IncludeEkl", QStringLiteral("<"), QString::fromUtf8("Gewählte Klasse anhängen"));
     IncAllEkl = MakeButton(TabSheet3, "IncAllEkl", QStringLiteral("<<"), QString::fromUtf8("Alle Klassen einfügen"));
-    ExcludeEkl = MakeButton(TabSheet3, "ExcludeEkl", QStringLiteral(">"), QString::fromUtf8("Gewählte Klasse entfernen"));
+    ExcludeEkl =
+        MakeButton(TabSheet3, "ExcludeEkl", QStringLiteral(">"), QString::fromUtf8("Gewählte Klasse entfernen"));
     ExcAllEkl = MakeButton(TabSheet3, "ExcAllEkl", QStringLiteral(">>"), QString::fromUtf8("Alle Klassen entfernen"));
     MoveUp = MakeButton(TabSheet3, "MoveUp", QString(QChar(0x2191)), QString::fromUtf8("Gewählte Klasse hochschieben"));
-    MoveDown = MakeButton(TabSheet3, "MoveDown", QString(QChar(0x2193)), QString::fromUtf8("Gewählte Klasse nach unten"));
+    MoveDown =
+        MakeButton(TabSheet3, "MoveDown", QString(QChar(0x2193)), QString::fromUtf8("Gewählte Klasse nach unten"));
     // "Klassen+Distanzen" and "Mannschaften" share one arrangement: the type's list on the
     // left, the moving buttons between, the available classes on the right.
-    const auto arrange = [](QWidget* page, Grid* typeGrid, const QString& typeHeading, Grid* available,
-                            const QString& availableHeading, std::initializer_list<QPushButton*> buttons) {
+    const auto arrange = [](QWidget* page,
+                            Grid* typeGrid,
+                            const QString& typeHeading,
+                            Grid* available,
+                            const QString& availableHeading,
+                            std::initializer_list<QPushButton*>
+                                buttons) {
         auto* l = new QGridLayout(page);
         l->addWidget(MakeLabel(page, typeHeading), 0, 0);
         l->addWidget(MakeLabel(page, availableHeading), 0, 2);
@@ -273,14 +297,24 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
         return l;
     };
     {
-        QGridLayout* l = arrange(TabSheet3, TurnGrid1, QStringLiteral("Klassen und zugehörige Distanzen im Turnier"), EklBox,
+        QGridLayout* l = arrange(TabSheet3,
+                                 TurnGrid1,
+                                 QStringLiteral("Klassen und zugehörige Distanzen im Turnier"),
+                                 EklBox,
                                  QString::fromUtf8("Noch verfügbare Einzelklassen"),
                                  {IncludeEkl, IncAllEkl, ExcludeEkl, ExcAllEkl, MoveUp, MoveDown});
         l->addWidget(DistBox, 1, 3);
-        l->addWidget(MakeLabel(TabSheet3, QStringLiteral("Distanz-Nummern bitte links in die Spalte \"Dist\" eintippen")),
-                     2, 0, 1, 4);
-        l->addWidget(MakeLabel(TabSheet3, QStringLiteral("Speichern oder Abbrechen auf der Seite \"Mannschaften\"")), 3, 0,
-                     1, 4);
+        l->addWidget(
+            MakeLabel(TabSheet3, QStringLiteral("Distanz-Nummern bitte links in die Spalte \"Dist\" eintippen")),
+            2,
+            0,
+            1,
+            4);
+        l->addWidget(MakeLabel(TabSheet3, QStringLiteral("Speichern oder Abbrechen auf der Seite \"Mannschaften\"")),
+                     3,
+                     0,
+                     1,
+                     4);
     }
 
     // "Mannschaften"
@@ -295,8 +329,11 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
     Speichern = MakeButton(TabSheet4, "Speichern", QStringLiteral("Speichern"));
     Abbrechen4 = MakeButton(TabSheet4, "Abbrechen4", QStringLiteral("Abbrechen"));
     {
-        QGridLayout* l = arrange(TabSheet4, TurnGrid2, QString::fromUtf8("Ausgewählte Mannschaften für die Turnierart"),
-                                 MklBox, QString::fromUtf8("Noch verfügbare Mannschaftsklassen"),
+        QGridLayout* l = arrange(TabSheet4,
+                                 TurnGrid2,
+                                 QString::fromUtf8("Ausgewählte Mannschaften für die Turnierart"),
+                                 MklBox,
+                                 QString::fromUtf8("Noch verfügbare Mannschaftsklassen"),
                                  {IncludeMkl, IncAllMkl, ExcludeMkl, ExcAllMkl, MoveUpM, MoveDownM});
         auto* b = new QHBoxLayout;
         b->addStretch();
@@ -330,8 +367,9 @@ TableEditorWizard::TableEditorWizard(QWidget* parent) : QDialog(parent)
         b->addWidget(Button1);
         b->addWidget(Button2);
         l->addLayout(b);
-        l->addWidget(MakeLabel(TabSheet6, QString::fromUtf8(
-                                              "Nach Hinzufügen werden die Zeilen bei OK intern wieder aufsteigend sortiert")));
+        l->addWidget(MakeLabel(
+            TabSheet6,
+            QString::fromUtf8("Nach Hinzufügen werden die Zeilen bei OK intern wieder aufsteigend sortiert")));
     }
 
     // "Distanzen"
@@ -602,72 +640,41 @@ void TableEditorWizard::MoveRow(Grid* grid, int step)
     grid->SelectRow(moved + 1);
 }
 
-void TableEditorWizard::IncludeEklClick()
-{
-    IncludeOne(EklBox, TurnGrid1, TypeClassList);
-}
+void TableEditorWizard::IncludeEklClick() { IncludeOne(EklBox, TurnGrid1, TypeClassList); }
 
-void TableEditorWizard::IncAllEklClick()
-{
-    IncludeAll(EklBox, TurnGrid1, TypeClassList);
-}
+void TableEditorWizard::IncAllEklClick() { IncludeAll(EklBox, TurnGrid1, TypeClassList); }
 
-void TableEditorWizard::ExcludeEklClick()
-{
-    ExcludeOne(TurnGrid1, EklBox);
-}
+void TableEditorWizard::ExcludeEklClick() { ExcludeOne(TurnGrid1, EklBox); }
 
-void TableEditorWizard::ExcAllEklClick()
-{
-    ExcludeAll(TurnGrid1, EklBox);
-}
+void TableEditorWizard::ExcAllEklClick() { ExcludeAll(TurnGrid1, EklBox); }
 
-void TableEditorWizard::MoveUpClick()
-{
-    MoveRow(TurnGrid1, -1);
-}
+void TableEditorWizard::MoveUpClick() { MoveRow(TurnGrid1, -1); }
 
-void TableEditorWizard::MoveDownClick()
-{
-    MoveRow(TurnGrid1, 1);
-}
+void TableEditorWizard::MoveDownClick() { MoveRow(TurnGrid1, 1); }
 
-void TableEditorWizard::IncludeMklClick()
-{
-    IncludeOne(MklBox, TurnGrid2, TypeTeamClassList);
-}
+void TableEditorWizard::IncludeMklClick() { IncludeOne(MklBox, TurnGrid2, TypeTeamClassList); }
 
-void TableEditorWizard::IncAllMklClick()
-{
-    IncludeAll(MklBox, TurnGrid2, TypeTeamClassList);
-}
+void TableEditorWizard::IncAllMklClick() { IncludeAll(MklBox, TurnGrid2, TypeTeamClassList); }
 
-void TableEditorWizard::ExcludeMklClick()
-{
-    ExcludeOne(TurnGrid2, MklBox);
-}
+void TableEditorWizard::ExcludeMklClick() { ExcludeOne(TurnGrid2, MklBox); }
 
-void TableEditorWizard::ExcAllMklClick()
-{
-    ExcludeAll(TurnGrid2, MklBox);
-}
+void TableEditorWizard::ExcAllMklClick() { ExcludeAll(TurnGrid2, MklBox); }
 
-void TableEditorWizard::MoveUpMClick()
-{
-    MoveRow(TurnGrid2, -1);
-}
+void TableEditorWizard::MoveUpMClick() { MoveRow(TurnGrid2, -1); }
 
-void TableEditorWizard::MoveDownMClick()
-{
-    MoveRow(TurnGrid2, 1);
-}
+void TableEditorWizard::MoveDownMClick() { MoveRow(TurnGrid2, 1); }
 
 void TableEditorWizard::SpeichernClick()
 {
     TurnGrid1->CommitEditor();
-    const TypedTypeValues typed{Edit2->text(), Edit3->text(), Edit4->text(),
-                                {RadioGroup1->ItemIndex(), RadioGroup2->ItemIndex(), RadioGroup3->ItemIndex(),
-                                 RadioGroup4->ItemIndex(), RadioGroup5->ItemIndex()}};
+    const TypedTypeValues typed{Edit2->text(),
+                                Edit3->text(),
+                                Edit4->text(),
+                                {RadioGroup1->ItemIndex(),
+                                 RadioGroup2->ItemIndex(),
+                                 RadioGroup3->ItemIndex(),
+                                 RadioGroup4->ItemIndex(),
+                                 RadioGroup5->ItemIndex()}};
     switch (SaveEditedType(typed, DataRows(TurnGrid1), DataRows(TurnGrid2))) {
     case SaveTypeResult::TypeNoNotANumber:
         ShowConversionError(Edit2->text());
@@ -677,18 +684,13 @@ void TableEditorWizard::SpeichernClick()
         ShowConversionError(Edit4->text());
         Edit4->setFocus();
         break;
-    case SaveTypeResult::TypeNoOutOfRange:
-        Edit2->setFocus();
-        break;
-    case SaveTypeResult::WrongDistanceNo:
-        PageControl1->setCurrentWidget(TabSheet3);
-        break;
+    case SaveTypeResult::TypeNoOutOfRange: Edit2->setFocus(); break;
+    case SaveTypeResult::WrongDistanceNo: PageControl1->setCurrentWidget(TabSheet3); break;
     case SaveTypeResult::Saved:
         FreeBaseTables();
         accept();
         break;
-    case SaveTypeResult::NotWritten:
-        break;  // the type file is as it was; the edits stay for another try
+    case SaveTypeResult::NotWritten: break;  // the type file is as it was; the edits stay for another try
     }
 }
 
@@ -741,20 +743,11 @@ void TableEditorWizard::AddBaseRow(Grid* grid, const QString& warning)
     grid->setFocus();
 }
 
-void TableEditorWizard::EzufbuttClick()
-{
-    AddBaseRow(EklGrid1, QStringLiteral("Maximalzahl Klassen erreicht"));
-}
+void TableEditorWizard::EzufbuttClick() { AddBaseRow(EklGrid1, QStringLiteral("Maximalzahl Klassen erreicht")); }
 
-void TableEditorWizard::MzufbuttClick()
-{
-    AddBaseRow(MklGrid1, QStringLiteral("Maximalzahl Klassen erreicht"));
-}
+void TableEditorWizard::MzufbuttClick() { AddBaseRow(MklGrid1, QStringLiteral("Maximalzahl Klassen erreicht")); }
 
-void TableEditorWizard::DzufbuttClick()
-{
-    AddBaseRow(DistGrid1, QStringLiteral("Maximalzahl Distanzen erreicht"));
-}
+void TableEditorWizard::DzufbuttClick() { AddBaseRow(DistGrid1, QStringLiteral("Maximalzahl Distanzen erreicht")); }
 
 void TableEditorWizard::Button1Click()
 {

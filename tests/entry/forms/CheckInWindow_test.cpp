@@ -24,8 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using testsupport::ReadBytes;
 using testsupport::LogRecord;
+using testsupport::ReadBytes;
 
 namespace {
 void Place(int group, int slot, const char16_t* name, int status)
@@ -66,7 +66,10 @@ class CheckInWindowTest : public QObject {
     }
     QString Labels() const
     {
-        return QStringList{form->Label7->text(), form->Label1->text(), form->Label2->text(), form->Label3->text(),
+        return QStringList{form->Label7->text(),
+                           form->Label1->text(),
+                           form->Label2->text(),
+                           form->Label3->text(),
                            form->Label4->text()}
             .join(QLatin1Char('|'));
     }
@@ -273,8 +276,8 @@ private Q_SLOTS:
         BarcodeCardsIssued = 1;
         Open();
         // Group 3 does not exist; target 00; a stray key before the code.
-        for (const QString& code : {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010001"),
-                                    QStringLiteral("02002051")}) {
+        for (const QString& code :
+             {Ean8Text(StartCardCode(3, 1, 1)), QStringLiteral("20010001"), QStringLiteral("02002051")}) {
             testsupport::Boxes().Clear();
             QTest::keyClicks(form->Edit1, code);
             QTest::keyClick(form->Edit1, Qt::Key_Return);

@@ -51,7 +51,8 @@ class NameListMergeDialogTest : public QObject {
     void ClickTitle(platform::Grid* g, int col)
     {
         QHeaderView* h = g->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(col) + 5, h->height() / 2));
+        QTest::mouseClick(
+            h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(col) + 5, h->height() / 2));
     }
 
 private Q_SLOTS:
@@ -96,8 +97,9 @@ private Q_SLOTS:
         QCOMPARE(Rows(form->NameListRows()), (QStringList{"Verein|Name|Vorname", "SV A|Koch|Ute", "SV B|Weber|Anna"}));
         QTest::mouseClick(form->CopyAll, Qt::LeftButton);
         QCOMPARE(NameListModified, 1);
-        QCOMPARE(Rows(form->NameListRows()), (QStringList{"Verein|Name|Vorname", "SV A|Koch|Ute", "SV B|Weber|Anna",
-                                                          "SV A|Koch|Ute", "SV B|Weber|Anna"}));
+        QCOMPARE(Rows(form->NameListRows()),
+                 (QStringList{
+                     "Verein|Name|Vorname", "SV A|Koch|Ute", "SV B|Weber|Anna", "SV A|Koch|Ute", "SV B|Weber|Anna"}));
         // A click on the surname title sorts and removes them.
         ClickTitle(form->NamGrid2, 1);
         QCOMPARE(Rows(form->NameListRows()), (QStringList{"Verein|Name|Vorname", "SV A|Koch|Ute", "SV B|Weber|Anna"}));
@@ -114,8 +116,9 @@ private Q_SLOTS:
         platform::SheetTexts read;
         QString error;
         QVERIFY(platform::XlsReader().ReadFirstSheet(out, read, error));
-        QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"},
-                                             {"SV B", "Weber", "Anna"}}));
+        QCOMPARE(
+            read,
+            (platform::SheetTexts{{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}, {"SV B", "Weber", "Anna"}}));
     }
 
     void copySelectedMovesRowsAndDeleteEntryRemovesOne()

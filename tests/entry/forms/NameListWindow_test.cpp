@@ -38,8 +38,7 @@ class NameListWindowTest : public QObject {
 
     static ArcherRecord& Place(int slot) { return Archers[ArcherIndex(1, slot)]; }
     static platform::RecordingFileDialogs& FileDialogs() { return platform::RecordingFileDialogsDouble(); }
-    template <class Table>
-    static QString Row(const Table* g, int row)
+    template <class Table> static QString Row(const Table* g, int row)
     {
         QStringList cells;
         for (int c = 0; c < g->ColCount(); ++c)
@@ -100,10 +99,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
-    void cleanup()
-    {
-        testsupport::CloseTargetWindow(*form);
-    }
+    void cleanup() { testsupport::CloseTargetWindow(*form); }
 
     void pickedNameGoesIntoTheNextRightClickedPlace()
     {
@@ -184,7 +180,9 @@ private Q_SLOTS:
                    {"SV A", "Meier", "Anna"}});
         NameListWindow* list = form->Namenform;
         QHeaderView* header = list->NameTab->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(header->viewport(),
+                          Qt::LeftButton,
+                          {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         QCOMPARE(Row(list->NameTab, 1), QStringLiteral("SV A|Abel|Tom"));
         QCOMPARE(Row(list->NameTab, 2), QStringLiteral("SV A|Meier|Anna"));
@@ -243,9 +241,9 @@ private Q_SLOTS:
         QCOMPARE(FileDialogs().requests.at(0).filter, QStringLiteral("ExcelTab (*.xls)|*.xls|Alle Dateien (*.*)|*.*"));
 
         reader.sheets[QStringLiteral("/t/exceltab.xls")] = {{"Verein", "Name", "Vorname", "Kl", "Nr"},
-                                                             {"SV C", "Koch", "Ute", "5", "1b"},
-                                                             {"SV D", "Hof", "Lea", "9", " 2a"},
-                                                             {"SV E", "Weg", "", "5", "zz"}};
+                                                            {"SV C", "Koch", "Ute", "5", "1b"},
+                                                            {"SV D", "Hof", "Lea", "9", " 2a"},
+                                                            {"SV E", "Weg", "", "5", "zz"}};
         FileDialogs().answers.push_back(QStringLiteral("/t/exceltab.xls"));
         QTest::mouseClick(form->ZeigeTab, Qt::LeftButton);
         ExcelTargetTableWindow* tab = form->ExcelScheibenTab;

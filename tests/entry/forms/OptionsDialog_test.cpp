@@ -25,7 +25,10 @@ class OptionsDialogTest : public QObject {
     QByteArray Ini() const { return testsupport::ReadBytes(dir.path() + QStringLiteral("/zormek.ini")); }
 
     // Check and radio boxes take a click on their indicator, at their left end.
-    static void Click(QAbstractButton* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+    static void Click(QAbstractButton* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
 
     static void Open(OptionsDialog& form)
     {

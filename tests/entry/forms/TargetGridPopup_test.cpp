@@ -128,8 +128,16 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction* a : form->PopupMenu1->actions())
             captions << a->text();
-        QCOMPARE(captions, (QStringList{"Umsetzen", "Einfuegen", "Tauschen mit...", "Tauschpartner", "Loeschen",
-                                        "Scheibe rein", "Scheibe raus", "Neue Nr,Gruppe", ""}));
+        QCOMPARE(captions,
+                 (QStringList{"Umsetzen",
+                              "Einfuegen",
+                              "Tauschen mit...",
+                              "Tauschpartner",
+                              "Loeschen",
+                              "Scheibe rein",
+                              "Scheibe raus",
+                              "Neue Nr,Gruppe",
+                              ""}));
         QVERIFY(form->Umsetzen1->isEnabled());
         QVERIFY(!form->Einfuegen1->isEnabled());
         QVERIFY(!form->Tauschpartner1->isEnabled());

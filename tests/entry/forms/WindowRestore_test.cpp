@@ -36,8 +36,7 @@ class WindowRestoreTest : public QObject {
 
     static ArcherRecord& Place(int slot) { return Archers[ArcherIndex(1, slot)]; }
     static platform::RecordingFileDialogs& FileDialogs() { return platform::RecordingFileDialogsDouble(); }
-    template <class Table>
-    static QString Rows(const Table* g)
+    template <class Table> static QString Rows(const Table* g)
     {
         QStringList rows;
         for (int r = 0; r < g->RowCount(); ++r) {
@@ -69,7 +68,7 @@ private Q_SLOTS:
         reader.sheets.clear();
         reader.sheets[QStringLiteral("/t/namen.xls")] = {{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}};
         reader.sheets[QStringLiteral("/t/exceltab.xls")] = {{"Verein", "Name", "Vorname", "Kl", "Nr"},
-                                                             {"SV C", "Koch", "Ute", "5", "1b"}};
+                                                            {"SV C", "Koch", "Ute", "5", "1b"}};
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }

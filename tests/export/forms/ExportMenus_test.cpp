@@ -113,8 +113,9 @@ private Q_SLOTS:
                  QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\nZwei, B\tSV\tHerren\t100\t1\r\n"));
         const QString all = Answer(QStringLiteral("alle.ude"));
         window->Urkunde1Click(window->AllGrupp1);
-        QCOMPARE(testsupport::ReadBytes(all), QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
-                                                         "Eins, A\tSV\tHerren\t200\t1\r\nZwei, B\tSV\tHerren\t100\t2\r\n"));
+        QCOMPARE(testsupport::ReadBytes(all),
+                 QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
+                            "Eins, A\tSV\tHerren\t200\t1\r\nZwei, B\tSV\tHerren\t100\t2\r\n"));
         // "Alle Gruppen" is offered only with two or more groups.
         window->UrkGruppWahl1();
         QVERIFY(window->AllGrupp1->isEnabled());
@@ -136,8 +137,9 @@ private Q_SLOTS:
             d.Butt2Ok->click();
         });
         window->Urkunde2Click();
-        QCOMPARE(testsupport::ReadBytes(path), QByteArray("VEREIN\tNAME1\tNAME2\tKLASSE\tRINGE\tPLATZ\r\n"
-                                                          "Team\tZwei, B\t\tRecurve\t100\t1\r\n"));
+        QCOMPARE(testsupport::ReadBytes(path),
+                 QByteArray("VEREIN\tNAME1\tNAME2\tKLASSE\tRINGE\tPLATZ\r\n"
+                            "Team\tZwei, B\t\tRecurve\t100\t1\r\n"));
     }
 
     void exportDialogStartsOnTheWorkbookAndWritesTheChosenFormat()
@@ -168,7 +170,9 @@ private Q_SLOTS:
     void htmlDialogConvertsAList()
     {
         const QString list = dir.filePath(QStringLiteral("ergebnis.lst"));
-        testsupport::WriteBytes(list, "S\xFC""d\r\n");
+        testsupport::WriteBytes(list,
+                                "S\xFC"
+                                "d\r\n");
         platform::RecordingFileDialogsDouble().answers.push_back(list);
         const QString page = Answer(QStringLiteral("ergebnis.html"));
         WhenShown<ListToHtmlDialog>([](ListToHtmlDialog& d) { d.StartHtml->click(); });

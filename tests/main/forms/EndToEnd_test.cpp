@@ -51,8 +51,7 @@ class EndToEndTest : public QObject {
     }
 
     // Runs `menu` and, once the modal dialog of type T is up, `drive` on it.
-    template <class T, class Drive>
-    static void WithDialog(QAction* menu, Drive drive)
+    template <class T, class Drive> static void WithDialog(QAction* menu, Drive drive)
     {
         bool driven = false;
         QTimer::singleShot(0, [&driven, drive] {

@@ -129,42 +129,92 @@ private Q_SLOTS:
         MainWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.xx"));
         QCOMPARE(Texts(w.menuBar()->actions()),
-                 QStringList({"Datei", "Info", "Einteilung", "Startlisten", "Anwesenheit", "Ringe", "Ergebnisse",
-                              "Extras", "Optionen", "Hilfe"}));
+                 QStringList({"Datei",
+                              "Info",
+                              "Einteilung",
+                              "Startlisten",
+                              "Anwesenheit",
+                              "Ringe",
+                              "Ergebnisse",
+                              "Extras",
+                              "Optionen",
+                              "Hilfe"}));
         QCOMPARE(Texts(w.Datei1->actions()),
-                 QStringList({"Turnierdatei laden...", "Gruppe laden", "Neues Turnier...", "Neue Gruppe", "Speichern",
-                              "Weitere Funktionen", "Letzte Datei", "Beenden"}));
+                 QStringList({"Turnierdatei laden...",
+                              "Gruppe laden",
+                              "Neues Turnier...",
+                              "Neue Gruppe",
+                              "Speichern",
+                              "Weitere Funktionen",
+                              "Letzte Datei",
+                              "Beenden"}));
         QCOMPARE(Texts(w.Gruppeladen1->actions()),
                  QStringList({"1. Gruppe", "2. Gruppe", "3. Gruppe", "4. Gruppe", "5. Gruppe", "6. Gruppe"}));
         QCOMPARE(Texts(w.WeitereFunktionen1->actions()),
-                 QStringList({"Turnier laden mit Update", "Ringe löschen", "Mannschaften löschen", "Turnierart ändern",
-                              "Save-Datei laden", "V7 nach V8 umwandeln"}));
+                 QStringList({"Turnier laden mit Update",
+                              "Ringe löschen",
+                              "Mannschaften löschen",
+                              "Turnierart ändern",
+                              "Save-Datei laden",
+                              "V7 nach V8 umwandeln"}));
         QCOMPARE(Texts(w.Info1->actions()),
-                 QStringList({"Listenkopf Turnier...", "Listenkopf Gruppe...", "Zusatz für Startkarte...",
-                              "Startgeld, Klassenbez.,...", "Mannschaftsklassen"}));
+                 QStringList({"Listenkopf Turnier...",
+                              "Listenkopf Gruppe...",
+                              "Zusatz für Startkarte...",
+                              "Startgeld, Klassenbez.,...",
+                              "Mannschaftsklassen"}));
         QCOMPARE(Texts(w.Einteilung1->actions()), QStringList({"Scheiben...", "Mannschaften..."}));
         QCOMPARE(Texts(w.Ringe1->actions()), QStringList({"Eingabe...", "Korrektur...", "Externe Daten einlesen"}));
         QCOMPARE(Texts(w.Extras1->actions()),
                  QStringList({"Schusszettel", "Startbenachrichtigungen", "Finalliste", "Auswertung für Doppelrunde"}));
         QCOMPARE(Texts(w.Doppelrunde1->actions()), QStringList({"1. Turnier hinzuladen"}));
         QCOMPARE(Texts(w.Optionen1->actions()),
-                 QStringList({"Eingabe, Urkunden, usw...", "Ergebnis exportieren", "Datei für Urkunden Einzel",
-                              "Datei für Urkunden Mannsch.", "Liste nach HTML", "Tabelleneditor...",
+                 QStringList({"Eingabe, Urkunden, usw...",
+                              "Ergebnis exportieren",
+                              "Datei für Urkunden Einzel",
+                              "Datei für Urkunden Mannsch.",
+                              "Liste nach HTML",
+                              "Tabelleneditor...",
                               "Namensliste ergänzen"}));
         QCOMPARE(Texts(w.Urkunde1->actions()), QStringList({"Aktuelle Gruppe", "Alle Gruppen"}));
         QCOMPARE(Texts(w.Hilfe1->actions()), QStringList({"Inhalt", "Über ZORMEK"}));
 
         // The 22 items that need a tournament, then the ones always enabled.
-        const QList<QAction*> withTournament = {
-            w.Speichern1, w.Gruppeladen1->menuAction(), w.NeueGruppe1, w.Ringeloesch1, w.Mannloesch1,
-            w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
-            w.Extras1->menuAction(), w.Startlisten1, w.Anwesenheit1, w.Ergebnisse1, w.Schusszettel1,
-            w.Startkarten1, w.Finalliste1, w.Doppelrunde1->menuAction(), w.RingOption1, w.Export1,
-            w.Urkunde1->menuAction(), w.Urkunde2, w.Namensliste1};
-        const QList<QAction*> always = {w.Turnierdateiladen1, w.NeuesTurnier1, w.TurnierladenmitUpdate1,
-                                        w.SaveDateiladen1, w.V7toV8, w.Beenden1, w.ListenachHTML1,
-                                        w.Turniereditor1, w.Inhalt1, w.Ueber1, w.Datei1->menuAction(),
-                                        w.Optionen1->menuAction(), w.Hilfe1->menuAction()};
+        const QList<QAction*> withTournament = {w.Speichern1,
+                                                w.Gruppeladen1->menuAction(),
+                                                w.NeueGruppe1,
+                                                w.Ringeloesch1,
+                                                w.Mannloesch1,
+                                                w.Turnierartndern1,
+                                                w.Info1->menuAction(),
+                                                w.Einteilung1->menuAction(),
+                                                w.Ringe1->menuAction(),
+                                                w.Extras1->menuAction(),
+                                                w.Startlisten1,
+                                                w.Anwesenheit1,
+                                                w.Ergebnisse1,
+                                                w.Schusszettel1,
+                                                w.Startkarten1,
+                                                w.Finalliste1,
+                                                w.Doppelrunde1->menuAction(),
+                                                w.RingOption1,
+                                                w.Export1,
+                                                w.Urkunde1->menuAction(),
+                                                w.Urkunde2,
+                                                w.Namensliste1};
+        const QList<QAction*> always = {w.Turnierdateiladen1,
+                                        w.NeuesTurnier1,
+                                        w.TurnierladenmitUpdate1,
+                                        w.SaveDateiladen1,
+                                        w.V7toV8,
+                                        w.Beenden1,
+                                        w.ListenachHTML1,
+                                        w.Turniereditor1,
+                                        w.Inhalt1,
+                                        w.Ueber1,
+                                        w.Datei1->menuAction(),
+                                        w.Optionen1->menuAction(),
+                                        w.Hilfe1->menuAction()};
         QCOMPARE(withTournament.size(), 22);
         for (QAction* a : withTournament)
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));

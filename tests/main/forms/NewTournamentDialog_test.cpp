@@ -5,7 +5,6 @@
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
-
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>

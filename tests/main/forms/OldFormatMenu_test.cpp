@@ -54,11 +54,11 @@ private Q_SLOTS:
 
         // One group of four places, the first taken.
         QByteArray main = I16(3) + I16(74) + Field("ABC", 4) + I16(1) + I16(4) + I16(0) + I16(0) + I16(0) + I16(0)
-            + I16(0) + I16(0) + I16(0) + "@@" + I16(99);
+                          + I16(0) + I16(0) + I16(0) + "@@" + I16(99);
         QByteArray group = I16(0) + I16(4) + I16(0) + "@@" + I16(20);
         for (int slot = 1; slot <= 4; ++slot) {
             group += Field(slot == 1 ? " 1a" : "", 4) + Field(slot == 1 ? "Alt, Anna" : "", 41) + Field("", 36)
-                + Field("", 3) + Field("", 4) + Field(" ", 2) + QByteArray(34, '\0');
+                     + Field("", 3) + Field("", 4) + Field(" ", 2) + QByteArray(34, '\0');
         }
         group += "###@@" + I16(99);
         testsupport::WriteBytes(dir.filePath(QStringLiteral("turniere/alt.tdt")), main);

@@ -30,7 +30,8 @@ private Q_SLOTS:
         SaveCopyDialog form;
         form.open();
         QCOMPARE(form.windowTitle(), QStringLiteral("Datensicherung"));
-        QCOMPARE(form.Label1->text(), QString::fromUtf8("Hier können Sie die Turnierdaten unter einem anderen Namen sichern"));
+        QCOMPARE(form.Label1->text(),
+                 QString::fromUtf8("Hier können Sie die Turnierdaten unter einem anderen Namen sichern"));
         dialogs.answers.push_back(dir.path() + QStringLiteral("/Kopie.td8"));
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QVERIFY(!form.isVisible());

@@ -29,11 +29,28 @@ class TournamentMenuTest : public QObject {
 
     static QList<QAction*> TournamentItems(const MainWindow& w)
     {
-        return {w.Speichern1, w.Gruppeladen1->menuAction(), w.NeueGruppe1, w.Ringeloesch1, w.Mannloesch1,
-                w.Turnierartndern1, w.Info1->menuAction(), w.Einteilung1->menuAction(), w.Ringe1->menuAction(),
-                w.Extras1->menuAction(), w.Startlisten1, w.Anwesenheit1, w.Ergebnisse1, w.Schusszettel1,
-                w.Startkarten1, w.Finalliste1, w.Doppelrunde1->menuAction(), w.RingOption1, w.Export1,
-                w.Urkunde1->menuAction(), w.Urkunde2, w.Namensliste1};
+        return {w.Speichern1,
+                w.Gruppeladen1->menuAction(),
+                w.NeueGruppe1,
+                w.Ringeloesch1,
+                w.Mannloesch1,
+                w.Turnierartndern1,
+                w.Info1->menuAction(),
+                w.Einteilung1->menuAction(),
+                w.Ringe1->menuAction(),
+                w.Extras1->menuAction(),
+                w.Startlisten1,
+                w.Anwesenheit1,
+                w.Ergebnisse1,
+                w.Schusszettel1,
+                w.Startkarten1,
+                w.Finalliste1,
+                w.Doppelrunde1->menuAction(),
+                w.RingOption1,
+                w.Export1,
+                w.Urkunde1->menuAction(),
+                w.Urkunde2,
+                w.Namensliste1};
     }
 
 private Q_SLOTS:
@@ -65,9 +82,10 @@ private Q_SLOTS:
             NewTournamentDialog& form = Form<NewTournamentDialog>();
             QVERIFY(form.isVisible());
             form.TurnTab1->item(0)->setSelected(true);
-            const int indoor = form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains).isEmpty()
-                ? -1
-                : form.ListBox2->row(form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains).first());
+            const int indoor =
+                form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains).isEmpty()
+                    ? -1
+                    : form.ListBox2->row(form.ListBox2->findItems(QStringLiteral("Halle"), Qt::MatchContains).first());
             QVERIFY(indoor >= 0);
             form.ListBox2->item(indoor)->setSelected(true);
             QTest::mouseClick(form.Button1, Qt::LeftButton);

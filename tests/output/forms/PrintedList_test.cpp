@@ -66,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(OutputOpen, 0);
         QVERIFY(testsupport::Boxes().shown.empty());
         QCOMPARE(testsupport::PdfPages(pdf), 1);
-        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("Kreismeisterschaft")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Müllheim")));
         QVERIFY(text.contains(QStringLiteral("Meier, Anna")));
@@ -150,7 +151,8 @@ private Q_SLOTS:
             PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
             PrintTeamClassResults(L"Recurve", 1, 99);
             ListOutput(nullptr, 0, ListOpClose);
-            const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            const QString text = testsupport::RunTool(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("Recurve Herren")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("Mannschaft Recurve")));
             QVERIFY(text.contains(QStringLiteral("Jäger, Jörg")));
@@ -193,7 +195,8 @@ private Q_SLOTS:
         PrintClassResults(L"Recurve Herren", 1, L"90m 70m 50m 30m", L' ');
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
-        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QString row = text.split(u'\n').filter(QStringLiteral("Meier, Hans")).value(0).simplified();
         QCOMPARE(row, QStringLiteral("1 1a Meier, Hans BSV Müllheim 2600 2600 2600 2600 144 20 0 10400"));
     }
@@ -217,7 +220,8 @@ private Q_SLOTS:
         ListOutput(nullptr, 0, ListOpClose);
         platform::SetPrinter(nullptr);
         QCOMPARE(testsupport::Boxes().Texts(),
-                 QStringList{QStringLiteral("Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt.")});
+                 QStringList{QStringLiteral(
+                     "Der gewählte Seitenbereich enthält keine Seite dieser Liste. Es wurde nichts gedruckt.")});
         QVERIFY(!QFileInfo::exists(pdf));
     }
 

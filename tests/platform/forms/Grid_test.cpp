@@ -44,11 +44,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("stillEditing");
-        QTest::newRow("accept") << "accept" << "neu" << false;
-        QTest::newRow("replace and accept") << "replace" << "ersetzt" << false;
-        QTest::newRow("refuse: old text back") << "refuse" << "alt" << true;
-        QTest::newRow("refuse with a replacement") << "refuse-replace" << "ersetzt" << true;
-        QTest::newRow("refuse after writing the cell") << "refuse-write" << "" << true;
+        QTest::newRow("accept") << "accept"
+                                << "neu" << false;
+        QTest::newRow("replace and accept") << "replace"
+                                            << "ersetzt" << false;
+        QTest::newRow("refuse: old text back") << "refuse"
+                                               << "alt" << true;
+        QTest::newRow("refuse with a replacement") << "refuse-replace"
+                                                   << "ersetzt" << true;
+        QTest::newRow("refuse after writing the cell") << "refuse-write"
+                                                       << "" << true;
     }
     void validatorDecidesWhatTheCellShows()
     {
@@ -108,7 +113,9 @@ private Q_SLOTS:
         // ... and over a click into another cell.
         grid->SetCurrentCell(2, 1);
         grid->Editor()->setText(QStringLiteral("z"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(grid->viewport(),
+                          Qt::LeftButton,
+                          {},
                           grid->visualRect(grid->model()->index(1, 1)).center());  // row 2, column 1
         QCOMPARE(calls, 2);
         QCOMPARE(grid->CurrentCol(), 3);

@@ -140,17 +140,19 @@ private Q_SLOTS:
     void withoutViewerOrFileABoxSaysSo()
     {
         help.ShowContext(helpFile, 610);
-        QCOMPARE(BoxText(), QStringLiteral("Hilfe: Keine Hilfe verfügbar: Es ist kein Programm zum Anzeigen der "
-                                           "Hilfedatei \"%1\" installiert.")
-                                .arg(helpFile));
+        QCOMPARE(BoxText(),
+                 QStringLiteral("Hilfe: Keine Hilfe verfügbar: Es ist kein Programm zum Anzeigen der "
+                                "Hilfedatei \"%1\" installiert.")
+                     .arg(helpFile));
         QCOMPARE(testsupport::Boxes().shown[0].icon, platform::Icon::Information);
 
         testsupport::Boxes().Clear();
         InstallViewer(QStringLiteral("xchm"));
         QFile::remove(helpFile);
         help.ShowContext(helpFile, 610);
-        QCOMPARE(BoxText(),
-                 QStringLiteral("Hilfe: Keine Hilfe verfügbar: Die Hilfedatei \"%1\" ist nicht vorhanden.").arg(helpFile));
+        QCOMPARE(
+            BoxText(),
+            QStringLiteral("Hilfe: Keine Hilfe verfügbar: Die Hilfedatei \"%1\" ist nicht vorhanden.").arg(helpFile));
         // No viewer was started for the missing file: with the file back, the next call's
         // start is the only one recorded.
         testsupport::WriteBytes(helpFile, QByteArrayLiteral("ITSF"));

@@ -20,8 +20,8 @@ private Q_SLOTS:
     void unansweredBoxIsClosedAfterTheLimit()
     {
         ModalWatchdog watchdog(Limit, ModalWatchdog::Report::RecordOnly);
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), QStringLiteral("Ringzahl nicht möglich"),
-                        QMessageBox::Ok);
+        QMessageBox box(
+            QMessageBox::Warning, QStringLiteral("Warnung"), QStringLiteral("Ringzahl nicht möglich"), QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
         QElapsedTimer clock;
         clock.start();
@@ -41,19 +41,23 @@ private Q_SLOTS:
         dialog.setWindowTitle(QStringLiteral("Scheibeneinteilung"));
         bool wentOn = false;
         QTimer::singleShot(0, &dialog, [&] {
-            QMessageBox first(QMessageBox::Question, QStringLiteral("Achtung"), QStringLiteral("Löschen?"),
-                              QMessageBox::NoButton, &dialog);
+            QMessageBox first(QMessageBox::Question,
+                              QStringLiteral("Achtung"),
+                              QStringLiteral("Löschen?"),
+                              QMessageBox::NoButton,
+                              &dialog);
             first.exec();
-            QMessageBox next(QMessageBox::NoIcon, QStringLiteral("Fehler"), QStringLiteral("Ende"), QMessageBox::NoButton,
-                             &dialog);
+            QMessageBox next(
+                QMessageBox::NoIcon, QStringLiteral("Fehler"), QStringLiteral("Ende"), QMessageBox::NoButton, &dialog);
             next.exec();
             wentOn = true;
         });
         dialog.exec();
         QVERIFY(wentOn);
-        QCOMPARE(watchdog.Closed(), QStringList({QStringLiteral("QMessageBox \"Achtung\": \"Löschen?\" [OK]"),
-                                                 QStringLiteral("QDialog \"Scheibeneinteilung\""),
-                                                 QStringLiteral("QMessageBox \"Fehler\": \"Ende\" [OK]")}));
+        QCOMPARE(watchdog.Closed(),
+                 QStringList({QStringLiteral("QMessageBox \"Achtung\": \"Löschen?\" [OK]"),
+                              QStringLiteral("QDialog \"Scheibeneinteilung\""),
+                              QStringLiteral("QMessageBox \"Fehler\": \"Ende\" [OK]")}));
     }
 
     // A window answered within the limit is left alone, however long the test runs.

@@ -92,7 +92,9 @@ private Q_SLOTS:
         for (const auto& c : cases) {
             seen = {};
             Answer(seen, c.press);
-            QCOMPARE(boxes.Ask(QStringLiteral("Achtung"), QStringLiteral("Neue Gruppe erzeugen?"), c.buttons,
+            QCOMPARE(boxes.Ask(QStringLiteral("Achtung"),
+                               QStringLiteral("Neue Gruppe erzeugen?"),
+                               c.buttons,
                                platform::Icon::Warning),
                      c.expected);
             QCOMPARE(seen.caption, QStringLiteral("Achtung"));
@@ -105,7 +107,8 @@ private Q_SLOTS:
     void listFontsMapToLiberationFaces()
     {
         platform::MapWindowsFontNames();
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("ARIAL NARROW"), 10)).family(), QStringLiteral("Liberation Sans Narrow"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("ARIAL NARROW"), 10)).family(),
+                 QStringLiteral("Liberation Sans Narrow"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("COURIER NEW"), 10)).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("TIMES"), 10)).family(), QStringLiteral("Liberation Serif"));
         QVERIFY(platform::QtFonts().ArialNarrowInstalled());
@@ -121,16 +124,21 @@ private Q_SLOTS:
         printer.UsePdfFile(dir.filePath(QStringLiteral("mass.pdf")), platform::PrintRange{});
         platform::PrintCanvas* canvas = printer.BeginJob(QStringLiteral("mass"));
         QVERIFY(canvas);
-        const QStringList texts = {
-            QStringLiteral("Zimmermann-Oberhausen, Maximilian"), QStringLiteral("  1 12c fi fl ffi WAVA"),
-            QStringLiteral("Jäger, Jörg  ßÄÖÜ äöü 10400 12500.00 "), QStringLiteral("Łukasz Żółć, ħ ĳ"),
-            QStringLiteral("- Seite 12 -"), QString()};
+        const QStringList texts = {QStringLiteral("Zimmermann-Oberhausen, Maximilian"),
+                                   QStringLiteral("  1 12c fi fl ffi WAVA"),
+                                   QStringLiteral("Jäger, Jörg  ßÄÖÜ äöü 10400 12500.00 "),
+                                   QStringLiteral("Łukasz Żółć, ħ ĳ"),
+                                   QStringLiteral("- Seite 12 -"),
+                                   QString()};
         const struct {
             const char* name;
             int points;
             bool bold;
-        } fonts[] = {{"COURIER NEW", 10, false}, {"ARIAL", 8, false}, {"ARIAL NARROW", 10, false},
-                     {"ARIAL", 12, true}, {"TIMES", 9, false}};
+        } fonts[] = {{"COURIER NEW", 10, false},
+                     {"ARIAL", 8, false},
+                     {"ARIAL NARROW", 10, false},
+                     {"ARIAL", 12, true},
+                     {"TIMES", 9, false}};
         for (const auto& f : fonts) {
             canvas->SetBold(f.bold);
             canvas->SetFont(QString::fromLatin1(f.name), f.points);

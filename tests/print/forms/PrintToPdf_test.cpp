@@ -34,7 +34,8 @@ namespace {
 // The first line of the printout as poppler lays it out, blanks run together.
 QString FirstLine(const QString& pdf)
 {
-    const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text =
+        testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const QString& line : text.split(u'\n'))
         if (!line.trimmed().isEmpty())
             return line.simplified();
@@ -97,9 +98,24 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
 }
 
 enum Command {
-    ResultsAll, ResultsClasses, ResultsTeams, ResultsClubs, ResultsTargets, ResultsCountries,
-    PrepTargetsList, PrepTeamsList, PrepClubsList, PrepNamesList, PrepClassesList, PrepFeesAllList, PrepInvoicesList,
-    PrepOverviewList, DoubleRoundLists, FinalBracketList, StartNoticesAll, ScoreSheetsBlank,
+    ResultsAll,
+    ResultsClasses,
+    ResultsTeams,
+    ResultsClubs,
+    ResultsTargets,
+    ResultsCountries,
+    PrepTargetsList,
+    PrepTeamsList,
+    PrepClubsList,
+    PrepNamesList,
+    PrepClassesList,
+    PrepFeesAllList,
+    PrepInvoicesList,
+    PrepOverviewList,
+    DoubleRoundLists,
+    FinalBracketList,
+    StartNoticesAll,
+    ScoreSheetsBlank,
 };
 
 void RunCommand(int command)
@@ -132,7 +148,8 @@ void RunCommand(int command)
     }
     case StartNoticesAll:
         CollectStartCardSlots();
-        PrintStartCardList(StartCardsAll, QString(), QString(), true); break;
+        PrintStartCardList(StartCardsAll, QString(), QString(), true);
+        break;
     case ScoreSheetsBlank: {
         ScoreSheetRequest request;
         request.firstTarget = QStringLiteral("1");
@@ -263,12 +280,21 @@ private Q_SLOTS:
             // The barcodes are on the PDF as on paper. Sorted by country and club, the first
             // page holds 3b (Zeller, AT, "BC Falke") and 1b (Schmidt, AT, "SV Adler") of group 1.
             const QString png = dir.filePath(QStringLiteral("seite1"));
-            testsupport::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"),
-                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                             QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
-            QStringList codes = testsupport::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                                png + QStringLiteral(".png")})
-                                    .split(u'\n', Qt::SkipEmptyParts);
+            testsupport::RunTool(QStringLiteral("pdftoppm"),
+                                 {QStringLiteral("-png"),
+                                  QStringLiteral("-r"),
+                                  QStringLiteral("150"),
+                                  QStringLiteral("-f"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("-l"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("-singlefile"),
+                                  pdf,
+                                  png});
+            QStringList codes =
+                testsupport::RunTool(QStringLiteral("zbarimg"),
+                                     {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")})
+                    .split(u'\n', Qt::SkipEmptyParts);
             codes.sort();
             QCOMPARE(codes, QStringList({"20010126", "20010324"}));
         }

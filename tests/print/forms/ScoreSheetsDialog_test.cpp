@@ -66,10 +66,7 @@ void BuildGroup()
     CountGroupArchers(1);
 }
 
-int Pages(const QStringList& ops)
-{
-    return static_cast<int>(ops.count(QStringLiteral("page"))) + 1;
-}
+int Pages(const QStringList& ops) { return static_cast<int>(ops.count(QStringLiteral("page"))) + 1; }
 
 }  // namespace
 
@@ -158,17 +155,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("design");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("fita") << int(SheetTargetBlank)
-                              << QStringList{QStringLiteral("Scheibe / Schütze"), QStringLiteral("Durchgang"),
-                                             QStringLiteral("Übertrag"), QStringLiteral("Treffer:"),
-                                             QStringLiteral("Schreiber:"), QStringLiteral("18m"),
+                              << QStringList{QStringLiteral("Scheibe / Schütze"),
+                                             QStringLiteral("Durchgang"),
+                                             QStringLiteral("Übertrag"),
+                                             QStringLiteral("Treffer:"),
+                                             QStringLiteral("Schreiber:"),
+                                             QStringLiteral("18m"),
                                              QStringLiteral("Zimmermann-Oberhause")};
         QTest::newRow("feld") << int(SheetFieldBlank)
                               << QStringList{QStringLiteral("Mit dem Schreiben bei 1 anfangen!"),
-                                             QStringLiteral("Ergebnis:"), QStringLiteral("Pflock"),
-                                             QStringLiteral("5+6er:"), QStringLiteral("Zimmermann-Oberhausen, Maximilian")};
+                                             QStringLiteral("Ergebnis:"),
+                                             QStringLiteral("Pflock"),
+                                             QStringLiteral("5+6er:"),
+                                             QStringLiteral("Zimmermann-Oberhausen, Maximilian")};
         QTest::newRow("wald3d") << int(SheetThreeDBlank)
-                                << QStringList{QStringLiteral("Punkte"), QStringLiteral("15er:"),
-                                               QStringLiteral("Xer:"), QStringLiteral("Pflock"),
+                                << QStringList{QStringLiteral("Punkte"),
+                                               QStringLiteral("15er:"),
+                                               QStringLiteral("Xer:"),
+                                               QStringLiteral("Pflock"),
                                                QStringLiteral("Schütze:")};
     }
 
@@ -201,19 +205,25 @@ private Q_SLOTS:
         QVERIFY2(PdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")),
                  qPrintable(PdfInfo(pdf, QStringLiteral("Page size"))));
         QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("ZORMEK80"));
-        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        const QString common[] = {QStringLiteral("Kreismeisterschaft Halle"), QStringLiteral("Müllheim"),
-                                  QStringLiteral("Jäger, Jörg"), QStringLiteral("SV Hügelheim"),
-                                  QStringLiteral("Recurve Herren"), QStringLiteral("D2")};
+        const QString text =
+            testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString common[] = {QStringLiteral("Kreismeisterschaft Halle"),
+                                  QStringLiteral("Müllheim"),
+                                  QStringLiteral("Jäger, Jörg"),
+                                  QStringLiteral("SV Hügelheim"),
+                                  QStringLiteral("Recurve Herren"),
+                                  QStringLiteral("D2")};
         for (const QString& t : common)
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
         for (const QString& t : texts)
             QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
         // The target number of the Feld and Wald/3D sheets is bold.
         const QString fonts = testsupport::RunTool(QStringLiteral("pdffonts"), {pdf});
-        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")) == (design != SheetTargetBlank), qPrintable(fonts));
-        testsupport::RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                         dir + QLatin1Char('/') + name});
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")) == (design != SheetTargetBlank),
+                 qPrintable(fonts));
+        testsupport::RunTool(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, dir + QLatin1Char('/') + name});
         QVERIFY(QFile::exists(dir + QLatin1Char('/') + name + QStringLiteral("-1.png")));
     }
 

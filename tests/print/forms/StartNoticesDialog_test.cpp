@@ -41,10 +41,7 @@ void SetPlace(int group, int slot, const QString& name, const QString& club, int
     a.Status = status;
 }
 
-QStringList BoxTexts()
-{
-    return testsupport::Boxes().Texts();
-}
+QStringList BoxTexts() { return testsupport::Boxes().Texts(); }
 
 }  // namespace
 
@@ -214,7 +211,8 @@ private Q_SLOTS:
         });
         QCOMPARE(form.exec(), int(QDialog::Accepted));
         QCOMPARE(RecordingListWindowDouble().shown.size(), size_t(1));
-        QVERIFY(RecordingListWindowDouble().shown.back().contains(QStringLiteral("Name:           Abel, Kurt                         ")));
+        QVERIFY(RecordingListWindowDouble().shown.back().contains(
+            QStringLiteral("Name:           Abel, Kurt                         ")));
         QVERIFY(RecordingListWindowDouble().shown.back().contains(QStringLiteral("S t a r t k a r t e ")));
     }
 
@@ -239,30 +237,43 @@ private Q_SLOTS:
 
         QVERIFY2(BoxTexts().isEmpty(), qPrintable(BoxTexts().join(QLatin1Char('\n'))));
         QCOMPARE(BarcodeCardsIssued, 1);
-        const QString text = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.count(QStringLiteral("S t a r t k a r t e")) == 2, qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Abel, Kurt")));
         QVERIFY(text.contains(QStringLiteral("Einschießen:")));
-        QCOMPARE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), true);
+        QCOMPARE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf})
+                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 true);
         // Read as a hand scanner sees it (150 dpi, smoothed) and as a printer rasterises the
         // page at its own resolution, sharp: the lines of a wide bar must join without white
         // hairlines between them, or the code does not scan.
         const QString png = dir + QStringLiteral("/startkarten");
         const QList<QStringList> renderings = {
             {QStringLiteral("-r"), QStringLiteral("150")},
-            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-aa"), QStringLiteral("no"),
-             QStringLiteral("-aaVector"), QStringLiteral("no")},
-            {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-aa"), QStringLiteral("no"),
-             QStringLiteral("-aaVector"), QStringLiteral("no")},
+            {QStringLiteral("-r"),
+             QStringLiteral("300"),
+             QStringLiteral("-aa"),
+             QStringLiteral("no"),
+             QStringLiteral("-aaVector"),
+             QStringLiteral("no")},
+            {QStringLiteral("-r"),
+             QStringLiteral("600"),
+             QStringLiteral("-aa"),
+             QStringLiteral("no"),
+             QStringLiteral("-aaVector"),
+             QStringLiteral("no")},
         };
         for (const QStringList& options : renderings) {
             QFile::remove(png + QStringLiteral(".png"));
-            testsupport::RunTool(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png")} + options
-                                                 + QStringList{QStringLiteral("-singlefile"), pdf, png});
+            testsupport::RunTool(
+                QStringLiteral("pdftoppm"),
+                QStringList{QStringLiteral("-png")} + options + QStringList{QStringLiteral("-singlefile"), pdf, png});
             QVERIFY(QFile::exists(png + QStringLiteral(".png")));
-            QStringList codes = testsupport::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                                png + QStringLiteral(".png")})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QStringList codes =
+                testsupport::RunTool(QStringLiteral("zbarimg"),
+                                     {QStringLiteral("-q"), QStringLiteral("--raw"), png + QStringLiteral(".png")})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             codes.sort();
             // 2a of group 2: 2002021 and check digit 7; 1b of group 1: 2001012 and 6.
             QVERIFY2(codes == (QStringList{QStringLiteral("20010126"), QStringLiteral("20020217")}),

@@ -108,8 +108,9 @@ private Q_SLOTS:
         Open(form, dir.filePath(QStringLiteral("runde2.ts8")));
         QVERIFY(form.isVisible());
         QCOMPARE(OtherRoundTotal[ArcherIndex(1, 1)], 260);
-        QCOMPARE(Items(form.SrcList),
-                 QStringList({QStringLiteral(" 05 Herren"), QStringLiteral(" 12 Schüler"), QStringLiteral("100 Senioren")}));
+        QCOMPARE(
+            Items(form.SrcList),
+            QStringList({QStringLiteral(" 05 Herren"), QStringLiteral(" 12 Schüler"), QStringLiteral("100 Senioren")}));
         QVERIFY(form.DstList->count() == 0);
         QCOMPARE(form.MediumChoice->checkedId(), int(MediumFile));
         // Standard classes: no class can be chosen.
@@ -128,8 +129,9 @@ private Q_SLOTS:
         QCOMPARE(OtherRoundTotal[ArcherIndex(1, 1)], 0);
         QCOMPARE(testsupport::Boxes().shown.size(), size_t(1));
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
-        QCOMPARE(testsupport::Boxes().shown[0].text, QStringLiteral("Die Turnierdatei \"%1\" ist nicht vorhanden.")
-                                                         .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt.td8")))));
+        QCOMPARE(testsupport::Boxes().shown[0].text,
+                 QStringLiteral("Die Turnierdatei \"%1\" ist nicht vorhanden.")
+                     .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("fehlt.td8")))));
         form.reject();
     }
 
@@ -157,8 +159,9 @@ private Q_SLOTS:
         QVERIFY(form.DstList->item(0)->isSelected());
 
         form.IncAllBtn->click();
-        QCOMPARE(Items(form.DstList), QStringList({QStringLiteral(" 05 Herren"), QStringLiteral(" 12 Schüler"),
-                                                   QStringLiteral("100 Senioren")}));
+        QCOMPARE(
+            Items(form.DstList),
+            QStringList({QStringLiteral(" 05 Herren"), QStringLiteral(" 12 Schüler"), QStringLiteral("100 Senioren")}));
         QVERIFY(!form.IncludeBtn->isEnabled() && !form.IncAllBtn->isEnabled());
         form.ExAllBtn->click();
         QCOMPARE(form.SrcList->count(), 3);

@@ -107,14 +107,16 @@ class ListDialogRestoreTest : public QObject {
         static const std::vector<Case> cases = {
             {"Vorbereitungslisten", [] { return new PreparationListsDialog; }, ChooseOtherItems},
             {"Ergebnisse", [] { return new ResultListsDialog; }, ChooseOtherItems},
-            {"Finalliste", [] { return new FinalBracketDialog; },
+            {"Finalliste",
+             [] { return new FinalBracketDialog; },
              [](QDialog* d) {
                  auto* f = static_cast<FinalBracketDialog*>(d);
                  ChooseOtherItems(f);
                  f->SrcList->item(1)->setSelected(true);
                  f->IncludeBtn->click();
              }},
-            {"Startkarten", [] { return new StartNoticesDialog; },
+            {"Startkarten",
+             [] { return new StartNoticesDialog; },
              [](QDialog* d) {
                  auto* f = static_cast<StartNoticesDialog*>(d);
                  f->RadioButton3->click();
@@ -122,7 +124,8 @@ class ListDialogRestoreTest : public QObject {
                  f->Edit4->setText(QStringLiteral("2"));
                  ChooseOtherItems(f);
              }},
-            {"Schusszettel", [] { return new ScoreSheetsDialog; },
+            {"Schusszettel",
+             [] { return new ScoreSheetsDialog; },
              [](QDialog* d) {
                  auto* f = static_cast<ScoreSheetsDialog*>(d);
                  ChooseOtherItems(f);

@@ -137,8 +137,8 @@ private Q_SLOTS:
             QCOMPARE(grid->Cell(2, 2), QStringLiteral("SV Adler"));
             QCOMPARE(grid->Cell(2, 4), QStringLiteral("BC Falke"));
             grid->SelectRow(2);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              grid->visualItemRect(grid->item(3, 0)).center());
+            QTest::mouseClick(
+                grid->viewport(), Qt::LeftButton, Qt::ControlModifier, grid->visualItemRect(grid->item(3, 0)).center());
             QCOMPARE(grid->SelectedRows(), (QList<int>{2, 4}));
             clubs.Button2->click();  // "ausgewählte"
         });

@@ -34,10 +34,11 @@ struct Word {
 // The words of each line of each page, left to right; a line is the words of one top.
 std::vector<std::vector<Word>> PrintedLines(const QString& pdf, double& pageWidth)
 {
-    const QString html = testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html =
+        testsupport::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     std::vector<std::vector<Word>> lines;
     pageWidth = page.match(html).captured(1).toDouble();
     for (const QString& pageText : html.split(QStringLiteral("<page "))) {

@@ -56,7 +56,10 @@ class TableEditorWizardTest : public QObject {
     QString Path(const QString& name) const { return dir.path() + QStringLiteral("/TABEL/") + name; }
     void Write(const QString& name, const QString& text) { testsupport::WriteBytes(Path(name), Crlf(text)); }
 
-    bool TabShown(TableEditorWizard& f, QWidget* page) { return f.PageControl1->isTabVisible(f.PageControl1->indexOf(page)); }
+    bool TabShown(TableEditorWizard& f, QWidget* page)
+    {
+        return f.PageControl1->isTabVisible(f.PageControl1->indexOf(page));
+    }
 
     // Opens the editor and goes with the second set to the type list.
     void OpenTypeList(TableEditorWizard& f)
@@ -246,8 +249,9 @@ private Q_SLOTS:
         f.Edit3->setText(QStringLiteral("Neu"));
         QTest::mouseClick(f.Speichern, Qt::LeftButton);
         QCOMPARE(Boxes().shown.size(), size_t(1));
-        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                                            .arg(Path(QStringLiteral("zormturn.TST"))));
+        QCOMPARE(
+            Boxes().shown[0].text,
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Path(QStringLiteral("zormturn.TST"))));
         QVERIFY(f.isVisible());
         QCOMPARE(f.Edit3->text(), QStringLiteral("Neu"));
         QCOMPARE(BaseTablesAllocated, 1);
@@ -355,8 +359,9 @@ private Q_SLOTS:
         QVERIFY(Boxes().shown.empty());
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormklae.TST"))),
                  Crlf(QString::fromUtf8("005  \"Fünf\"\n7  \"Sieben\"\n011  \"Schüler\"\n012  \"Compound\"\n")));
-        QCOMPARE(ReadBytes(Path(QStringLiteral("zormdist.TST"))),
-                 Crlf(QStringLiteral("001  \" 70  60  50  30\"\n002  \" 18  18        \"\n003  \" 70            \"\n")));
+        QCOMPARE(
+            ReadBytes(Path(QStringLiteral("zormdist.TST"))),
+            Crlf(QStringLiteral("001  \" 70  60  50  30\"\n002  \" 18  18        \"\n003  \" 70            \"\n")));
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormklam.TST"))), teamsBefore);
         QCOMPARE(f.DistGrid1->Cell(1, 3), QStringLiteral(" 70"));
 
