@@ -3,13 +3,13 @@
 // with the cells, not the range, and stays well under 0.1 s.
 #include "BenchRatios.h"
 #include "BenchWorkbook.h"
+#include "RawFile.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <vector>
 
 QString SparseWorkbook(const QTemporaryDir& dir)
@@ -60,11 +60,7 @@ void BM_RawReadSparseWorkbook(benchmark::State& state)
     const std::string path = QFile::encodeName(SparseWorkbook(dir)).toStdString();
     std::vector<char> in(static_cast<size_t>(QFile(QString::fromStdString(path)).size()));
     for (auto _ : state) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        const bool ok = f && std::fread(in.data(), 1, in.size(), f) == in.size();
-        if (f)
-            std::fclose(f);
-        if (!ok) {
+        if (!RawRead(path, in)) {
             state.SkipWithError("the raw file was not read");
             break;
         }

@@ -24,3 +24,12 @@ bool RawWriteRename(const std::string& target, const char* data, size_t size, bo
     }
     return ok;
 }
+
+bool RawRead(const std::string& path, std::vector<char>& in)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const bool ok = f && std::fread(in.data(), 1, in.size(), f) == in.size();
+    if (f)
+        std::fclose(f);
+    return ok;
+}

@@ -2,8 +2,13 @@
 // The baseline the file benchmarks compare with: plain C, no program code.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The plainest write of `size` bytes to `target`: a file beside it (target + ".tmp"), then
 // renamed over it. With `sync` the bytes reach the disk before the rename (fsync of the
 // file) and the rename after it (fsync of the folder), as the program's saves do.
 bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync);
+
+// The plainest read of `path` into `in`, which is already as large as the file. False when
+// the file could not be opened or gave fewer bytes.
+bool RawRead(const std::string& path, std::vector<char>& in);

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -177,11 +176,7 @@ void BM_RawRead(benchmark::State& state)
     RawWriteRename(path, bytes.data(), bytes.size(), false);
     std::vector<char> in(bytes.size());
     for (auto _ : state) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        const bool ok = f && std::fread(in.data(), 1, in.size(), f) == in.size();
-        if (f)
-            std::fclose(f);
-        if (!ok) {
+        if (!RawRead(path, in)) {
             state.SkipWithError("the raw file was not read");
             break;
         }

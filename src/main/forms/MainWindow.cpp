@@ -187,28 +187,7 @@ void MainWindow::BuildMenu()
     Ueber1 = item(Hilfe1, u"Über ZORMEK", &MainWindow::Ueber1Click);
 
     // No tournament at start.
-    for (QAction* a : {Speichern1,
-                       Gruppeladen1->menuAction(),
-                       NeueGruppe1,
-                       Ringeloesch1,
-                       Mannloesch1,
-                       Turnierartndern1,
-                       Info1->menuAction(),
-                       Einteilung1->menuAction(),
-                       Ringe1->menuAction(),
-                       Extras1->menuAction(),
-                       Startlisten1,
-                       Anwesenheit1,
-                       Ergebnisse1,
-                       Schusszettel1,
-                       Startkarten1,
-                       Finalliste1,
-                       Doppelrunde1->menuAction(),
-                       RingOption1,
-                       Export1,
-                       Urkunde1->menuAction(),
-                       Urkunde2,
-                       Namensliste1})
+    for (QAction* a : TournamentItems())
         a->setEnabled(false);
 }
 
@@ -218,30 +197,35 @@ QAction* MainWindow::GroupItem(int n) const
     return n >= 1 && n <= 6 ? const_cast<QAction*>(items[n - 1]) : nullptr;
 }
 
+QList<QAction*> MainWindow::TournamentItems() const
+{
+    return {Speichern1,
+            Gruppeladen1->menuAction(),
+            NeueGruppe1,
+            Ringeloesch1,
+            Mannloesch1,
+            Turnierartndern1,
+            Info1->menuAction(),
+            Einteilung1->menuAction(),
+            Ringe1->menuAction(),
+            Extras1->menuAction(),
+            Startlisten1,
+            Anwesenheit1,
+            Ergebnisse1,
+            Schusszettel1,
+            Startkarten1,
+            Finalliste1,
+            Doppelrunde1->menuAction(),
+            RingOption1,
+            Export1,
+            Urkunde1->menuAction(),
+            Urkunde2,
+            Namensliste1};
+}
+
 void MainWindow::EnableTournamentItems()
 {
-    for (QAction* a : {Speichern1,
-                       Gruppeladen1->menuAction(),
-                       NeueGruppe1,
-                       Ringeloesch1,
-                       Mannloesch1,
-                       Turnierartndern1,
-                       Info1->menuAction(),
-                       Einteilung1->menuAction(),
-                       Ringe1->menuAction(),
-                       Extras1->menuAction(),
-                       Startlisten1,
-                       Anwesenheit1,
-                       Ergebnisse1,
-                       Schusszettel1,
-                       Startkarten1,
-                       Finalliste1,
-                       Doppelrunde1->menuAction(),
-                       RingOption1,
-                       Export1,
-                       Urkunde1->menuAction(),
-                       Urkunde2,
-                       Namensliste1})
+    for (QAction* a : TournamentItems())
         a->setEnabled(true);
 }
 

@@ -153,6 +153,8 @@ public:
 
     // Enables the 22 items that need a tournament; nothing disables them again.
     void EnableTournamentItems();
+    // The menu items that need an open tournament.
+    QList<QAction*> TournamentItems() const;
 
     enum class GroupSuffix { WhenSeveral, Always, Never };
     // ProgramTitle + "           Turnier: " + TournamentName, followed by " - Gruppe " and
