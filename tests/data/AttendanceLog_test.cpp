@@ -1,7 +1,7 @@
 // The check-in journal: its byte format, and its replay after a crash.
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include "data/TournamentFile.h"
@@ -49,14 +49,14 @@ TEST_F(AttendanceLogTest, AppendedRecordsAreEightLittleEndianBytes)
 
     // Under a name taken by anything but a file the journal cannot be written, and says so
     // at once (a FIFO nobody reads would hold the check-in for ever).
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, log));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, log));
         StartAttendanceLog();
         bool appended = true;
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(log, [&] { appended = AppendAttendanceRecord(5, 2); }));
         EXPECT_FALSE(appended);
-        testsupport::RemoveSpecialFile(log);
+        testsupport::RemoveNonRegularFile(log);
     }
 }
 
@@ -99,16 +99,16 @@ TEST_F(AttendanceLogTest, NoJournalSavesNothingAndAnUnreadableOneIsKept)
 
     // Anything but a regular file under the journal's name is kept unread, at once (a FIFO
     // without a writer would hold the opening of the tournament for ever).
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
         testsupport::Boxes().Clear();
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, log));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, log));
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(log, [] { ReplayAttendanceLog(); }));
         EXPECT_TRUE(QFileInfo::exists(log));
         EXPECT_FALSE(QFile::exists(TournamentFilePath));
         EXPECT_EQ(testsupport::Boxes().Texts(),
                   QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
-        testsupport::RemoveSpecialFile(log);
+        testsupport::RemoveNonRegularFile(log);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
 #include "support/FileCallsDouble.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -357,16 +357,16 @@ TEST_F(TournamentFileTest, MissingFileChangesNothing)
 
     // Nor is anything but a regular file read, and none of them holds the reader up (the
     // commands that open a file report them).
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
         const QString path = Path("spezial.td8");
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
         int result = -1;
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { result = LoadTournamentFile(path); }));
         EXPECT_EQ(result, LoadNoFile);
         EXPECT_EQ(ClassCount, 2);
         EXPECT_TRUE(Boxes().shown.empty());
-        testsupport::RemoveSpecialFile(path);
+        testsupport::RemoveNonRegularFile(path);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "data/TournamentFile.h"
 #include "entry/ScoreImport.h"
 #include "platform/ProgramEnd.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -250,11 +250,11 @@ TEST_F(ScoreImportTest, FileThatCannotBeOpenedImportsNothing)
     refused(dir.filePath(QStringLiteral("fehlt.ed8")));
     // Anything but a regular file is refused the same way.
     const QString path = dir.filePath(QStringLiteral("spezial.ed8"));
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
         refused(path);
-        testsupport::RemoveSpecialFile(path);
+        testsupport::RemoveNonRegularFile(path);
     }
 }
 

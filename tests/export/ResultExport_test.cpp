@@ -10,7 +10,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -346,9 +346,9 @@ TEST_F(ResultExportTest, ListFileThatIsNoRegularFileIsRefusedAtOnce)
     const QString list = dir.filePath(QStringLiteral("spezial.lst"));
     const QString page = dir.filePath(QStringLiteral("spezial.html"));
     auto& dialogs = platform::RecordingFileDialogsDouble();
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, list));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, list));
         dialogs.Clear();
         testsupport::Boxes().Clear();
         dialogs.answers = {list, page};
@@ -357,7 +357,7 @@ TEST_F(ResultExportTest, ListFileThatIsNoRegularFileIsRefusedAtOnce)
                   QStringList{QStringLiteral("Die Listdatei\n%1\nkann nicht gelesen werden.").arg(list)});
         EXPECT_EQ(dialogs.requests.size(), 1u);
         EXPECT_FALSE(QFileInfo::exists(page));
-        testsupport::RemoveSpecialFile(list);
+        testsupport::RemoveNonRegularFile(list);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "support/OldFormatFiles.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -448,15 +448,15 @@ TEST_F(OldFormatConversionTest, FilesThatAreNoRegularFilesAreRefusedAtOnce)
 {
     const QString main = Path(QStringLiteral("alt/turnier.tdt"));
     const QString group = Path(QStringLiteral("alt/turnier.gr2"));
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
-        const bool folder = special.kind == testsupport::SpecialFileKind::Folder;
+        const bool folder = special.kind == testsupport::NonRegularFileKind::Folder;
         for (const QString& path : {main, group}) {
             SetUp();
             window = RecordingWindow();
             WriteOld(MainFile(), Group1(), Group2());
             QFile::remove(path);
-            ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+            ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
             EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { Convert(); }));
             if (path == group) {
                 EXPECT_EQ(Boxes().Texts(), QStringList{QStringLiteral("Gruppendatei nicht gefunden. Ende")});
@@ -474,7 +474,7 @@ TEST_F(OldFormatConversionTest, FilesThatAreNoRegularFilesAreRefusedAtOnce)
                 EXPECT_EQ(dialogs().requests.size(), 1u);
                 ExpectOpenTournamentKept();
             }
-            testsupport::RemoveSpecialFile(path);
+            testsupport::RemoveNonRegularFile(path);
             TearDown();
         }
     }

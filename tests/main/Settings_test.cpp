@@ -2,7 +2,7 @@
 #include "data/StatusPanels.h"
 #include "main/Settings.h"
 #include "platform/Fonts.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -175,16 +175,16 @@ TEST_F(SettingsTest, ListsFolderThatCannotBeCreatedIsReported)
 // for ever): the program starts as without a settings file.
 TEST_F(SettingsTest, SettingsFileThatIsNoRegularFileCountsAsMissing)
 {
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
         testsupport::ResetProgramState();
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, Ini()));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, Ini()));
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(Ini(), [] { InitProgram(); }));
         EXPECT_FALSE(LastFileLineRead);
         EXPECT_EQ(DataDir, programDir + "/turniere");
         EXPECT_EQ(OutputMedium, 0);
         EXPECT_TRUE(Boxes().shown.empty());
-        testsupport::RemoveSpecialFile(Ini());
+        testsupport::RemoveNonRegularFile(Ini());
     }
 }
 

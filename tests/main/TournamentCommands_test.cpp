@@ -10,7 +10,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/ProgramEnd.h"
 #include "support/DiskFaults.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
@@ -238,10 +238,10 @@ TEST_F(TournamentCommandsTest, WhatIsNoRegularFileIsRefusedAtOnce)
 {
     Create(QStringLiteral("Kreis"));
     const QString path = Path(QStringLiteral("Spezial.td8"));
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
-        const QString refusal = special.kind == testsupport::SpecialFileKind::Folder
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
+        const QString refusal = special.kind == testsupport::NonRegularFileKind::Folder
                                     ? QStringLiteral("Datei nicht vorhanden")
                                     : QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(path);
         const std::function<void()> ways[] = {
@@ -263,7 +263,7 @@ TEST_F(TournamentCommandsTest, WhatIsNoRegularFileIsRefusedAtOnce)
             EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], 101);
             EXPECT_FALSE(platform::ProgramEndRequested());
         }
-        testsupport::RemoveSpecialFile(path);
+        testsupport::RemoveNonRegularFile(path);
     }
 }
 

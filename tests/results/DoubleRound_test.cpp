@@ -6,7 +6,7 @@
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
 #include "results/DoubleRound.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 using namespace resultsfixture;
 
@@ -247,15 +247,15 @@ TEST_F(DoubleRound, BadSecondFilesLeaveNoTotals)
 TEST_F(DoubleRound, SecondFileThatIsNoRegularFileIsRefusedAtOnce)
 {
     const QString path = dir.filePath(QStringLiteral("spezial.td8"));
-    for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
         SCOPED_TRACE(special.name);
         ASSERT_EQ(ReadOtherTournamentTotals(second), OtherTotalsRead);
-        ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
         testsupport::Boxes().Clear();
         int result = -1;
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(path, [&] { result = ReadOtherTournamentTotals(path); }));
         EXPECT_EQ(OtherRoundTotal[ArcherIndex(1, 1)], 0);
-        if (special.kind == testsupport::SpecialFileKind::Folder) {
+        if (special.kind == testsupport::NonRegularFileKind::Folder) {
             EXPECT_EQ(result, OtherTotalsNoFile);
             EXPECT_TRUE(testsupport::Boxes().shown.empty());
         } else {
@@ -263,7 +263,7 @@ TEST_F(DoubleRound, SecondFileThatIsNoRegularFileIsRefusedAtOnce)
             EXPECT_EQ(testsupport::Boxes().Texts(),
                       QStringList{QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(path)});
         }
-        testsupport::RemoveSpecialFile(path);
+        testsupport::RemoveNonRegularFile(path);
     }
     EXPECT_FALSE(platform::ProgramEndRequested());
 }

@@ -3,7 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/ProgramEnd.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
@@ -212,9 +212,9 @@ TEST_F(TableSetsTest, TableFileThatIsNoRegularFileCountsAsMissing)
         const QString path = dir.path() + QStringLiteral("/TABEL/") + QLatin1String(reader.file);
         const QByteArray bytes = testsupport::ReadBytes(path);
         QFile::remove(path);
-        for (const testsupport::SpecialFile& special : testsupport::SpecialFiles) {
+        for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
             SCOPED_TRACE(std::string(reader.file) + " as " + special.name);
-            ASSERT_TRUE(testsupport::MakeSpecialFile(special.kind, path));
+            ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, path));
             Boxes().Clear();
             platform::ClearProgramEndRequest();
             ClassCount = 2;
@@ -226,7 +226,7 @@ TEST_F(TableSetsTest, TableFileThatIsNoRegularFileCountsAsMissing)
             EXPECT_TRUE(platform::ProgramEndRequested());
             EXPECT_EQ(ClassCount, 2);
             EXPECT_EQ(Name(0), QStringLiteral("Alt"));
-            testsupport::RemoveSpecialFile(path);
+            testsupport::RemoveNonRegularFile(path);
         }
         testsupport::WriteBytes(path, bytes);
     }

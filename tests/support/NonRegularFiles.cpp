@@ -1,4 +1,4 @@
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,19 +35,19 @@ bool MakeSocket(const QByteArray& name)
 
 }  // namespace
 
-bool MakeSpecialFile(SpecialFileKind kind, const QString& path)
+bool MakeNonRegularFile(NonRegularFileKind kind, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-    case SpecialFileKind::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
-    case SpecialFileKind::Socket: return MakeSocket(name);
-    case SpecialFileKind::Device: return ::symlink("/dev/null", name.constData()) == 0;
-    case SpecialFileKind::Folder: return QDir().mkdir(path);
+    case NonRegularFileKind::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
+    case NonRegularFileKind::Socket: return MakeSocket(name);
+    case NonRegularFileKind::Device: return ::symlink("/dev/null", name.constData()) == 0;
+    case NonRegularFileKind::Folder: return QDir().mkdir(path);
     }
     return false;
 }
 
-void RemoveSpecialFile(const QString& path)
+void RemoveNonRegularFile(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink())

@@ -9,25 +9,25 @@
 
 namespace testsupport {
 
-enum class SpecialFileKind { Fifo, Socket, Device, Folder };
+enum class NonRegularFileKind { Fifo, Socket, Device, Folder };
 
-struct SpecialFile {
-    SpecialFileKind kind;
+struct NonRegularFile {
+    NonRegularFileKind kind;
     const char* name;  // for the trace of a failed case
 };
 
-inline constexpr SpecialFile SpecialFiles[] = {
-    {SpecialFileKind::Fifo, "FIFO"},
-    {SpecialFileKind::Socket, "socket"},
-    {SpecialFileKind::Device, "device"},
-    {SpecialFileKind::Folder, "folder"},
+inline constexpr NonRegularFile NonRegularFiles[] = {
+    {NonRegularFileKind::Fifo, "FIFO"},
+    {NonRegularFileKind::Socket, "socket"},
+    {NonRegularFileKind::Device, "device"},
+    {NonRegularFileKind::Folder, "folder"},
 };
 
 // Puts a thing of that kind at `path` (the device is a link to /dev/null). False when it
 // could not be made.
-bool MakeSpecialFile(SpecialFileKind kind, const QString& path);
-// Removes what MakeSpecialFile put at `path`.
-void RemoveSpecialFile(const QString& path);
+bool MakeNonRegularFile(NonRegularFileKind kind, const QString& path);
+// Removes what MakeNonRegularFile put at `path`.
+void RemoveNonRegularFile(const QString& path);
 
 // Runs `run`. Should it block in opening the FIFO at `path` for longer than a moment (for
 // reading or for writing), a watchdog opens the FIFO from the other end, which lets the open
