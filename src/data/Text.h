@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Length of a NUL-terminated UTF-16 text, never reading past `capacity` units.
 size_t TextLength(const char16_t* text, size_t capacity = SIZE_MAX);
@@ -21,6 +22,11 @@ template <size_t N> void SetText(char16_t (&dst)[N], const QString& text) { SetT
 template <size_t N> void SetText(char16_t (&dst)[N], const char16_t* text) { SetText(dst, N, text); }
 template <size_t N> QString ToQString(const char16_t (&text)[N]) { return ToQString(text, N); }
 template <size_t N> std::wstring ToWide(const char16_t (&text)[N]) { return ToWide(text, N); }
+// The text of a record's array up to its NUL, without copying it.
+template <size_t N> std::u16string_view TextView(const char16_t (&text)[N])
+{
+    return std::u16string_view(text, TextLength(text, N));
+}
 
 // ISO 8859-1 with '?' for every character above U+00FF, as the 8-bit files are written.
 QByteArray ToLatin1Strict(const QString& text);

@@ -2,7 +2,6 @@
 
 #include "data/Globals.h"
 #include "data/PlaceWalk.h"
-#include "data/RoundSums.h"
 #include "data/Text.h"
 #include "data/TextFields.h"
 #include "output/ListOutput.h"
@@ -81,9 +80,6 @@ std::u16string_view CountryOf(int index)
     return {a.Country, TextLength(a.Country, 3)};
 }
 
-// The total in the list's int column.
-int TotalOf(int index) { return ClampedToInt(SumOverRounds(Archers[index].RoundScore)); }
-
 // Prints the sorted places in blocks of equal key, each after an empty line: the key shows
 // on the block's first row only, and its rows 2 to SummedRows carry the running sum.
 template <typename KeyOf>
@@ -93,7 +89,7 @@ void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, std::span<const Res
     int rows = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         const ArcherRecord& a = Archers[slots[i]];
-        row.total = TotalOf(slots[i]);
+        row.total = ClubResultTotal(slots[i]);
         row.first = i == 0 || keyOf(slots[i]) != keyOf(slots[i - 1]);
         row.summed = false;
         if (row.first) {

@@ -81,11 +81,6 @@ const ListLayout StartFeeInvoiceTitleLayout = {1, 1, 12, {1}, {64}, {0}, {176}, 
 std::function<bool(int)> clubRowIsSelected;
 std::function<void()> clearClubRows;
 
-template <size_t N> std::u16string_view View(const char16_t (&text)[N])
-{
-    return std::u16string_view(text, TextLength(text, N));
-}
-
 void Line(const std::wstring& text) { ListOutput(text.c_str(), 1, ListOpLine); }
 
 // A line of a list's columns: on paper an amount past its column is printed whole.
@@ -151,10 +146,10 @@ std::vector<ClubRow> ClubRows()
     std::u16string_view previous = u" ";
     for (int index : SortedByClub(1)) {
         const ArcherRecord& a = Archers[index];
-        if (View(a.Club) == previous)
+        if (TextView(a.Club) == previous)
             continue;
         rows.push_back(ClubRow{ToQString(a.Country), ToQString(a.Club)});
-        previous = View(a.Club);
+        previous = TextView(a.Club);
     }
     return rows;
 }
@@ -174,9 +169,9 @@ int PrintClubParticipantList(int allGroups)
         PlaceRow row = PlaceOf(index);
         const ArcherRecord& a = Archers[index];
         // A club's first place shows its country and club, and stands after an empty line.
-        if (View(a.Club) != previous) {
+        if (TextView(a.Club) != previous) {
             EmptyLine();
-            previous = View(a.Club);
+            previous = TextView(a.Club);
         } else {
             row.country.clear();
             row.club.clear();
@@ -228,7 +223,7 @@ int PrintStartFeeList(int allGroups, int allClubs)
         const ArcherRecord& a = Archers[index];
         const float fee =
             ClassStartFee[std::clamp(ClassIndexOfCode(ClassNumberOf(a.ClassText)), 0, ClassTableSize - 1)];
-        if (View(a.Club) != previous) {
+        if (TextView(a.Club) != previous) {
             if (previous != u" " && printing)
                 sumLine();
             // A club's fees count towards the total also when the club before had no name
@@ -252,7 +247,7 @@ int PrintStartFeeList(int allGroups, int allClubs)
             }
             if (printing)
                 Row(columns, row, rowLayout);
-            previous = View(a.Club);
+            previous = TextView(a.Club);
             clubSum = fee;
         } else if (printing) {
             // Further places of a club: its country and club are left blank.

@@ -12,29 +12,21 @@
 
 namespace {
 
-template <size_t N> std::u16string_view View(const char16_t (&text)[N])
-{
-    return std::u16string_view(text, TextLength(text, N));
-}
-
 // Whether place a comes before place b in the club order.
 bool ClubOrderBefore(int a, int b, int byCountry)
 {
     const ArcherRecord& x = Archers[a];
     const ArcherRecord& y = Archers[b];
     if (byCountry) {
-        const int c = View(x.Country).compare(View(y.Country));
+        const int c = TextView(x.Country).compare(TextView(y.Country));
         if (c != 0)
             return c < 0;
     }
-    const int c = View(x.Club).compare(View(y.Club));
+    const int c = TextView(x.Club).compare(TextView(y.Club));
     if (c != 0)
         return c < 0;
     return a < b;
 }
-
-// The total as the club and country results show it, in an int column.
-int ShownTotal(int index) { return ClampedToInt(SumOverRounds(Archers[index].RoundScore)); }
 
 // Whether place a comes before place b: its text (club or country) is smaller, or the texts
 // are equal and its total is larger.
@@ -44,10 +36,12 @@ template <typename TextOf> bool TextThenTotalBefore(int a, int b, TextOf textOf)
     const std::u16string_view tb = textOf(Archers[b]);
     if (ta != tb)
         return ta < tb;
-    return ShownTotal(a) > ShownTotal(b);
+    return ClubResultTotal(a) > ClubResultTotal(b);
 }
 
 }  // namespace
+
+int ClubResultTotal(int index) { return ClampedToInt(SumOverRounds(Archers[index].RoundScore)); }
 
 void SortSlotsByClub(int slots[], int n, int byCountry)
 {
@@ -104,13 +98,13 @@ void SortSlotsByName(int slots[], int n)
 void SortSlotsByClubAndTotal(int slots[], int n)
 {
     ShellSort(slots, n, [](int later, int earlier) {
-        return TextThenTotalBefore(later, earlier, [](const ArcherRecord& a) { return View(a.Club); });
+        return TextThenTotalBefore(later, earlier, [](const ArcherRecord& a) { return TextView(a.Club); });
     });
 }
 
 void SortSlotsByCountryAndTotal(int slots[], int n)
 {
     ShellSort(slots, n, [](int later, int earlier) {
-        return TextThenTotalBefore(later, earlier, [](const ArcherRecord& a) { return View(a.Country); });
+        return TextThenTotalBefore(later, earlier, [](const ArcherRecord& a) { return TextView(a.Country); });
     });
 }

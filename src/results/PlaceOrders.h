@@ -20,6 +20,10 @@ void NameSortKey(char16_t key[NameSortKeySize], const char16_t name[]);
 // sort gives them. The name list.
 void SortSlotsByName(int slots[], int n);
 
+// The total of the place at `index` in Archers as the club and country results show and
+// sort it: in an int column.
+int ClubResultTotal(int index);
+
 // The order of the club (country) results: club (country) ascending, then total
 // descending. Places of equal club and total do not move past each other, so their order is
 // the one the sort leaves from place order.
