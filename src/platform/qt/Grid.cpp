@@ -109,7 +109,7 @@ protected:
             if (event->type() == QEvent::MouseButtonPress
                 && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
                 const QPersistentModelIndex at = grid_->editorIndex_;
-                if (grid_->LeaveEditor(editor, Move::None) && !grid_->validatorMovedCursor_)
+                if (grid_->LeaveOpenCellForClick())
                     grid_->ReportRightClick(at);
                 return true;
             }
@@ -618,8 +618,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
-    if (openEditor_ && (!LeaveEditor(openEditor_, Move::None) || validatorMovedCursor_))
-        return;  // the refused cell stays in editing; the validator's cell wins over the click
+    if (!LeaveOpenCellForClick())
+        return;
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         ReportRightClick(at);
@@ -627,6 +627,12 @@ void Grid::mousePressEvent(QMouseEvent* event)
     }
     QTableWidget::mousePressEvent(event);
     OpenEditorIfWanted();
+}
+
+bool Grid::LeaveOpenCellForClick()
+{
+    // The refused cell stays in editing; the validator's cell wins over the click.
+    return !openEditor_ || (LeaveEditor(openEditor_, Move::None) && !validatorMovedCursor_);
 }
 
 bool Grid::ActsOnRightClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Grid::RightClickCell)); }

@@ -140,6 +140,9 @@ private:
     bool IsFixedOrHidden(int col) const;
     int BandColorOf(int col, int modelRow) const;
     void EditorFocusLost(QLineEdit* editor, Qt::FocusReason reason);
+    // Leaves the open cell for a mouse click elsewhere or on it; false when the click must
+    // not go on (the cell's text was refused, or its check moved the current cell).
+    bool LeaveOpenCellForClick();
     // Whether anybody listens to RightClickCell.
     bool ActsOnRightClick() const;
     // A right click on a cell, once the open cell has been left: opens the editor where
