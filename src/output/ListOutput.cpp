@@ -19,16 +19,7 @@
 
 ListLayout ActiveListLayout = {};
 
-const ListLayout ListHeaderLayout = {
-    1,
-    1,
-    10,
-    {1},
-    {3},
-    {0},
-    {176},
-    L"c",
-};
+const ListLayout ListHeaderLayout = {1, 1, 10, {1}, {3}, {0}, {176}, L"c"};
 
 const wchar_t* const ListFonts[5] = {L"COURIER NEW", L"ARIAL", L"ARIAL NARROW", L"ARIAL", L"TIMES"};
 const int32_t ListFontMetricSizes[5] = {10, 10, 10, 12, 10};
