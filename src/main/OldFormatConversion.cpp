@@ -89,9 +89,10 @@ void ConvertOldTournamentCommand(TournamentWindow& window)
     QString newPath = platform::Dialogs().Save(save);
     if (!newPath.isEmpty() && QFileInfo(newPath).suffix().isEmpty())
         newPath += QStringLiteral(".td8");
-    if (newPath.isEmpty()) {
-        // The tournament open before belongs to the window's menus and caption; an unsaved
-        // import in its place would later be saved over the old main file.
+    // The tournament open before belongs to the window's menus and caption; an unsaved
+    // import in its place would later be saved over the old main file. Nor is a tournament
+    // that another ZORMEK has open written over.
+    if (newPath.isEmpty() || !ClaimTournamentFile(newPath)) {
         before.Restore();
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
+#include "platform/TournamentLock.h"
 #include "tables/TableSets.h"
 
 #include <QDir>
@@ -173,6 +174,16 @@ bool ConvertWholeNumber(const QString& text, int& value)
     return ok;
 }
 
+bool ClaimTournamentFile(const QString& path)
+{
+    if (platform::LockOpenTournament(path) != platform::TournamentLockState::HeldElsewhere)
+        return true;
+    ShowWarning(QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort "
+                               "oder öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.")
+                    .arg(QFileInfo(path).fileName()));
+    return false;
+}
+
 void ResetForTournamentFile(TournamentWindow& window)
 {
     window.EnableTournamentItems();
@@ -211,17 +222,19 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
     }
     if (!FileWillLoad(path))
         return;
-    TournamentFilePath = path;
+    // A backup is loaded into its tournament: every later save writes the ".td8".
+    const QString tournamentFile = kind == LoadKind::Backup ? BasePathOf(path) + QStringLiteral(".td8") : path;
+    if (!ClaimTournamentFile(tournamentFile))
+        return;
+    TournamentFilePath = tournamentFile;
     DataDir = FolderOf(path);
 
     if (ClassNamesAllocated)
         FreeClassNames();
     ResetForTournamentFile(window);
     // A file that the reader refused is not open: nothing after the load applies to it.
-    if (LoadTournamentFile(TournamentFilePath) != 0 || Failed())
+    if (LoadTournamentFile(path) != 0 || Failed())
         return;
-    if (kind == LoadKind::Backup)
-        TournamentFilePath = TournamentBasePath + QStringLiteral(".td8");
 
     SetStatusPanel(1, CountryScoring);
     CurrentGroup = 1;
@@ -268,7 +281,7 @@ void LoadLastFileCommand(TournamentWindow& window)
         ShowWarning(FileMissing);
         return;
     }
-    if (!FileWillLoad(filePath))
+    if (!FileWillLoad(filePath) || !ClaimTournamentFile(filePath))
         return;
     TournamentBasePath = basePath;
     TournamentName = name;
@@ -313,6 +326,8 @@ void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& t
     if (path.isEmpty())
         return;
     path = WithTournamentSuffix(path);
+    if (!ClaimTournamentFile(path))
+        return;
 
     TournamentFilePath = path;
     if (ClassNamesAllocated)

@@ -21,6 +21,14 @@ QString BasePathOf(const QString& path);
 // ProgramTitle + "           Turnier: " + name, and " - Gruppe n" when group > 0.
 QString TournamentCaption(const QString& name, int group = 0);
 
+// Takes `path` as the file of the tournament this program has open, with the lock that
+// keeps every other ZORMEK from opening it too. Each command that makes a tournament the
+// open one calls it before it changes anything; the lock of the tournament open before is
+// given up then. False, after a warning, when another ZORMEK has the tournament open: nothing
+// changes and the tournament open before stays open. Where no lock can be made (a read-only
+// folder) the tournament opens without one.
+bool ClaimTournamentFile(const QString& path);
+
 // Prepares the data model and the window for the file named by TournamentFilePath.
 void ResetForTournamentFile(TournamentWindow& window);
 

@@ -1,5 +1,7 @@
 #include "platform/ProgramEnd.h"
 
+#include "platform/TournamentLock.h"
+
 #include <cstdlib>
 
 namespace platform {
@@ -26,6 +28,8 @@ void SetProgramEndHandler(std::function<void()> handler) { endHandler = std::mov
 
 void ExitProcessNow()
 {
+    // The process ends: other programs may open the tournament from now on.
+    UnlockOpenTournament();
     if (exitHook)
         exitHook();
     else

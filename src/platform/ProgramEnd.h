@@ -13,7 +13,8 @@ void ClearProgramEndRequest();
 // Called once at the first request; the main window installs one that closes it later.
 void SetProgramEndHandler(std::function<void()> handler);
 
-// Ends the process at once with exit code 0 (replaceable for tests).
+// Ends the process at once with exit code 0 (replaceable for tests), giving up the open
+// tournament's lock first.
 void ExitProcessNow();
 void SetExitProcessHook(std::function<void()> hook);
 

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "platform/ProgramEnd.h"
+#include "platform/TournamentLock.h"
 
 #include <QFile>
 #include <clocale>
@@ -16,6 +17,8 @@ void ResetProgramState()
     platform::RecordingDouble().Clear();
     platform::RecordingDouble().defaultAnswer = platform::Answer::Ok;
     platform::ClearProgramEndRequest();
+    // A program that starts holds no tournament's lock.
+    platform::UnlockOpenTournament();
 }
 
 platform::RecordingMessageBoxes& Boxes() { return platform::RecordingDouble(); }

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// Resets every global, installs the recording message boxes and clears them.
+// Resets every global, installs the recording message boxes and clears them, and gives up
+// the lock of the tournament that was open.
 void ResetProgramState();
 
 // The recording double in use.

@@ -28,6 +28,7 @@
 #include "main/forms/AboutDialog.h"
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
+#include "platform/TournamentLock.h"
 #include "platform/qt/QtHelp.h"
 #include "print/forms/StartNoticesDialog.h"
 #include "print/forms/ScoreSheetsDialog.h"
@@ -278,6 +279,8 @@ void MainWindow::Exit()
 {
     exited = true;
     SaveAtExit();
+    // The tournament closes with the program: another ZORMEK may open it from now on.
+    platform::UnlockOpenTournament();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -1,0 +1,36 @@
+#pragma once
+// The lock that keeps a tournament open in one ZORMEK at a time: Qt's lock file beside the
+// tournament file ("Kreis.td8" -> "Kreis.td8.lock"), which names the process, program,
+// host and boot of the ZORMEK that has the tournament open. The program holds at most one
+// such lock, that of the tournament it has open.
+//
+// A lock whose ZORMEK no longer runs is taken over without a question: on the same host
+// when its process is gone or the host has been restarted since. A lock made on another
+// host (two computers on a shared folder) counts as held for as long as it is there: from
+// here nobody can tell whether that ZORMEK still runs. Its own host takes it over once its
+// ZORMEK has ended there; a lock whose host never comes back is deleted by hand.
+#include <QString>
+
+namespace platform {
+
+enum class TournamentLockState {
+    Held,           // this program holds the lock of the file now (or held it already)
+    HeldElsewhere,  // another ZORMEK that still runs holds it
+    Unavailable,    // no lock can be made beside the file (a read-only folder, a full disk,
+                    // something other than a plain file under the lock's name)
+};
+
+// The lock file of a tournament file: beside it, its name with ".lock" added.
+QString TournamentLockPath(const QString& tournamentFile);
+
+// Takes the lock of `tournamentFile` as that of the tournament this program has open.
+//  Held:          the lock held before, when it was another file's, is given up.
+//  HeldElsewhere: nothing changes; the lock held before stays held.
+//  Unavailable:   the lock held before is given up; the program holds none now.
+// Never waits: a lock held elsewhere is reported at once.
+TournamentLockState LockOpenTournament(const QString& tournamentFile);
+
+// Gives up the lock this program holds (the program ends); nothing when it holds none.
+void UnlockOpenTournament();
+
+}  // namespace platform
