@@ -427,10 +427,6 @@ TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter
 // it as usual, leaving nothing else behind.
 TEST_F(TournamentFileTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewFile)
 {
-    const struct {
-        const char* name;
-        int renameNoReplaceError, linkError;
-    } fileSystems[] = {{"local", 0, 0}, {"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links", EINVAL, EPERM}};
     // Four versions of the tournament, the oldest first; the save writes the last.
     MakeTournament();
     QByteArray versions[4];
@@ -458,7 +454,7 @@ TEST_F(TournamentFileTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewFile)
     const auto oneOf = [](const QByteArray& bytes, std::initializer_list<QByteArray> allowed) {
         return std::find(allowed.begin(), allowed.end(), bytes) != allowed.end();
     };
-    for (const auto& fs : fileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         for (const auto& start : startingPoints) {
             SCOPED_TRACE(std::string(fs.name) + ", " + start.name);
             testsupport::StoppedWrite run;
@@ -470,10 +466,7 @@ TEST_F(TournamentFileTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewFile)
                 MakeTournament();
                 TournamentTypeNo = 13;
             };
-            run.arrange = [&](testsupport::FileCallsState& state) {
-                state.renameNoReplace = fs.renameNoReplaceError;
-                state.link = fs.linkError;
-            };
+            run.fileSystem = fs;
             run.write = [&] { SaveTournamentFile(td8); };
             run.check = [&](int step, bool finished) {
                 SCOPED_TRACE(step);
@@ -490,8 +483,7 @@ TEST_F(TournamentFileTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewFile)
                 // The next start, on the same file system: the tournament loads (unless the
                 // very first save never got its name) and is saved as usual.
                 FileCallsDouble calls;
-                FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-                FileCallsDouble::state.link = fs.linkError;
+                fs.PlayOn(FileCallsDouble::state);
                 ResetModel();
                 if (nowTd8.isNull()) {
                     EXPECT_EQ(LoadTournamentFile(td8), LoadNoFile);
@@ -538,19 +530,14 @@ TEST_F(TournamentFileTest, SomethingElseUnderTheTemporaryNameNeitherBlocksNorGet
     }
 }
 
-TEST_F(TournamentFileTest, BackupsRotateOnFileSystemsWithoutRenameNoReplaceOrHardLinks)
+TEST_F(TournamentFileTest, BackupsRotateOnEveryKindOfFileSystem)
 {
-    const struct {
-        const char* name;
-        int renameNoReplaceError, linkError;
-    } fileSystems[] = {{"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links too", EINVAL, EPERM}};
-    for (const auto& fs : fileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         for (const char* name : {"Kreis.td8", "Kreis.ts8", "Kreis.tsa"})
             QFile::remove(Path(name));
         FileCallsDouble calls;
-        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-        FileCallsDouble::state.link = fs.linkError;
+        fs.PlayOn(FileCallsDouble::state);
         MakeTournament();
         ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
         const QByteArray first = ReadBytes(TournamentFilePath);

@@ -428,10 +428,6 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
 // are, and at the next start the copy opens.
 TEST_F(TournamentCommandsTest, CopyStoppedAtAnyStepLeavesTheEarlierOrTheNewCopy)
 {
-    const struct {
-        const char* name;
-        int renameNoReplaceError, linkError;
-    } fileSystems[] = {{"local", 0, 0}, {"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links", EINVAL, EPERM}};
     Create(QStringLiteral("Kreis"));
     const QString copy = Path(QStringLiteral("Kopie.td8")), copyTs8 = Path(QStringLiteral("Kopie.ts8"));
     const QByteArray ownTd8 = ReadBytes(TournamentFilePath), ownTs8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
@@ -442,7 +438,7 @@ TEST_F(TournamentCommandsTest, CopyStoppedAtAnyStepLeavesTheEarlierOrTheNewCopy)
         versions[v] = TournamentFileBytes();
     }
     const auto content = [](const QString& path) { return QFile::exists(path) ? ReadBytes(path) : QByteArray(); };
-    for (const auto& fs : fileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         testsupport::StoppedWrite run;
         run.prepare = [&] {
@@ -459,10 +455,7 @@ TEST_F(TournamentCommandsTest, CopyStoppedAtAnyStepLeavesTheEarlierOrTheNewCopy)
             dialogs().Clear();
             dialogs().answers.push_back(Path(QStringLiteral("Kopie")));
         };
-        run.arrange = [&](testsupport::FileCallsState& state) {
-            state.renameNoReplace = fs.renameNoReplaceError;
-            state.link = fs.linkError;
-        };
+        run.fileSystem = fs;
         run.write = [] { SaveCopyCommand(); };
         run.check = [&](int step, bool finished) {
             SCOPED_TRACE(step);

@@ -18,19 +18,6 @@ using testsupport::WriteBytes;
 
 namespace {
 
-// The file systems a rename meets: a local one, one without RENAME_NOREPLACE (hard links
-// instead), and one with neither (some network and FUSE file systems).
-struct FileSystemKind {
-    const char* name;
-    int renameNoReplaceError;
-    int linkError;
-};
-constexpr FileSystemKind FileSystems[] = {
-    {"local", 0, 0},
-    {"without RENAME_NOREPLACE", EINVAL, 0},
-    {"without RENAME_NOREPLACE and hard links", EINVAL, EPERM},
-};
-
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -40,11 +27,10 @@ protected:
 
 TEST_F(FilesTest, RenameNoReplaceMovesOnlyToAFreeName)
 {
-    for (const FileSystemKind& fs : FileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         FileCallsDouble calls;
-        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-        FileCallsDouble::state.link = fs.linkError;
+        fs.PlayOn(FileCallsDouble::state);
         const QString from = Path("neu"), to = Path("ziel");
         QFile::remove(to);
 
@@ -145,11 +131,10 @@ TEST_F(FilesTest, NewFileIsMadeAtItsNameOrBesideWhatElseStandsThere)
 
 TEST_F(FilesTest, SecondNameKeepsTheFileUnderItsFirstName)
 {
-    for (const FileSystemKind& fs : FileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         FileCallsDouble calls;
-        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-        FileCallsDouble::state.link = fs.linkError;
+        fs.PlayOn(FileCallsDouble::state);
         QFile::remove(Path("datei.ts8"));
         WriteBytes(Path("datei.td8"), "file");
         EXPECT_EQ(platform::KeepUnderSecondName(Path("datei.td8"), Path("datei.ts8")), platform::SecondName::Given);

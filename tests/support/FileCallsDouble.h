@@ -29,6 +29,25 @@ struct FileCallsState {
     QStringList calls;
 };
 
+// The file systems a save meets: a local one, one without RENAME_NOREPLACE (hard links
+// instead), and one with neither (some network and FUSE file systems). PlayOn makes the
+// double refuse what that file system lacks.
+struct FileSystemKind {
+    const char* name;
+    int renameNoReplaceError;
+    int linkError;
+    void PlayOn(FileCallsState& state) const
+    {
+        state.renameNoReplace = renameNoReplaceError;
+        state.link = linkError;
+    }
+};
+inline constexpr FileSystemKind FileSystemKinds[] = {
+    {"local", 0, 0},
+    {"without RENAME_NOREPLACE", EINVAL, 0},
+    {"without RENAME_NOREPLACE and hard links", EINVAL, EPERM},
+};
+
 class FileCallsDouble {
 public:
     FileCallsDouble()

@@ -14,8 +14,7 @@ int StopAtEveryStep(const StoppedWrite& run)
         run.prepare();
         const int result = RunInChildProcess([&] {
             FileCallsDouble calls;
-            if (run.arrange)
-                run.arrange(FileCallsDouble::state);
+            run.fileSystem.PlayOn(FileCallsDouble::state);
             FileCallsDouble::state.endAtCall = step;
             run.write();
             return 0;

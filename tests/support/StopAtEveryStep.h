@@ -12,8 +12,8 @@ namespace testsupport {
 struct StoppedWrite {
     // In the test's process before each child: puts the files as they were before the write.
     std::function<void()> prepare;
-    // In the child, before the write: plays a kind of file system on the double (may be empty).
-    std::function<void(FileCallsState&)> arrange;
+    // The file system the child plays on the double.
+    FileSystemKind fileSystem = FileSystemKinds[0];
     // The writer, in the child.
     std::function<void()> write;
     // In the test's process after each child: `step` is the call the child ended at, or one

@@ -292,10 +292,6 @@ TEST_F(TableEditorTest, WritesOnAFailingDiskKeepEveryTableFile)
 // save goes as usual and leaves no temporary file.
 TEST_F(TableEditorTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewTypeFile)
 {
-    const struct {
-        const char* name;
-        int renameNoReplaceError, linkError;
-    } fileSystems[] = {{"local", 0, 0}, {"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links", EINVAL, EPERM}};
     const QString types = Path(QStringLiteral("zormturn.TST"));
     const QString bak = Path(QStringLiteral("zormturn.bak"));
     const QString tmp = Path(QStringLiteral("zormturn.tmp"));
@@ -306,7 +302,7 @@ TEST_F(TableEditorTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewTypeFile)
     const QByteArray saved = ReadBytes(types);
     const QByteArray earlier = "the backup of another set";
     const auto content = [](const QString& path) { return QFile::exists(path) ? ReadBytes(path) : QByteArray(); };
-    for (const auto& fs : fileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         testsupport::StoppedWrite run;
         run.prepare = [&] {
@@ -316,10 +312,7 @@ TEST_F(TableEditorTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewTypeFile)
             testsupport::WriteBytes(types, old);
             testsupport::WriteBytes(bak, earlier);
         };
-        run.arrange = [&](testsupport::FileCallsState& state) {
-            state.renameNoReplace = fs.renameNoReplaceError;
-            state.link = fs.linkError;
-        };
+        run.fileSystem = fs;
         run.write = [&] { WriteTournamentType(3, Lists({"12"}, {"1"}, {})); };
         run.check = [&](int step, bool finished) {
             SCOPED_TRACE(step);
@@ -333,8 +326,7 @@ TEST_F(TableEditorTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewTypeFile)
             EXPECT_EQ(items.size(), 6);
 
             FileCallsDouble calls;
-            FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-            FileCallsDouble::state.link = fs.linkError;
+            fs.PlayOn(FileCallsDouble::state);
             ASSERT_EQ(WriteTournamentType(3, Lists({"12"}, {"1"}, {})), TypeWritten);
             EXPECT_EQ(ReadBytes(types), saved);
             EXPECT_EQ(ReadBytes(bak), now);
