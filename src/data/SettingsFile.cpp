@@ -166,9 +166,9 @@ QByteArray SettingsFileBytes()
 
 void WriteSettingsFile()
 {
+    // Never rewritten in place (not even in a folder we may not create files in): a full
+    // disk or a stop in the middle would leave neither the earlier settings nor the new ones.
     QSaveFile file(SettingsFilePath());
-    // A settings file in a folder we may not create files in is still rewritten in place.
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(SettingsFileBytes());

@@ -580,47 +580,49 @@ int SaveTournamentFile(const QString& path)
         path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
     const QString backup = base + QStringLiteral(".ts8");
     const QString older = base + QStringLiteral(".tsa");
-    const QString temp = path + QStringLiteral(".tmp");
-
     const QByteArray bytes = TournamentFileBytes();
 
-    // Everything goes to a file beside the target first, so that a failed write leaves the
-    // tournament and its backup as they were.
-    QFile file(temp);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // Everything goes to a new file beside the target first, so that a failed write leaves
+    // the tournament and its backup as they were. Its bytes reach the disk before any name
+    // changes, so that a power cut leaves either the old file or the whole new one.
+    QString temp;
+    const platform::NewFileResult made = QFileInfo(path).isDir()
+                                             ? platform::NewFileResult::NotCreated
+                                             : platform::WriteNewFile(path + QStringLiteral(".tmp"), bytes, temp);
+    if (made == platform::NewFileResult::NotCreated) {
         SaveFailed(QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
         return 1;
     }
-    // The new bytes reach the disk before any rename, so that a power cut leaves either
-    // the old file or the whole new one under `path`.
-    const bool written = file.write(bytes) == bytes.size() && platform::SyncFile(file);
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        QFile::remove(temp);
+    if (made == platform::NewFileResult::NotWritten) {
         SaveFailed(QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
         return 1;
     }
 
-    const bool hadFile = QFileInfo::exists(path);
+    // `path` keeps its file until the new one replaces it in one rename: the backup is a
+    // second name of that file (or a copy of it), never the file moved away. A backup name
+    // that is taken (a .tsa left by an interrupted save keeps the .ts8 where it is) keeps
+    // what it holds, and the save goes on.
     bool rotatedBackup = false;
-    bool movedPath = false;
-    if (hadFile) {
+    bool keptBackup = false;
+    bool backupFailed = false;
+    if (QFileInfo::exists(path)) {
         if (QFileInfo::exists(backup))
             rotatedBackup = platform::RenameNoReplace(backup, older);
-        movedPath = platform::RenameNoReplace(path, backup);
+        const platform::SecondName kept = platform::KeepUnderSecondName(path, backup);
+        keptBackup = kept == platform::SecondName::Given;
+        backupFailed = kept == platform::SecondName::Failed;
     }
-    // Replaces `path` when it is still there (the backup name was taken).
-    if (!platform::RenameReplacing(temp, path)) {
-        QFile::remove(temp);
-        if (movedPath)
-            platform::RenameNoReplace(backup, path);
+    if (backupFailed || !platform::RenameReplacing(temp, path)) {
+        platform::RemoveFile(temp);
+        if (keptBackup)
+            platform::RemoveFile(backup);
         if (rotatedBackup)
             platform::RenameNoReplace(older, backup);
         SaveFailed(QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
         return 1;
     }
     if (QFileInfo::exists(older))
-        QFile::remove(older);
+        platform::RemoveFile(older);
     // The renames reach the disk before the save counts as done.
     if (!platform::SyncFolderOf(path)
         || (QFileInfo(backup).absolutePath() != QFileInfo(path).absolutePath() && !platform::SyncFolderOf(backup))) {

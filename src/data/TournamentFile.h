@@ -28,16 +28,19 @@ enum LoadResult { LoadOk = 0, LoadNoFile = 1, LoadRefused = 2 };
 int LoadTournamentFile(const QString& path);
 
 // Writes the whole data model to `path` and clears DataModified; returns 0.
-// The new content goes to a temporary file beside `path` first; only when every byte of it
-// is written and closed are the backups rotated: B.ts8 -> B.tsa, `path` -> B.ts8, the new
-// file -> `path`, then B.tsa is deleted. A rename never replaces a file, so a leftover
-// B.tsa keeps B.ts8 as it is and `path` is then replaced in place.
+// The new content goes to a temporary file beside `path` first (`path` + ".tmp", or a name
+// of its own when something that is no regular file stands there); only when every byte of
+// it is on the disk are the backups rotated: B.ts8 -> B.tsa, then the file at `path` gets
+// the name B.ts8 as well (a hard link, or a synced copy where the file system has none),
+// then the new file replaces `path` in one rename, then B.tsa is deleted. So `path` holds
+// the old or the whole new file at every moment. A backup name is never replaced, so a
+// leftover B.tsa keeps B.ts8 as it is, and `path` is then replaced without a new backup.
 // B is TournamentBasePath when `path` is TournamentFilePath; for any other path (a copy
 // under another name, a converted old-format tournament) B is `path` without its
 // extension, so the open tournament's own ".td8" and ".ts8" are never touched by it.
-// When the file cannot be written, nothing on disk changes, DataModified stays set, and
-// FatalError reports it ("Fehler beim Öffnen der td8-Ausgabedatei" or "Fehler beim
-// Schreiben der td8-Ausgabedatei"); the result is then 1.
+// When the file (or its backup) cannot be written, nothing on disk changes, DataModified
+// stays set, and FatalError reports it ("Fehler beim Öffnen der td8-Ausgabedatei" or
+// "Fehler beim Schreiben der td8-Ausgabedatei"); the result is then 1.
 int SaveTournamentFile(const QString& path);
 
 // True when the last call of SaveTournamentFile failed (the exit uses it so that it does

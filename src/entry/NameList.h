@@ -10,7 +10,7 @@
 // State for the program run (not saved).
 extern bool NamePicked;           // a name-list row was right-clicked and not yet pasted
 extern int32_t ExcelTableLoaded;  // the Excel target table window loaded a workbook last time
-extern QString NameListPath;      // the name list last opened or saved in the editor
+extern QString NameListPath;      // the name list last opened or written in the editor
 extern int32_t NameListModified;  // the editor's name list changed since it was loaded
 void ResetNameListState();
 

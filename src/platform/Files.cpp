@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,10 @@ namespace platform {
 
 namespace {
 
+int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+ssize_t SystemWrite(int fd, const void* bytes, size_t count) { return ::write(fd, bytes, count); }
+
 int SystemRenameNoReplace(const char* from, const char* to)
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
@@ -21,6 +26,8 @@ int SystemRenameNoReplace(const char* from, const char* to)
 int SystemLink(const char* from, const char* to) { return ::link(from, to); }
 
 int SystemRename(const char* from, const char* to) { return std::rename(from, to); }
+
+int SystemUnlink(const char* path) { return ::unlink(path); }
 
 int SystemFsync(int fd) { return ::fsync(fd); }
 
@@ -33,7 +40,10 @@ bool Synced(int result)
 
 }  // namespace
 
-FileCalls DefaultFileCalls() { return {SystemRenameNoReplace, SystemLink, SystemRename, SystemFsync}; }
+FileCalls DefaultFileCalls()
+{
+    return {SystemOpen, SystemWrite, SystemRenameNoReplace, SystemLink, SystemRename, SystemUnlink, SystemFsync};
+}
 
 FileCalls& CurrentFileCalls()
 {
@@ -52,7 +62,7 @@ bool RenameNoReplace(const QString& from, const QString& to)
         return false;
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing name too.
     if (calls.link(f.constData(), t.constData()) == 0) {
-        ::unlink(f.constData());
+        calls.unlink(f.constData());
         return true;
     }
     if (errno == EEXIST || errno == ENOENT)
@@ -87,6 +97,125 @@ bool SyncFolderOf(const QString& path)
     const bool synced = Synced(CurrentFileCalls().fsync(fd));
     ::close(fd);
     return synced;
+}
+
+namespace {
+
+constexpr int NewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+
+// A name beside `preferred` that nothing stands at yet, for when something else occupies it.
+QString FreeNameBeside(const QString& preferred)
+{
+    static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, u'x');
+    for (QChar& c : suffix)
+        c = QLatin1Char(digits[QRandomGenerator::global()->bounded(static_cast<int>(sizeof digits - 1))]);
+    return preferred + u'.' + suffix;
+}
+
+// Makes a new file at `preferred` (removing a regular file left there) or under a free name
+// beside it; the descriptor, or -1.
+int CreateNewFile(const QString& preferred, QString& madePath)
+{
+    const FileCalls& calls = CurrentFileCalls();
+    const QByteArray name = QFile::encodeName(preferred);
+    int fd = calls.open(name.constData(), NewFileFlags, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat info;
+        if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && calls.unlink(name.constData()) == 0)
+            fd = calls.open(name.constData(), NewFileFlags, 0666);
+    }
+    if (fd >= 0) {
+        madePath = preferred;
+        return fd;
+    }
+    if (errno != EEXIST)
+        return -1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString other = FreeNameBeside(preferred);
+        fd = calls.open(QFile::encodeName(other).constData(), NewFileFlags, 0666);
+        if (fd >= 0) {
+            madePath = other;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = CurrentFileCalls().write(fd, at, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Whether `error` of a hard link means the file system has none (rather than a name taken,
+// a file missing or a disk that fails).
+bool NoHardLinks(int error)
+{
+    return error == EPERM || error == EMLINK || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
+NewFileResult WriteNewFile(const QString& preferredPath, const QByteArray& bytes, QString& madePath)
+{
+    madePath.clear();
+    QString made;
+    const int fd = CreateNewFile(preferredPath, made);
+    if (fd < 0)
+        return NewFileResult::NotCreated;
+    const bool written = WriteAll(fd, bytes) && Synced(CurrentFileCalls().fsync(fd));
+    if (::close(fd) != 0 || !written) {
+        RemoveFile(made);
+        return NewFileResult::NotWritten;
+    }
+    madePath = made;
+    return NewFileResult::Written;
+}
+
+SecondName KeepUnderSecondName(const QString& path, const QString& other)
+{
+    const FileCalls& calls = CurrentFileCalls();
+    if (calls.link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0)
+        return SecondName::Given;
+    if (errno == EEXIST)
+        return SecondName::NameTaken;
+    if (!NoHardLinks(errno))
+        return SecondName::Failed;
+    // A copy, whole and on the disk before it takes the name, so that the name never holds
+    // part of it. (Made also when the name is taken: a copy left by a stopped writer then
+    // goes as well.)
+    QFile source;
+    if (!OpenRegularFileForReading(source, path))
+        return SecondName::Failed;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return SecondName::Failed;
+    source.close();
+    QString copy;
+    if (WriteNewFile(other + QStringLiteral(".tmp"), bytes, copy) != NewFileResult::Written)
+        return SecondName::Failed;
+    if (RenameNoReplace(copy, other))
+        return SecondName::Given;
+    RemoveFile(copy);
+    return QFileInfo::exists(other) ? SecondName::NameTaken : SecondName::Failed;
+}
+
+bool RemoveFile(const QString& path)
+{
+    return CurrentFileCalls().unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
 bool CommitDurably(QSaveFile& file)

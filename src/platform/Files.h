@@ -3,7 +3,9 @@
 // file (the backup rotations), and bytes and renames that have reached the disk before a
 // save reports success (a power cut then leaves the old file or the new one, never a
 // half-written or empty one).
+#include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 class QFile;
 class QFileDevice;
@@ -28,6 +30,31 @@ bool SyncFile(QFileDevice& file);
 // the disk. Same results as SyncFile.
 bool SyncFolderOf(const QString& path);
 
+// How WriteNewFile went.
+enum class NewFileResult { Written, NotCreated, NotWritten };
+
+// Writes `bytes` into a new file for a writer that then puts it in place under its final
+// name with one rename, and makes them reach the disk. The file is made at `preferredPath`
+// when that name is free or holds a regular file (one left there by a writer that was
+// stopped: it is removed first). Anything else standing there (a FIFO, a socket, a device,
+// a link, a folder) is left alone: it never receives the bytes and nothing waits on it; the
+// file is then made under a free name of its own beside it (`preferredPath` and a suffix).
+// `madePath` gets the name the file was made under. NotCreated: no file could be made.
+// NotWritten: the bytes could not all be written, synced and closed; the file is removed.
+NewFileResult WriteNewFile(const QString& preferredPath, const QByteArray& bytes, QString& madePath);
+
+// How KeepUnderSecondName went.
+enum class SecondName { Given, NameTaken, Failed };
+
+// Gives the file at `path` the name `other` as well, without taking it away from `path`: a
+// hard link, or where the file system refuses hard links, a copy whose bytes reach the disk
+// before it takes the name (written as WriteNewFile writes, beside `other`). Never replaces
+// what stands at `other` (NameTaken). Failed: nothing was made at `other`.
+SecondName KeepUnderSecondName(const QString& path, const QString& other);
+
+// Removes the name `path` (never a folder). True when it is gone, also when nothing was there.
+bool RemoveFile(const QString& path);
+
 // QSaveFile::commit() with the new bytes on the disk before the rename and the rename on
 // the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
 bool CommitDurably(QSaveFile& file);
@@ -48,13 +75,18 @@ bool OpenRegularFileForReading(QFile& file, const QString& path);
 // reads it. Returns false (and leaves `file` closed) when it cannot be opened so.
 bool OpenRegularFileForAppending(QFile& file, const QString& path);
 
-// The system calls behind the functions above. Tests replace them (and restore
-// DefaultFileCalls() after) to play a file system that refuses RENAME_NOREPLACE or hard
-// links, or to see in which order the calls come. Each returns 0 or -1 with errno set.
+// The system calls behind the functions above that change what lies on the disk. Tests
+// replace them (and restore DefaultFileCalls() after) to play a file system that refuses
+// RENAME_NOREPLACE or hard links, a disk that fails, or a program stopped at any of them, or
+// to see in which order the calls come. Each returns what the system call returns (-1 with
+// errno set on failure).
 struct FileCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* bytes, size_t count);
     int (*renameNoReplace)(const char* from, const char* to);
     int (*link)(const char* from, const char* to);
     int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
     int (*fsync)(int fd);
 };
 FileCalls DefaultFileCalls();

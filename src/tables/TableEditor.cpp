@@ -8,7 +8,6 @@
 #include "tables/TableSets.h"
 #include "tables/TableText.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <climits>
@@ -106,15 +105,6 @@ void AppendNumbers(QByteArray& out, const QStringList& cells)
         if ((i + 1) % 20 == 0 || i + 1 == cells.size())
             out += "\r\n";
     }
-}
-
-bool WriteWhole(QFile& file, const QByteArray& bytes)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && platform::SyncFile(file);
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
 }
 
 }  // namespace
@@ -299,18 +289,19 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
         }
     }
 
-    QFile temp(tempPath);
-    if (!WriteWhole(temp, out)) {
-        QFile::remove(tempPath);
+    // The type file keeps its name until the new one replaces it in one rename: the backup
+    // is a second name of it (or a synced copy), never the file moved away.
+    QString temp;
+    if (platform::WriteNewFile(tempPath, out, temp) != platform::NewFileResult::Written)
+        return refuse();
+    if (!platform::RemoveFile(backupPath)
+        || platform::KeepUnderSecondName(typePath, backupPath) != platform::SecondName::Given) {
+        platform::RemoveFile(temp);
         return refuse();
     }
-    if ((QFile::exists(backupPath) && !QFile::remove(backupPath)) || !platform::RenameNoReplace(typePath, backupPath)) {
-        QFile::remove(tempPath);
-        return refuse();
-    }
-    if (!platform::RenameNoReplace(tempPath, typePath)) {
-        platform::RenameNoReplace(backupPath, typePath);
-        QFile::remove(tempPath);
+    if (!platform::RenameReplacing(temp, typePath)) {
+        platform::RemoveFile(temp);
+        platform::RemoveFile(backupPath);
         return refuse();
     }
     if (!platform::SyncFolderOf(typePath))

@@ -7,6 +7,7 @@
 #include "platform/ProgramEnd.h"
 #include "support/FileCallsDouble.h"
 #include "support/NonRegularFiles.h"
+#include "support/StopAtEveryStep.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -408,27 +409,135 @@ TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter
     WriteBytes(Path("Kreis.ts8"), "previous ts8");
     FileCallsDouble calls;
     ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+    // The tournament's own name is never taken away: the backup is a second name of it.
     EXPECT_EQ(FileCallsDouble::state.calls,
-              (QStringList{"fsync Kreis.td8.tmp",
+              (QStringList{"open Kreis.td8.tmp",
+                           "write Kreis.td8.tmp",
+                           "fsync Kreis.td8.tmp",
                            "noreplace Kreis.ts8 Kreis.tsa",
-                           "noreplace Kreis.td8 Kreis.ts8",
+                           "link Kreis.td8 Kreis.ts8",
                            "rename Kreis.td8.tmp Kreis.td8",
+                           "unlink Kreis.tsa",
                            "fsync folder"}));
 }
 
-TEST_F(TournamentFileTest, BackupsRotateOnFileSystemsWithoutRenameNoReplaceOrHardLinks)
+// The save stopped at each of its file calls, as by a kill or a power cut, on each kind of
+// file system: the tournament's name holds the old or the whole new file at every moment,
+// the backup names hold earlier versions, and the next start loads the tournament and saves
+// it as usual, leaving nothing else behind.
+TEST_F(TournamentFileTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewFile)
 {
+    // Four versions of the tournament, the oldest first; the save writes the last.
+    MakeTournament();
+    QByteArray versions[4];
+    for (int v = 0; v < 4; ++v) {
+        TournamentTypeNo = 10 + v;
+        versions[v] = TournamentFileBytes();
+    }
+    const QByteArray &older = versions[0], &previous = versions[1], &old = versions[2], &saved = versions[3];
+    // What lies there before the save (a null text: nothing).
     const struct {
         const char* name;
-        int renameNoReplaceError, linkError;
-    } fileSystems[] = {{"without RENAME_NOREPLACE", EINVAL, 0}, {"without hard links too", EINVAL, EPERM}};
-    for (const auto& fs : fileSystems) {
+        QByteArray td8, ts8, tsa, tmp;
+    } startingPoints[] = {
+        {"first save", {}, {}, {}, {}},
+        {"tournament and its backup", old, previous, {}, {}},
+        {"what a stopped save left", old, previous, older, "torn"},
+    };
+    const QString td8 = TournamentFilePath, ts8 = Path("Kreis.ts8"), tsa = Path("Kreis.tsa"), tmp = td8 + ".tmp";
+    const auto content = [](const QString& path) { return QFile::exists(path) ? ReadBytes(path) : QByteArray(); };
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile::remove(path);
+        if (!bytes.isNull())
+            WriteBytes(path, bytes);
+    };
+    const auto oneOf = [](const QByteArray& bytes, std::initializer_list<QByteArray> allowed) {
+        return std::find(allowed.begin(), allowed.end(), bytes) != allowed.end();
+    };
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        for (const auto& start : startingPoints) {
+            SCOPED_TRACE(std::string(fs.name) + ", " + start.name);
+            testsupport::StoppedWrite run;
+            run.prepare = [&] {
+                put(td8, start.td8);
+                put(ts8, start.ts8);
+                put(tsa, start.tsa);
+                put(tmp, start.tmp);
+                MakeTournament();
+                TournamentTypeNo = 13;
+            };
+            run.fileSystem = fs;
+            run.write = [&] { SaveTournamentFile(td8); };
+            run.check = [&](int step, bool finished) {
+                SCOPED_TRACE(step);
+                const QByteArray nowTd8 = content(td8), nowTs8 = content(ts8);
+                EXPECT_TRUE(oneOf(nowTd8, {start.td8, saved}));
+                EXPECT_TRUE(!finished || nowTd8 == saved);
+                EXPECT_TRUE(oneOf(nowTs8, {QByteArray(), start.ts8, start.td8}));
+                EXPECT_TRUE(oneOf(content(tsa), {QByteArray(), start.tsa, start.ts8}));
+                // The file the save replaces is never lost while the backup name is free.
+                if (start.tsa.isNull() && !start.td8.isNull()) {
+                    EXPECT_TRUE(nowTd8 == old || nowTs8 == old);
+                }
+
+                // The next start, on the same file system: the tournament loads (unless the
+                // very first save never got its name) and is saved as usual.
+                FileCallsDouble calls;
+                fs.PlayOn(FileCallsDouble::state);
+                ResetModel();
+                if (nowTd8.isNull()) {
+                    EXPECT_EQ(LoadTournamentFile(td8), LoadNoFile);
+                    MakeTournament();
+                } else {
+                    ASSERT_EQ(LoadTournamentFile(td8), LoadOk);
+                    EXPECT_EQ(TournamentTypeNo, nowTd8 == saved ? 13 : 12);
+                }
+                ASSERT_EQ(SaveTournamentFile(td8), 0);
+                EXPECT_EQ(ReadBytes(td8), TournamentFileBytes());
+                QStringList left =
+                    QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                left.removeAll("Kreis.ts8");
+                EXPECT_EQ(left, QStringList{"Kreis.td8"});
+                EXPECT_TRUE(Boxes().shown.empty());
+            };
+            EXPECT_GT(testsupport::StopAtEveryStep(run), 0);
+        }
+    }
+}
+
+// Something that is no regular file under the save's temporary name (left there by another
+// program or by hand) neither holds the save up nor receives its bytes: it stays as it was,
+// and the new file takes a name of its own on its way to the tournament's name.
+TEST_F(TournamentFileTest, SomethingElseUnderTheTemporaryNameNeitherBlocksNorGetsTheBytes)
+{
+    const QString tmp = TournamentFilePath + ".tmp";
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
+        SCOPED_TRACE(special.name);
+        MakeTournament();
+        WriteBytes(TournamentFilePath, "previous td8");
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, tmp));
+        int result = -1;
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(tmp, [&] { result = SaveTournamentFile(TournamentFilePath); }));
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadBytes(TournamentFilePath), TournamentFileBytes());
+        EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), QByteArray("previous td8"));
+        EXPECT_FALSE(QFileInfo(tmp).isFile());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"Kreis.td8", "Kreis.td8.tmp", "Kreis.ts8"}));
+        EXPECT_TRUE(Boxes().shown.empty());
+        testsupport::RemoveNonRegularFile(tmp);
+        QFile::remove(Path("Kreis.ts8"));
+    }
+}
+
+TEST_F(TournamentFileTest, BackupsRotateOnEveryKindOfFileSystem)
+{
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         for (const char* name : {"Kreis.td8", "Kreis.ts8", "Kreis.tsa"})
             QFile::remove(Path(name));
         FileCallsDouble calls;
-        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-        FileCallsDouble::state.link = fs.linkError;
+        fs.PlayOn(FileCallsDouble::state);
         MakeTournament();
         ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
         const QByteArray first = ReadBytes(TournamentFilePath);
@@ -445,17 +554,18 @@ TEST_F(TournamentFileTest, BackupsRotateOnFileSystemsWithoutRenameNoReplaceOrHar
     }
 }
 
-TEST_F(TournamentFileTest, SaveWhoseBytesOrRenamesDoNotReachTheDiskFails)
+TEST_F(TournamentFileTest, SaveWhoseBytesBackupOrRenamesDoNotReachTheDiskFails)
 {
     const struct {
         const char* name;
-        int fileError, folderError;
+        int fileError, folderError, linkError;
         QByteArray td8After;
     } cases[] = {
         // Nothing is replaced: the old file and its backup stay.
-        {"bytes", EIO, 0, "previous td8"},
+        {"bytes", EIO, 0, 0, "previous td8"},
+        {"backup", 0, 0, EIO, "previous td8"},
         // The renames are done but may not last: the save is not counted as done.
-        {"folder", 0, EIO, {}},
+        {"folder", 0, EIO, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,10 +577,12 @@ TEST_F(TournamentFileTest, SaveWhoseBytesOrRenamesDoNotReachTheDiskFails)
         FileCallsDouble calls;
         FileCallsDouble::state.fsyncFile = c.fileError;
         FileCallsDouble::state.fsyncFolder = c.folderError;
+        FileCallsDouble::state.link = c.linkError;
         EXPECT_EQ(SaveTournamentFile(TournamentFilePath), 1);
         if (!c.td8After.isEmpty()) {
             EXPECT_EQ(ReadBytes(TournamentFilePath), c.td8After);
             EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), QByteArray("previous ts8"));
+            EXPECT_FALSE(QFile::exists(Path("Kreis.tsa")));
         }
         EXPECT_FALSE(QFile::exists(TournamentFilePath + ".tmp"));
         EXPECT_EQ(DataModified, 1);

@@ -1,13 +1,21 @@
 #include "data/Globals.h"
 #include "data/StatusPanels.h"
+#include "data/SettingsFile.h"
 #include "main/Settings.h"
 #include "platform/Fonts.h"
+#include "support/DiskFaults.h"
 #include "support/NonRegularFiles.h"
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <iostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::Boxes;
 using testsupport::ReadBytes;
@@ -169,6 +177,61 @@ TEST_F(SettingsTest, ListsFolderThatCannotBeCreatedIsReported)
     EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("ZORMEK 8.20"));
     EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Verzeichnis LISTEN kann nicht erzeugt werden"));
     EXPECT_EQ(Boxes().shown[0].icon, platform::Icon::None);
+}
+
+// A settings file that cannot be rewritten whole keeps its earlier bytes: on a disk that
+// fails (refused sync, full, read-only), and in a program folder that takes no new files,
+// where it is not rewritten in place either (a full disk there would cut it short).
+TEST_F(SettingsTest, SettingsFileThatCannotBeRewrittenWholeKeepsItsEarlierBytes)
+{
+    const QByteArray earlier = "RINGOPTION 0 0 0 0 0\r\nAUSGABE 2\r\nZULETZT Kreis.gr2";
+    for (const auto& fault : testsupport::DiskFaults) {
+        SCOPED_TRACE(fault.name);
+        testsupport::FaultyDisk disk(fault.fault, programDir + "/platte");
+        if (!disk.Ready()) {
+            std::cout << "[ NOTE     ] " << fault.name << " not tried: " << disk.WhyNot().toStdString() << "\n";
+            continue;
+        }
+        ProgramDir = programDir + "/platte";
+        WriteBytes(SettingsFilePath(), earlier);
+        const QStringList names = disk.Names();
+        disk.Arm();
+        WriteSettingsFile();
+        disk.Disarm();
+        EXPECT_EQ(ReadBytes(SettingsFilePath()), earlier);
+        EXPECT_EQ(disk.Names(), names);
+    }
+
+    // The folder takes no new files, its settings file may be changed, the disk is full
+    // after a few bytes. (Root may make files anywhere: the writer runs as nobody then.)
+    const QString folder = programDir + "/nurlesen";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ProgramDir = folder;
+    WriteBytes(SettingsFilePath(), earlier);
+    ASSERT_EQ(::chmod(QFile::encodeName(SettingsFilePath()).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(programDir).constData(), 0755), 0);
+    constexpr int NoOrdinaryUser = 2;
+    const int result = testsupport::RunInChildProcess([] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return NoOrdinaryUser;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fullAfter{16, 16};
+        if (::setrlimit(RLIMIT_FSIZE, &fullAfter) != 0)
+            return 3;
+        WriteSettingsFile();
+        return 0;
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    if (result == NoOrdinaryUser) {
+        // (A user namespace of the disk faults above maps no other user.)
+        std::cout << "[ NOTE     ] folder that takes no new files not tried: no user without rights\n";
+        return;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(SettingsFilePath()), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"zormek.ini"});
 }
 
 // A settings file that is no regular file holds up no start (a FIFO without a writer would

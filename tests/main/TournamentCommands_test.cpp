@@ -11,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "support/DiskFaults.h"
 #include "support/NonRegularFiles.h"
+#include "support/StopAtEveryStep.h"
 #include "support/TestSupport.h"
 #include "tables/TableSets.h"
 
@@ -419,6 +420,63 @@ TEST_F(TournamentCommandsTest, CopyKeepsTheOpenTournamentsFilesAndBackups)
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ts8);
     }
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kreis.bak"))));
+}
+
+// "Speichern" onto an earlier copy, stopped at each of its file calls as by a kill or a
+// power cut, on each kind of file system: the copy's name holds the earlier copy or the whole
+// new one, its backup names hold earlier copies, the open tournament's own files stay as they
+// are, and at the next start the copy opens.
+TEST_F(TournamentCommandsTest, CopyStoppedAtAnyStepLeavesTheEarlierOrTheNewCopy)
+{
+    Create(QStringLiteral("Kreis"));
+    const QString copy = Path(QStringLiteral("Kopie.td8")), copyTs8 = Path(QStringLiteral("Kopie.ts8"));
+    const QByteArray ownTd8 = ReadBytes(TournamentFilePath), ownTs8 = ReadBytes(Path(QStringLiteral("Kreis.ts8")));
+    // Three states of the tournament: the copy's backup, the copy, the new copy (scores).
+    QByteArray versions[3];
+    for (int v = 0; v < 3; ++v) {
+        Archers[ArcherIndex(1, 1)].RoundScore[0] = 500 + v;
+        versions[v] = TournamentFileBytes();
+    }
+    const auto content = [](const QString& path) { return QFile::exists(path) ? ReadBytes(path) : QByteArray(); };
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        SCOPED_TRACE(fs.name);
+        testsupport::StoppedWrite run;
+        run.prepare = [&] {
+            // (Removed first: a stopped save may have left the two names on one file.)
+            for (const QString& name : {QStringLiteral("Kopie.td8"),
+                                        QStringLiteral("Kopie.ts8"),
+                                        QStringLiteral("Kopie.tsa"),
+                                        QStringLiteral("Kopie.td8.tmp")})
+                QFile::remove(Path(name));
+            testsupport::WriteBytes(copy, versions[1]);
+            testsupport::WriteBytes(copyTs8, versions[0]);
+            Open(QStringLiteral("Kreis.td8"));
+            Archers[ArcherIndex(1, 1)].RoundScore[0] = 502;
+            dialogs().Clear();
+            dialogs().answers.push_back(Path(QStringLiteral("Kopie")));
+        };
+        run.fileSystem = fs;
+        run.write = [] { SaveCopyCommand(); };
+        run.check = [&](int step, bool finished) {
+            SCOPED_TRACE(step);
+            const QByteArray nowCopy = content(copy), nowTs8 = content(copyTs8);
+            EXPECT_TRUE(nowCopy == versions[1] || nowCopy == versions[2]);
+            EXPECT_TRUE(!finished || nowCopy == versions[2]);
+            EXPECT_TRUE(nowTs8.isNull() || nowTs8 == versions[0] || nowTs8 == versions[1]);
+            EXPECT_TRUE(nowCopy == versions[1] || nowTs8 == versions[1]);
+            const QByteArray nowTsa = content(Path(QStringLiteral("Kopie.tsa")));
+            EXPECT_TRUE(nowTsa.isNull() || nowTsa == versions[0]);
+            EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), ownTd8);
+            EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.ts8"))), ownTs8);
+
+            dialogs().Clear();  // the answer the child took
+            Open(QStringLiteral("Kopie.td8"));
+            EXPECT_EQ(TournamentFilePath, copy);
+            EXPECT_EQ(Archers[ArcherIndex(1, 1)].RoundScore[0], nowCopy == versions[2] ? 502 : 501);
+            EXPECT_TRUE(Boxes().shown.empty());
+        };
+        EXPECT_GT(testsupport::StopAtEveryStep(run), 0);
+    }
 }
 
 // A copy under another name on a disk that fails it: a German error, the earlier copy keeps

@@ -1,32 +1,22 @@
 #include "platform/Files.h"
 #include "support/FileCallsDouble.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <sys/stat.h>
 
 using testsupport::FileCallsDouble;
+using testsupport::FileCallsState;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
 namespace {
-
-// The file systems a rename meets: a local one, one without RENAME_NOREPLACE (hard links
-// instead), and one with neither (some network and FUSE file systems).
-struct FileSystemKind {
-    const char* name;
-    int renameNoReplaceError;
-    int linkError;
-};
-constexpr FileSystemKind FileSystems[] = {
-    {"local", 0, 0},
-    {"without RENAME_NOREPLACE", EINVAL, 0},
-    {"without RENAME_NOREPLACE and hard links", EINVAL, EPERM},
-};
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -37,11 +27,10 @@ protected:
 
 TEST_F(FilesTest, RenameNoReplaceMovesOnlyToAFreeName)
 {
-    for (const FileSystemKind& fs : FileSystems) {
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
         SCOPED_TRACE(fs.name);
         FileCallsDouble calls;
-        FileCallsDouble::state.renameNoReplace = fs.renameNoReplaceError;
-        FileCallsDouble::state.link = fs.linkError;
+        fs.PlayOn(FileCallsDouble::state);
         const QString from = Path("neu"), to = Path("ziel");
         QFile::remove(to);
 
@@ -78,7 +67,7 @@ TEST_F(FilesTest, RenameNoReplaceFallsBackOnlyWhenTheFileSystemLacksTheCall)
     FileCallsDouble::state = {};
     FileCallsDouble::state.renameNoReplace = EINVAL;
     EXPECT_TRUE(platform::RenameNoReplace(Path("neu"), Path("ziel")));
-    EXPECT_EQ(FileCallsDouble::state.calls, (QStringList{"noreplace neu ziel", "link neu ziel"}));
+    EXPECT_EQ(FileCallsDouble::state.calls, (QStringList{"noreplace neu ziel", "link neu ziel", "unlink neu"}));
     EXPECT_FALSE(QFile::exists(Path("neu")));
 
     // A hard link that fails for a reason other than the file system (here: the disk)
@@ -91,6 +80,84 @@ TEST_F(FilesTest, RenameNoReplaceFallsBackOnlyWhenTheFileSystemLacksTheCall)
     EXPECT_FALSE(platform::RenameNoReplace(Path("neu"), Path("ziel")));
     EXPECT_EQ(ReadBytes(Path("neu")), QByteArray("more"));
     EXPECT_FALSE(QFile::exists(Path("ziel")));
+}
+
+TEST_F(FilesTest, NewFileIsMadeAtItsNameOrBesideWhatElseStandsThere)
+{
+    FileCallsDouble calls;
+    QString made;
+    // A free name, and a regular file left there by a writer that was stopped.
+    for (const char* left : {"", "left by a stopped writer"}) {
+        SCOPED_TRACE(left);
+        QFile::remove(Path("neu.tmp"));
+        if (*left)
+            WriteBytes(Path("neu.tmp"), left);
+        FileCallsDouble::state.calls.clear();
+        EXPECT_EQ(platform::WriteNewFile(Path("neu.tmp"), "new bytes", made), platform::NewFileResult::Written);
+        EXPECT_EQ(made, Path("neu.tmp"));
+        EXPECT_EQ(ReadBytes(made), QByteArray("new bytes"));
+        EXPECT_EQ(FileCallsDouble::state.calls.last(), QStringLiteral("fsync neu.tmp"));
+    }
+    // Anything else stays as it is and gets no byte; the file takes a name of its own.
+    QFile::remove(Path("neu.tmp"));
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, Path("neu.tmp")));
+        platform::NewFileResult result{};
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(
+            Path("neu.tmp"), [&] { result = platform::WriteNewFile(Path("neu.tmp"), "new bytes", made); }));
+        EXPECT_EQ(result, platform::NewFileResult::Written);
+        EXPECT_TRUE(made.startsWith(Path("neu.tmp.")));
+        EXPECT_EQ(ReadBytes(made), QByteArray("new bytes"));
+        EXPECT_FALSE(QFileInfo(Path("neu.tmp")).isFile());
+        QFile::remove(made);
+        testsupport::RemoveNonRegularFile(Path("neu.tmp"));
+    }
+    // A file that cannot be made, written or synced: nothing is left.
+    const struct {
+        int FileCallsState::*call;
+        platform::NewFileResult result;
+    } faults[] = {{&FileCallsState::open, platform::NewFileResult::NotCreated},
+                  {&FileCallsState::write, platform::NewFileResult::NotWritten},
+                  {&FileCallsState::fsyncFile, platform::NewFileResult::NotWritten}};
+    for (const auto& fault : faults) {
+        FileCallsDouble::state = {};
+        FileCallsDouble::state.*fault.call = ENOSPC;
+        EXPECT_EQ(platform::WriteNewFile(Path("neu.tmp"), "new bytes", made), fault.result);
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+}
+
+TEST_F(FilesTest, SecondNameKeepsTheFileUnderItsFirstName)
+{
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        SCOPED_TRACE(fs.name);
+        FileCallsDouble calls;
+        fs.PlayOn(FileCallsDouble::state);
+        QFile::remove(Path("datei.ts8"));
+        WriteBytes(Path("datei.td8"), "file");
+        EXPECT_EQ(platform::KeepUnderSecondName(Path("datei.td8"), Path("datei.ts8")), platform::SecondName::Given);
+        EXPECT_EQ(ReadBytes(Path("datei.td8")), QByteArray("file"));
+        EXPECT_EQ(ReadBytes(Path("datei.ts8")), QByteArray("file"));
+
+        // A name that is taken keeps what it holds. (A new file, as every writer makes one:
+        // a hard link shares the bytes of the old one.)
+        QFile::remove(Path("datei.td8"));
+        WriteBytes(Path("datei.td8"), "newer file");
+        EXPECT_EQ(platform::KeepUnderSecondName(Path("datei.td8"), Path("datei.ts8")), platform::SecondName::NameTaken);
+        EXPECT_EQ(ReadBytes(Path("datei.ts8")), QByteArray("file"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"datei.td8", "datei.ts8"}));
+
+        // A disk that fails the link or the copy: nothing is made.
+        QFile::remove(Path("datei.ts8"));
+        FileCallsDouble::state.link = fs.linkError ? fs.linkError : EIO;
+        FileCallsDouble::state.fsyncFile = EIO;
+        EXPECT_EQ(platform::KeepUnderSecondName(Path("datei.td8"), Path("datei.ts8")), platform::SecondName::Failed);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"datei.td8"});
+    }
 }
 
 TEST_F(FilesTest, SyncReportsDiskErrorsAndPassesFileSystemsThatCannotSync)

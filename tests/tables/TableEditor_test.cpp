@@ -6,6 +6,9 @@
 #include "data/Text.h"
 #include "platform/ProgramEnd.h"
 #include "support/DiskFaults.h"
+#include "support/FileCallsDouble.h"
+#include "support/NonRegularFiles.h"
+#include "support/StopAtEveryStep.h"
 #include "support/TestSupport.h"
 #include "tables/TableFileText.h"
 #include "tables/TableEditor.h"
@@ -16,10 +19,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
+#include <cerrno>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 using testsupport::Boxes;
+using testsupport::FileCallsDouble;
 using testsupport::ReadBytes;
 
 namespace {
@@ -201,25 +207,28 @@ TEST_F(TableEditorTest, FailedRewriteLeavesTheTypeFileAsItWas)
     ASSERT_TRUE(LoadTypeForEditing(3));
     const QString tmp = Path(QStringLiteral("zormturn.tmp"));
     const QString bak = Path(QStringLiteral("zormturn.bak"));
+    std::optional<FileCallsDouble> seam;
     struct Case {
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
-        {"temporary file cannot be made", [&] { QDir().mkpath(tmp + QStringLiteral("/x")); }},
-        {"disk full", [&] { QFile::link(QStringLiteral("/dev/full"), tmp); }},
+        {"temporary file cannot be made", [&] { seam.emplace().state.open = EACCES; }},
+        {"disk full", [&] { seam.emplace().state.write = ENOSPC; }},
         {"old backup cannot be deleted", [&] { QDir().mkpath(bak + QStringLiteral("/x")); }},
+        {"backup cannot be kept", [&] { seam.emplace().state.link = EIO; }},
     };
     for (const Case& c : cases) {
         Boxes().Clear();
         c.arrange();
         EXPECT_EQ(WriteTournamentType(3, Lists({"10"}, {"1"}, {})), TypeFileNotWritten) << c.what;
+        seam.reset();
         EXPECT_EQ(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before) << c.what;
+        EXPECT_FALSE(QFile::exists(tmp)) << c.what;
+        EXPECT_FALSE(QFileInfo(bak).isFile()) << c.what;
         ASSERT_EQ(Boxes().shown.size(), 1u) << c.what;
         EXPECT_EQ(
             Boxes().shown[0].text,
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Path(QStringLiteral("zormturn.TST"))));
-        QDir(tmp).removeRecursively();
-        QFile::remove(tmp);
         QDir(bak).removeRecursively();
     }
     // A type file that went away meanwhile, and set codes that lead out of "TABEL" or onto
@@ -275,6 +284,113 @@ TEST_F(TableEditorTest, WritesOnAFailingDiskKeepEveryTableFile)
                                QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(classes)}));
     }
     platform::ClearProgramEndRequest();
+}
+
+// "Speichern" stopped at each of its file calls, as by a kill or a power cut, on each kind
+// of file system: the type file holds the old or the whole new types at every moment (the
+// readers find the set), "zormturn.bak" holds nothing but an earlier version, and the next
+// save goes as usual and leaves no temporary file.
+TEST_F(TableEditorTest, SaveStoppedAtAnyStepLeavesTheOldOrTheNewTypeFile)
+{
+    const QString types = Path(QStringLiteral("zormturn.TST"));
+    const QString bak = Path(QStringLiteral("zormturn.bak"));
+    const QString tmp = Path(QStringLiteral("zormturn.tmp"));
+    Write(QStringLiteral("zormturn.TST"), FiveTypes());
+    const QByteArray old = ReadBytes(types);
+    ASSERT_TRUE(LoadTypeForEditing(3));
+    ASSERT_EQ(WriteTournamentType(3, Lists({"12"}, {"1"}, {})), TypeWritten);
+    const QByteArray saved = ReadBytes(types);
+    const QByteArray earlier = "the backup of another set";
+    const auto content = [](const QString& path) { return QFile::exists(path) ? ReadBytes(path) : QByteArray(); };
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        SCOPED_TRACE(fs.name);
+        testsupport::StoppedWrite run;
+        run.prepare = [&] {
+            // (Removed first: a stopped save may have left the two names on one file.)
+            for (const QString& path : {types, bak, tmp})
+                QFile::remove(path);
+            testsupport::WriteBytes(types, old);
+            testsupport::WriteBytes(bak, earlier);
+        };
+        run.fileSystem = fs;
+        run.write = [&] { WriteTournamentType(3, Lists({"12"}, {"1"}, {})); };
+        run.check = [&](int step, bool finished) {
+            SCOPED_TRACE(step);
+            const QByteArray now = content(types);
+            EXPECT_TRUE(now == old || now == saved);
+            EXPECT_TRUE(!finished || now == saved);
+            const QByteArray backup = content(bak);
+            EXPECT_TRUE(backup.isNull() || backup == earlier || backup == old);
+            QStringList items;
+            EXPECT_TRUE(ReadTournamentTypeList(QStringLiteral("TST"), items));
+            EXPECT_EQ(items.size(), 6);
+
+            FileCallsDouble calls;
+            fs.PlayOn(FileCallsDouble::state);
+            ASSERT_EQ(WriteTournamentType(3, Lists({"12"}, {"1"}, {})), TypeWritten);
+            EXPECT_EQ(ReadBytes(types), saved);
+            EXPECT_EQ(ReadBytes(bak), now);
+            EXPECT_EQ(QDir(dir.path() + QStringLiteral("/TABEL"))
+                          .entryList(QStringList{QStringLiteral("zormturn.*")},
+                                     QDir::AllEntries | QDir::Hidden | QDir::System),
+                      (QStringList{"zormturn.bak", "zormturn.TST"}));
+            EXPECT_TRUE(Boxes().shown.empty());
+        };
+        EXPECT_GT(testsupport::StopAtEveryStep(run), 0);
+    }
+}
+
+// Something that is no regular file under "zormturn.tmp" neither holds "Speichern" up nor
+// receives the types: it stays as it was, and the type file is written all the same.
+TEST_F(TableEditorTest, SomethingElseUnderTheTemporaryNameNeitherBlocksNorGetsTheTypes)
+{
+    Write(QStringLiteral("zormturn.TST"), FiveTypes());
+    const QByteArray old = ReadBytes(Path(QStringLiteral("zormturn.TST")));
+    const QString tmp = Path(QStringLiteral("zormturn.tmp"));
+    ASSERT_TRUE(LoadTypeForEditing(3));
+    for (const testsupport::NonRegularFile& special : testsupport::NonRegularFiles) {
+        SCOPED_TRACE(special.name);
+        testsupport::WriteBytes(Path(QStringLiteral("zormturn.TST")), old);
+        ASSERT_TRUE(testsupport::MakeNonRegularFile(special.kind, tmp));
+        int result = -1;
+        EXPECT_TRUE(
+            testsupport::RunsWithoutBlocking(tmp, [&] { result = WriteTournamentType(3, Lists({"12"}, {"1"}, {})); }));
+        EXPECT_EQ(result, TypeWritten);
+        EXPECT_NE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), old);
+        EXPECT_EQ(ReadBytes(Path(QStringLiteral("zormturn.bak"))), old);
+        EXPECT_FALSE(QFileInfo(tmp).isFile());
+        EXPECT_EQ(
+            QDir(dir.path() + QStringLiteral("/TABEL"))
+                .entryList(QStringList{QStringLiteral("zormturn.*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+            (QStringList{"zormturn.bak", "zormturn.tmp", "zormturn.TST"}));
+        EXPECT_TRUE(Boxes().shown.empty());
+        testsupport::RemoveNonRegularFile(tmp);
+    }
+}
+
+// The base tables are written through a temporary file that replaces the table in one
+// rename (no backup is kept): stopped at any step, the table is old or new.
+TEST_F(TableEditorTest, BaseTableStoppedAtAnyStepIsTheOldOrTheNewTable)
+{
+    const QString classes = Path(QStringLiteral("zormklae.TST"));
+    const QByteArray old = ReadBytes(classes);
+    testsupport::StoppedWrite run;
+    run.prepare = [&] { testsupport::WriteBytes(classes, old); };
+    run.write = [] {
+        BaseTableRows rows{{"001", "Neu"}};
+        WriteBaseTableRows(BaseTable::Classes, QStringLiteral("TST"), rows);
+    };
+    run.check = [&](int step, bool finished) {
+        SCOPED_TRACE(step);
+        const QByteArray now = ReadBytes(classes);
+        EXPECT_TRUE(now == old || now == "001  \"Neu\"\r\n");
+        EXPECT_TRUE(!finished || now != old);
+        BaseTableRows rows;
+        EXPECT_TRUE(ReadBaseTableRows(BaseTable::Classes, QStringLiteral("TST"), rows));
+        EXPECT_EQ(QDir(dir.path() + QStringLiteral("/TABEL")).entryList(QStringList{QStringLiteral("zormklae.*")}),
+                  QStringList{"zormklae.TST"});
+    };
+    EXPECT_GT(testsupport::StopAtEveryStep(run), 0);
 }
 
 TEST_F(TableEditorTest, TheBackupHoldsThePreviousVersionOfTheLastSavedSet)

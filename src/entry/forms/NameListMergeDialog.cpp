@@ -252,8 +252,11 @@ void NameListMergeDialog::Button1Click()
     const QString path = platform::Dialogs().Save(NameListRequest(NameListPath));
     if (path.isEmpty())
         return;
-    NameListPath = path;
-    if (!WriteSheetTexts(path, SheetFromNameRows(names_)))
+    // The list's file is the one last written: a file that could not be written is not
+    // offered again.
+    if (WriteSheetTexts(path, SheetFromNameRows(names_)))
+        NameListPath = path;
+    else
         platform::Messages().Warning(QStringLiteral("Die Datei ") + path
                                      + QStringLiteral(" kann nicht geschrieben werden"));
 }

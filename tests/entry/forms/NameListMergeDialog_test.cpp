@@ -180,6 +180,15 @@ private Q_SLOTS:
         QCOMPARE(testsupport::Boxes().Texts(),
                  QStringList{QStringLiteral("Die Datei %1 kann nicht geschrieben werden").arg(unwritable)});
         QCOMPARE(testsupport::Boxes().shown[0].kind, QStringLiteral("Warnung"));
+
+        // The list's file stays the one last written: the next save offers it, not the file
+        // that could not be written.
+        QCOMPARE(NameListPath, dup);
+        Open(QString());
+        QTest::mouseClick(form->CopyAll, Qt::LeftButton);
+        FileDialogs().answers.push_back(QString());
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(FileDialogs().requests.back().fileName, dup);
     }
 };
 

@@ -243,7 +243,7 @@ private Q_SLOTS:
     void FailedSaveKeepsTheEditorAndTheFile()
     {
         const QByteArray before = ReadBytes(Path(QStringLiteral("zormturn.TST")));
-        QDir().mkpath(Path(QStringLiteral("zormturn.tmp/x")));  // the temporary file cannot be made
+        QDir().mkpath(Path(QStringLiteral("zormturn.bak/x")));  // the old backup cannot be deleted
         TableEditorWizard f;
         OpenType(f, 0);
         f.Edit3->setText(QStringLiteral("Neu"));
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(BaseTablesAllocated, 1);
         QCOMPARE(ReadBytes(Path(QStringLiteral("zormturn.TST"))), before);
 
-        QDir(Path(QStringLiteral("zormturn.tmp"))).removeRecursively();
+        QDir(Path(QStringLiteral("zormturn.bak"))).removeRecursively();
         QTest::mouseClick(f.Speichern, Qt::LeftButton);
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(ReadBytes(Path(QStringLiteral("zormturn.TST"))).contains("# 3 Neu "));
