@@ -76,7 +76,7 @@ struct Writer {
     QString file;
     std::function<bool(const QString& path)> write;
     std::function<void()> command;  // none for the name list: its dialog shows the error
-    QString listFirst;
+    QString listFirst = {};
 };
 
 TEST_F(WritersUnderFaultsTest, EveryWriterKeepsTheEarlierFileAndReportsTheFault)
