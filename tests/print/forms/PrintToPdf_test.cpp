@@ -8,11 +8,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "print/ScoreSheets.h"
 #include "print/StartNotices.h"
-#include "results/ClubNameFeeLists.h"
-#include "results/DoubleRound.h"
-#include "results/FinalBracket.h"
-#include "results/PreparationLists.h"
-#include "results/ResultLists.h"
+#include "results/ListCommands.h"
 #include "results/ResultsFixture.h"
 #include "support/ExternalTools.h"
 #include "support/ModalWatchdog.h"
@@ -97,55 +93,15 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
     });
 }
 
-enum Command {
-    ResultsAll,
-    ResultsClasses,
-    ResultsTeams,
-    ResultsClubs,
-    ResultsTargets,
-    ResultsCountries,
-    PrepTargetsList,
-    PrepTeamsList,
-    PrepClubsList,
-    PrepNamesList,
-    PrepClassesList,
-    PrepFeesAllList,
-    PrepInvoicesList,
-    PrepOverviewList,
-    DoubleRoundLists,
-    FinalBracketList,
-    StartNoticesAll,
+// The list commands, then the two that print on their own.
+enum PrintCommand {
+    StartNoticesAll = ListCommandCount,
     ScoreSheetsBlank,
 };
 
 void RunCommand(int command)
 {
     switch (command) {
-    case ResultsAll: PrintResultList(ResultListAll); break;
-    case ResultsClasses: PrintResultList(ResultListClasses); break;
-    case ResultsTeams: PrintResultList(ResultListTeams); break;
-    case ResultsClubs: PrintResultList(ResultListClubs); break;
-    case ResultsTargets: PrintResultList(ResultListTargets); break;
-    case ResultsCountries: PrintResultList(ResultListCountries); break;
-    case PrepTargetsList: PrintPreparationList(PrepTargets, nullptr); break;
-    case PrepTeamsList: PrintPreparationList(PrepTeams, nullptr); break;
-    case PrepClubsList: PrintPreparationList(PrepClubs, nullptr); break;
-    case PrepNamesList: PrintPreparationList(PrepNames, nullptr); break;
-    case PrepClassesList: PrintPreparationList(PrepClasses, nullptr); break;
-    case PrepFeesAllList: PrintPreparationList(PrepFeesAll, nullptr); break;
-    case PrepInvoicesList:
-        SetClubRowSelection([](int row) { return row == 1; }, [] {});
-        PrintPreparationList(PrepFeeInvoices, [] { return true; });
-        SetClubRowSelection(nullptr, nullptr);
-        break;
-    case PrepOverviewList: PrintPreparationList(PrepOverview, nullptr); break;
-    case DoubleRoundLists: PrintDoubleRoundResults(0, {}); break;
-    case FinalBracketList: {
-        ListOutput(L"", 0, ListOpOpen);
-        if (OutputOpen)
-            PrintFinalBracket(8, MediumPrinter, {1});
-        break;
-    }
     case StartNoticesAll:
         CollectStartCardSlots();
         PrintStartCardList(StartCardsAll, QString(), QString(), true);
@@ -157,7 +113,7 @@ void RunCommand(int command)
         PrintScoreSheets(request);
         break;
     }
-    default: break;
+    default: RunListCommand(command); break;
     }
 }
 
