@@ -34,15 +34,18 @@ std::vector<std::vector<testsupport::PdfWord>> PrintedLines(const QString& pdf)
     return lines;
 }
 
-// The headings of a list file: the lines a line of dashes follows.
+// The headings of a list file: the lines a line of dashes follows, and the overview's
+// heading with its group numbers.
 QStringList Headings(const QByteArray& file)
 {
     static const QRegularExpression dashes(QStringLiteral("^[- ]*---[- ]*$"));
     const QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\r\n"));
     QStringList headings;
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        if (dashes.match(lines[i]).hasMatch() && !lines[i - 1].trimmed().isEmpty())
-            headings << lines[i - 1].simplified();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool ruled = i + 1 < lines.size() && dashes.match(lines[i + 1]).hasMatch();
+        if ((ruled && !lines[i].trimmed().isEmpty()) || lines[i].startsWith(QStringLiteral("Teilnehmer pro Klasse")))
+            headings << lines[i].simplified();
+    }
     return headings;
 }
 
