@@ -18,7 +18,8 @@
 //   room, a left-aligned text keeps its start.
 // - When whole numbers would push the line past the page's right edge, the texts before
 //   them give way (narrower, then cut; one aligned right or centred moves left first) and the
-//   numbers move left, so that no digit leaves the page.
+//   numbers move left, so that no digit leaves the page (unless the line's numbers alone,
+//   a blank apart, are wider than the page).
 // A field is a number when it shows only digits (with a sign, a decimal point or comma).
 #include "output/ListOutput.h"
 
