@@ -11,7 +11,7 @@ namespace {
 
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
-// One column of the line as it is set, in device pixels.
+// One column of the line as the columns set it, in device pixels.
 struct Field {
     QStringView piece;  // the column's characters
     QStringView ink;    // the same without leading and trailing blanks
@@ -22,6 +22,11 @@ struct Field {
     double columnRight = 0;
     wchar_t align = L'l';
     bool number = false;
+
+    double Width() const { return inkEnd - inkStart; }
+    // A number and a text aligned right or centred can move to the left to make room; a
+    // left-aligned text keeps its start and can only become shorter.
+    bool Movable() const { return number || align != L'l'; }
 };
 
 // Digits, with a sign before them and one decimal point or comma among them.
@@ -44,6 +49,30 @@ bool IsNumber(QStringView ink)
     return digits;
 }
 
+struct Stretched {
+    int stretch = 100;
+    int width = 0;
+};
+
+// The widest stretch, from 100 down to `narrowest` percent, in which `text` takes at most
+// `room` pixels (the narrowest when none does), and its width there. The canvas is left at
+// stretch 100.
+Stretched NarrowedTo(platform::PrintCanvas& canvas, QStringView text, double room, int narrowest)
+{
+    Stretched s{100, canvas.TextWidth(text)};
+    if (s.width <= room)
+        return s;
+    const int full = s.width;
+    for (s.stretch = std::clamp(static_cast<int>(100.0 * room / full), narrowest, 99);; --s.stretch) {
+        canvas.SetStretch(s.stretch);
+        s.width = canvas.TextWidth(text);
+        if (s.width <= room || s.stretch <= narrowest)
+            break;
+    }
+    canvas.SetStretch(100);
+    return s;
+}
+
 struct FittedText {
     QString text;
     int stretch = 100;
@@ -54,33 +83,30 @@ struct FittedText {
 // is too wide, cut after the last character that fits. The canvas is left at stretch 100.
 FittedText FitText(platform::PrintCanvas& canvas, QStringView ink, double room)
 {
-    FittedText fitted;
-    fitted.width = canvas.TextWidth(ink);
-    if (fitted.width <= room) {
-        fitted.text = ink.toString();
-        return fitted;
-    }
     if (room < 1)
         return {};
-    int stretch = std::max(MinTextStretch, static_cast<int>(100.0 * room / fitted.width));
-    for (;; --stretch) {
-        canvas.SetStretch(stretch);
-        fitted.width = canvas.TextWidth(ink);
-        if (fitted.width <= room || stretch == MinTextStretch)
-            break;
-    }
-    fitted.stretch = stretch;
+    const Stretched s = NarrowedTo(canvas, ink, room, MinTextStretch);
+    if (s.width <= room)
+        return {ink.toString(), s.stretch, s.width};
+    canvas.SetStretch(s.stretch);
     qsizetype n = ink.size();
-    if (fitted.width > room) {
-        while (n > 0 && fitted.width > room)
-            fitted.width = canvas.TextWidth(ink.left(--n));
-        while (n > 0 && ink[n - 1] == u' ')
-            --n;
-        fitted.width = canvas.TextWidth(ink.left(n));
-    }
+    int width = s.width;
+    while (n > 0 && width > room)
+        width = canvas.TextWidth(ink.left(--n));
+    while (n > 0 && ink[n - 1] == u' ')
+        --n;
+    width = canvas.TextWidth(ink.left(n));
     canvas.SetStretch(100);
-    fitted.text = ink.left(n).toString();
-    return fitted;
+    if (n == 0)
+        return {};
+    return {ink.left(n).toString(), s.stretch, width};
+}
+
+void DrawStretched(platform::PrintCanvas& canvas, int x, int top, const QString& text, int stretch)
+{
+    canvas.SetStretch(stretch);
+    canvas.DrawText(x, top, text);
+    canvas.SetStretch(100);
 }
 
 // The columns of the line that show something, in order.
@@ -140,39 +166,53 @@ void SetLineInColumns(platform::PrintCanvas& canvas, const QString& line, const 
     if (count == 0)
         return;
     const double gap = canvas.TextWidth(u" ");
+
+    // How far to the right each field may end so that the fields after it still find room
+    // on the page: numbers and texts that can move keep their width, a left-aligned text
+    // can give way completely. On a line that fits the page this holds every field where
+    // the columns set it.
+    std::array<double, ListLayoutMaxColumns> latestEnd;
+    double limit = canvas.PageWidth();
+    for (int i = count - 1; i >= 0; --i) {
+        const Field& f = fields[static_cast<size_t>(i)];
+        latestEnd[static_cast<size_t>(i)] = limit;
+        if (f.Movable())
+            limit -= f.Width() + gap;
+    }
+
     double previousEnd = -Unbounded;
     for (int i = 0; i < count; ++i) {
         const Field& f = fields[static_cast<size_t>(i)];
-        const double lo = previousEnd + gap;
+        const double lo = std::max(0.0, previousEnd + gap);
+        const double hi = latestEnd[static_cast<size_t>(i)];
         if (f.number) {
-            // A number stays whole; too close to the field before, it moves to the right.
-            const int shift = f.inkStart < lo ? static_cast<int>(std::ceil(lo - f.inkStart)) : 0;
+            // A number stays whole: too close to the field before, it moves to the right;
+            // where that would take it past the page, it goes no further than the page allows.
+            const double at = std::max(lo, std::min(std::max(f.inkStart, lo), hi - f.Width()));
+            const int shift = static_cast<int>(std::lround(at - f.inkStart));
             canvas.DrawText(f.x + shift, top, f.piece.toString());
             previousEnd = f.inkEnd + shift;
             continue;
         }
-        // A text keeps clear of the field after it where that field's column begins, or
-        // where it begins itself when it starts later: a number running out to the left of
-        // its column makes way by moving right rather than cutting into the text.
-        double hi = Unbounded;
+        // A text keeps clear of where the field after it is set, or of that field's column
+        // when the field runs out of its column to the left (a number then moves right
+        // rather than cutting into the text, a text takes the room its column leaves).
+        double roomRight = hi;
         if (i + 1 < count) {
-            const Field& next = fields[static_cast<size_t>(i + 1)];
-            hi = std::max(next.inkStart, next.columnLeft) - gap;
+            const size_t n = static_cast<size_t>(i + 1);
+            const Field& next = fields[n];
+            double claim = std::max(next.inkStart, next.columnLeft);
+            if (next.Movable())
+                claim = std::min(claim, latestEnd[n] - next.Width());
+            roomRight = std::min(roomRight, claim - gap);
         }
-        // A line of one column is the whole line and is set as it is; in a line of fields a
-        // text also keeps to its own column (a pixel's rounding aside).
-        const bool inColumn = count == 1 || (f.inkStart >= f.columnLeft - 1 && f.inkEnd <= f.columnRight + 1);
-        if (f.inkStart >= lo && f.inkEnd <= hi && inColumn) {
+        if (f.inkStart >= lo && f.inkEnd <= roomRight) {
             canvas.DrawText(f.x, top, f.piece.toString());
             previousEnd = f.inkEnd;
             continue;
         }
-        // Too close to a neighbour or too wide: the text goes into its column, between its
-        // neighbours.
-        double roomLeft = std::max(f.columnLeft, lo);
-        if (f.align == L'l')
-            roomLeft = std::max(roomLeft, f.inkStart);
-        const double roomRight = std::min(f.columnRight, hi);
+        // Too close to a neighbour or to the page's edge: the text is fitted into its room.
+        const double roomLeft = f.align == L'l' ? std::max(lo, f.inkStart) : lo;
         const FittedText fitted = FitText(canvas, f.ink, roomRight - roomLeft);
         if (fitted.text.isEmpty())
             continue;
@@ -184,9 +224,33 @@ void SetLineInColumns(platform::PrintCanvas& canvas, const QString& line, const 
             at = (f.inkStart + f.inkEnd - fitted.width) / 2;
         at = std::max(roomLeft, std::min(at, roomRight - fitted.width));
         const int x = static_cast<int>(std::ceil(at));
-        canvas.SetStretch(fitted.stretch);
-        canvas.DrawText(x, top, fitted.text);
-        canvas.SetStretch(100);
+        DrawStretched(canvas, x, top, fitted.text, fitted.stretch);
         previousEnd = x + fitted.width;
     }
+}
+
+void SetTextInBox(platform::PrintCanvas& canvas, int x, int top, const QString& text, int left, int right)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    const QStringView ink = QStringView(text).left(end);
+    if (x + canvas.TextWidth(ink) <= right) {
+        canvas.DrawText(x, top, text);
+        return;
+    }
+    if (IsNumber(ink.trimmed())) {
+        const QStringView number = ink.trimmed();
+        Stretched s = NarrowedTo(canvas, number, right - x, MinTextStretch);
+        int at = x;
+        if (s.width > right - x) {
+            s = NarrowedTo(canvas, number, right - left, 1);
+            at = std::max(left, right - s.width);
+        }
+        DrawStretched(canvas, at, top, number.toString(), s.stretch);
+        return;
+    }
+    const FittedText fitted = FitText(canvas, ink, right - x);
+    if (!fitted.text.isEmpty())
+        DrawStretched(canvas, x, top, fitted.text, fitted.stretch);
 }

@@ -80,10 +80,10 @@ QString SheetLetter(int p) { return QString(QChar(u'A' + p)); }
 
 // Draws the four sheets of a page, left to right, each completely.
 template <typename DrawSheet>
-void DrawPage(platform::PrintCanvas& canvas, float xScale, float yScale, int firstOrigin, int pitch, DrawSheet draw)
+void DrawPage(platform::PrintCanvas& canvas, float xScale, float yScale, const SheetPlaces& sheets, DrawSheet draw)
 {
     for (int p = 0; p < 4; ++p) {
-        Sheet s(canvas, xScale, yScale, firstOrigin + pitch * p);
+        Sheet s(canvas, xScale, yScale, sheets.Left(p));
         draw(s, p);
     }
 }
@@ -91,11 +91,11 @@ void DrawPage(platform::PrintCanvas& canvas, float xScale, float yScale, int fir
 // ------------------------------------------------------------------ Fita/Halle
 
 constexpr Step TargetHeadRules[] = {
-    PenWidth(5),
+    PenWidth(TargetHeadPen),
     Rule(0, 300, 770, 300),
     Rule(0, 360, 770, 360),
-    Rule(560, 300, 560, 520),  // the round box, one stroke
-    Rule(560, 520, 770, 520),
+    Rule(TargetRoundBoxX, 300, TargetRoundBoxX, 520),  // the round box, one stroke
+    Rule(TargetRoundBoxX, 520, 770, 520),
     Rule(0, 770, 770, 770),
     Rule(0, 870, 590, 870),
     Rule(0, 2019, 440, 2019),
@@ -114,7 +114,7 @@ constexpr Step TargetTableRules[] = {
     Rule(60, 930, 60, 1920),
     Rule(325, 770, 325, 870),
     Rule(325, 930, 325, 1920),
-    Rule(600, 770, 600, 2019),
+    Rule(TargetTotalColumnX, 770, TargetTotalColumnX, 2019),
     Rule(600, 2120, 600, 2350),
     Rule(600, 830, 770, 830),
     Rule(440, 1920, 440, 2019),
@@ -147,8 +147,8 @@ void DrawTargetSheet(Sheet& s, int p)
     const int endHeight = ArrowsPerRound == 30 ? 198 : 165;
 
     s.Size(9);
-    s.Pen(20);
-    s.Frame(770);
+    s.Pen(TargetSheets.framePen);
+    s.Frame(TargetSheets.width);
     s.Draw(TargetHeadRules);
 
     s.Pen(2);
@@ -158,7 +158,7 @@ void DrawTargetSheet(Sheet& s, int p)
     }
     s.Draw(TargetArrowColumns);
 
-    s.Pen(10);
+    s.Pen(TargetTablePen);
     for (int i = 0; i <= ends; ++i) {
         const int y = 930 + i * endHeight;
         s.Line(0, y, 770, y);
@@ -206,8 +206,8 @@ constexpr Step SheetSignatures[] = {
 
 void DrawHalvedSheet(Sheet& s, int p, const HalvedSheetKind& kind)
 {
-    s.Pen(15);
-    s.Frame(810);
+    s.Pen(HalvedSheets.framePen);
+    s.Frame(HalvedSheets.width);
     s.Pen(5);
     s.Line(0, 308, 810, 308);
     s.Pen(15);
@@ -318,15 +318,15 @@ constexpr HalvedSheetKind FieldSheet = {FieldTableRules, FieldHalfColumns, 12, 7
 
 void DrawTargetSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    DrawPage(canvas, xScale, yScale, 90, 826, DrawTargetSheet);
+    DrawPage(canvas, xScale, yScale, TargetSheets, DrawTargetSheet);
 }
 
 void DrawThreeDSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    DrawPage(canvas, xScale, yScale, 40, 820, [](Sheet& s, int p) { DrawHalvedSheet(s, p, ThreeDSheet); });
+    DrawPage(canvas, xScale, yScale, HalvedSheets, [](Sheet& s, int p) { DrawHalvedSheet(s, p, ThreeDSheet); });
 }
 
 void DrawFieldSheetForm(platform::PrintCanvas& canvas, float xScale, float yScale)
 {
-    DrawPage(canvas, xScale, yScale, 40, 820, [](Sheet& s, int p) { DrawHalvedSheet(s, p, FieldSheet); });
+    DrawPage(canvas, xScale, yScale, HalvedSheets, [](Sheet& s, int p) { DrawHalvedSheet(s, p, FieldSheet); });
 }

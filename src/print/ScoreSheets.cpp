@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/PlaceTests.h"
 #include "data/Text.h"
+#include "output/PrintedLine.h"
 #include "platform/MessageBoxes.h"
 #include "print/BlankScoreSheets.h"
 
@@ -24,15 +25,40 @@ QString RoundDistance(int classIndex, int round)
     return ToQString(ClassDistanceText[classIndex]).mid(4 * round, 3);
 }
 
+// The box of a sheet a data text stands in: its left and right edges in units from the
+// sheet's left edge, and the pens of the lines that draw them.
+struct Box {
+    int left;
+    int leftPen;
+    int right;
+    int rightPen;
+};
+
+// The whole width of a sheet, between its frame's sides.
+constexpr Box Across(const SheetPlaces& sheets) { return {0, sheets.framePen, sheets.width, sheets.framePen}; }
+// On a Fita/Halle sheet: left of the round box, the round box, and the cell of the total
+// column that takes the carry.
+constexpr Box LeftOfRoundBox = {0, TargetSheets.framePen, TargetRoundBoxX, TargetHeadPen};
+constexpr Box RoundBox = {TargetRoundBoxX, TargetHeadPen, TargetSheets.width, TargetSheets.framePen};
+constexpr Box TotalCell = {TargetTotalColumnX, TargetTablePen, TargetSheets.width, TargetSheets.framePen};
+
+// Sets the data of one sheet: x from the data origin, each text fitted into its box (the
+// inside of the box's lines) on the sheet that stands at `sheetLeft`.
 class Placer {
 public:
-    Placer(platform::PrintCanvas& c, float xs, float ys, int originX) : canvas(c), xScale(xs), yScale(ys), x0(originX)
+    Placer(platform::PrintCanvas& c, float xs, float ys, int originX, int sheetLeftX)
+        : canvas(c), xScale(xs), yScale(ys), x0(originX), sheetLeft(sheetLeftX)
     {
     }
-    void Text(int x, int y, int points, const QString& text)
+    void Text(int x, int y, int points, const QString& text, const Box& box)
     {
         canvas.SetFont(QStringLiteral("ARIAL"), points);
-        canvas.DrawText(ScoreSheetPixel(x0 + x, xScale), ScoreSheetPixel(y, yScale), text);
+        SetTextInBox(canvas,
+                     ScoreSheetPixel(x0 + x, xScale),
+                     ScoreSheetPixel(y, yScale),
+                     text,
+                     ScoreSheetPixel(sheetLeft + box.left, xScale) + (box.leftPen + 1) / 2,
+                     ScoreSheetPixel(sheetLeft + box.right, xScale) - (box.rightPen + 1) / 2);
     }
 
 private:
@@ -40,6 +66,7 @@ private:
     float xScale;
     float yScale;
     int x0;
+    int sheetLeft;
 };
 
 }  // namespace
@@ -68,38 +95,43 @@ void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float ySca
         const QString className = ToQString(ClassName[ci]);
         const QString name = ToQString(a.Name);
         const QString club = ToQString(a.Club);
-        Placer s(canvas, xScale, yScale, 90 + 826 * p);
+        // The data stand at the places of the Fita/Halle sheets on every design, inside the
+        // sheets of the design.
+        const SheetPlaces& sheets = TargetDesign(design) ? TargetSheets : HalvedSheets;
+        const Box across = Across(sheets);
+        Placer s(canvas, xScale, yScale, TargetSheets.Left(p), sheets.Left(p));
         for (int i = 0; i < 4; ++i)
-            s.Text(20, 70 + 60 * i, 10, headerLines[i]);
+            s.Text(20, 70 + 60 * i, 10, headerLines[i], across);
         if (TargetDesign(design)) {
-            s.Text(20, 400, 30, IntToText(target));
-            s.Text(620, 380, 16, RoundLabel(round));
-            s.Text(620, 450, 12, RoundDistance(ci, round));
+            s.Text(20, 400, 30, IntToText(target), LeftOfRoundBox);
+            s.Text(620, 380, 16, RoundLabel(round), RoundBox);
+            s.Text(620, 450, 12, RoundDistance(ci, round), RoundBox);
             if (GroupCount > 1)
-                s.Text(350, 450, 16, groupLabel);
+                s.Text(350, 450, 16, groupLabel, LeftOfRoundBox);
             else
                 canvas.SetFont(QStringLiteral("ARIAL"), 16);
-            s.Text(30, 550, 10, className);
-            s.Text(30, 610, 10, name.left(35));
-            s.Text(30, 670, 10, club.left(35));
+            s.Text(30, 550, 10, className, across);
+            s.Text(30, 610, 10, name.left(35), across);
+            s.Text(30, 670, 10, club.left(35), across);
             if (carry) {
-                int earlier = 0;
+                // Corrected scores can be as large as an int holds.
+                long long earlier = 0;
                 for (int r = 0; r < std::min(round, 4); ++r)
                     earlier += a.RoundScore[r];
-                s.Text(630, 852, 12, earlier < 1 ? QString() : IntToText(earlier));
+                s.Text(630, 852, 12, earlier < 1 ? QString() : QString::number(earlier), TotalCell);
             }
         } else {
             if (GroupCount > 1)
-                s.Text(30, 375, 16, groupLabel);
+                s.Text(30, 375, 16, groupLabel, across);
             else
                 canvas.SetFont(QStringLiteral("ARIAL"), 16);
-            s.Text(220, 375, 16, RoundLabel(round));
+            s.Text(220, 375, 16, RoundLabel(round), across);
             canvas.SetBold(true);
-            s.Text(460, 332, 28, IntToText(target));
+            s.Text(460, 332, 28, IntToText(target), across);
             canvas.SetBold(false);
-            s.Text(30, 480, 10, className);
-            s.Text(30, 535, 10, name);
-            s.Text(30, 590, 10, club);
+            s.Text(30, 480, 10, className, across);
+            s.Text(30, 535, 10, name, across);
+            s.Text(30, 590, 10, club, across);
         }
         canvas.SetFont(QStringLiteral("ARIAL"), 10);
     }

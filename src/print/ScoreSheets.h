@@ -33,7 +33,10 @@ struct ScoreSheetRange {
 };
 ScoreSheetRange ScoreSheetTargets(const QString& firstText, const QString& lastText);
 
-// The data of one target's four sheets, at the data origins 90 + 826 * p.
+// The data of one target's four sheets, at the data origins 90 + 826 * p. Each text keeps
+// within its box on the sheet of the design (the sheet's width, or on the Fita/Halle sheet
+// the round box, the room left of it, the cell of the carry): a text too long for it is set
+// narrower, then cut at the box's edge; a number stays whole.
 void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float yScale, int target, int round, int design,
                          bool carry);
 

@@ -69,9 +69,11 @@ protected:
         SetText(GroupHeaders[0].Subtitle, QStringLiteral("Halle"));
         SetText(GroupHeaders[0].Date, QStringLiteral("14.12.2026"));
         SetText(GroupHeaders[0].Place, QStringLiteral("Müllheim"));
-        // Score-sheet units land on the same pixel: a landscape page of 3348 x 2398.
+        // Score-sheet units land on the same pixel: a landscape page of 3348 x 2398, at 300 dpi
+        // about as large as an A4 page's printable area (ARIAL 10 pt characters 20 pixels wide).
         Rec().canvas.pageWidth = 2398;
         Rec().canvas.pageHeight = 3348;
+        Rec().canvas.dpi = 300;
     }
 
     // Prints with an accepted print dialog; returns the recorded pages.
@@ -403,16 +405,25 @@ TEST_F(ScoreSheetsTest, DistanceOfTheRoundAndUnknownClass)
     }
 }
 
-TEST_F(ScoreSheetsTest, LongNameCutOnTargetSheetsOnly)
+// A name of 40 characters is cut to 35 on the Fita/Halle sheets and printed whole on the Feld
+// and Wald/3D sheets, narrower where it would run into the frame: on sheet A its box ends at
+// the frame's inside (850 - 8), on sheet D (3310 - 8) it has 6 units less.
+TEST_F(ScoreSheetsTest, LongNameCutOnTargetSheetsOnlyAndKeptInItsSheet)
 {
     const QString name = QStringLiteral("Zimmermann-Oberhausen, Maximilian-Jo");
     const QString forty = name + QStringLiteral("sefx");
     ASSERT_EQ(forty.size(), 40);
     PlaceArcher(1, 1, forty, QStringLiteral("BSV"), QStringLiteral("3"));
+    PlaceArcher(1, 4, forty, QStringLiteral("BSV"), QStringLiteral("3"));
     CurrentGroupArcherCount = 4;
-    EXPECT_TRUE(Print("1", "1", SheetTargetForm)[0].contains(Text(10, 120, 610, forty.left(35))));
-    for (int design : {SheetFieldForm, SheetThreeDBlank})
-        EXPECT_TRUE(Print("1", "1", design)[0].contains(Text(10, 120, 535, forty)));
+    const QStringList target = Print("1", "1", SheetTargetForm)[0];
+    EXPECT_TRUE(target.contains(Text(10, 120, 610, forty.left(35))));
+    EXPECT_TRUE(target.contains(Text(10, 2598, 610, forty.left(35))));
+    for (int design : {SheetFieldForm, SheetThreeDBlank}) {
+        const QStringList page = Print("1", "1", design)[0];
+        EXPECT_TRUE(page.contains(QStringLiteral("text ARIAL 10 90% 120 535 |%1|").arg(forty)));
+        EXPECT_TRUE(page.contains(QStringLiteral("text ARIAL 10 88% 2598 535 |%1|").arg(forty)));
+    }
 }
 
 TEST_F(ScoreSheetsTest, FieldDataTargetNumberInBold)

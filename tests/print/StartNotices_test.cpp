@@ -351,8 +351,9 @@ TEST_F(StartNoticesTest, PrinterPairsNoticesWithTheirBarcodes)
     EXPECT_EQ(testsupport::ReadBytes(TournamentFilePath).mid(24, 2), QByteArray("\x01\x00", 2));
 }
 
-// A notice's lines are printed whole, however long: the column takes each line's length.
-TEST_F(StartNoticesTest, PrinterPrintsLongExtraTextWhole)
+// A notice's lines are printed whole, however long (the column takes each line's length), as
+// far as the page reaches: a line longer than the page is set narrower, then cut at its edge.
+TEST_F(StartNoticesTest, PrinterPrintsLongExtraTextToThePagesEdge)
 {
     const QString longLine = QStringLiteral("Hinweis ").repeated(30);  // 240 characters
     SetText(GroupHeaders[0].ExtraText, longLine);
@@ -361,8 +362,10 @@ TEST_F(StartNoticesTest, PrinterPrintsLongExtraTextWhole)
     PrintSingleStartCard(QStringLiteral("1"), QStringLiteral("1a"), false);
     const QStringList texts = Printer().canvas.ops.filter(QStringLiteral("|Hinweis"));
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].endsWith(QLatin1Char('|') + longLine + QLatin1Char('|')));
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("text COURIER NEW 10 ")));
+    // Courier characters of 50 pixels at 75 percent from the margin of 360 to the page's
+    // edge at 4760: 117 of them.
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("text COURIER NEW 10 75% 360 "))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(QLatin1Char('|') + longLine.left(117) + QLatin1Char('|'))) << texts[0].toStdString();
     EXPECT_EQ(Printer().canvas.ops.filter(QStringLiteral("line ")).size(), 0);
     EXPECT_EQ(BarcodeCardsIssued, 0);
 }

@@ -12,6 +12,8 @@
 #include "results/TargetList.h"
 #include "results/TeamResults.h"
 
+#include <algorithm>
+
 namespace {
 
 // The texts the printer draws (footers left out), trimmed.
@@ -119,5 +121,10 @@ TEST(WideNumbersOnPaper, ListFileKeepsTheGrownLine)
     WideScores();
     const QByteArray file =
         resultsfixture::CatchListFile([] { PrintClassResults(L"Recurve Herren", 1, L" 70 70 70 70", L' '); });
-    EXPECT_TRUE(file.contains("DE 2600 2600 2600 2600  60 20  0 10400\r\n"));
+    const QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\r\n"));
+    const auto row = std::find_if(
+        lines.begin(), lines.end(), [](const QString& line) { return line.contains(QStringLiteral("Müller, Hans")); });
+    ASSERT_NE(row, lines.end()) << "no line of Müller in:\n" << file.toStdString();
+    EXPECT_TRUE(row->endsWith(QStringLiteral("DE 2600 2600 2600 2600  60 20  0 10400")))
+        << "the line: \"" << row->toStdString() << '"';
 }

@@ -6,13 +6,10 @@
 #include "data/Text.h"
 #include "output/ListOutput.h"
 #include "platform/qt/QtPrinter.h"
+#include "print/BlankScoreSheets.h"
 #include "print/ScoreSheets.h"
 #include "print/StartNotices.h"
-#include "results/ClubNameFeeLists.h"
-#include "results/DoubleRound.h"
-#include "results/FinalBracket.h"
-#include "results/PreparationLists.h"
-#include "results/ResultLists.h"
+#include "results/ListCommands.h"
 #include "results/ResultsFixture.h"
 #include "support/ExternalTools.h"
 #include "support/ModalWatchdog.h"
@@ -97,55 +94,15 @@ void AnswerPrintDialog(SeenDialog& seen, const QString& pdf)
     });
 }
 
-enum Command {
-    ResultsAll,
-    ResultsClasses,
-    ResultsTeams,
-    ResultsClubs,
-    ResultsTargets,
-    ResultsCountries,
-    PrepTargetsList,
-    PrepTeamsList,
-    PrepClubsList,
-    PrepNamesList,
-    PrepClassesList,
-    PrepFeesAllList,
-    PrepInvoicesList,
-    PrepOverviewList,
-    DoubleRoundLists,
-    FinalBracketList,
-    StartNoticesAll,
+// The list commands, then the two that print on their own.
+enum PrintCommand {
+    StartNoticesAll = ListCommandCount,
     ScoreSheetsBlank,
 };
 
 void RunCommand(int command)
 {
     switch (command) {
-    case ResultsAll: PrintResultList(ResultListAll); break;
-    case ResultsClasses: PrintResultList(ResultListClasses); break;
-    case ResultsTeams: PrintResultList(ResultListTeams); break;
-    case ResultsClubs: PrintResultList(ResultListClubs); break;
-    case ResultsTargets: PrintResultList(ResultListTargets); break;
-    case ResultsCountries: PrintResultList(ResultListCountries); break;
-    case PrepTargetsList: PrintPreparationList(PrepTargets, nullptr); break;
-    case PrepTeamsList: PrintPreparationList(PrepTeams, nullptr); break;
-    case PrepClubsList: PrintPreparationList(PrepClubs, nullptr); break;
-    case PrepNamesList: PrintPreparationList(PrepNames, nullptr); break;
-    case PrepClassesList: PrintPreparationList(PrepClasses, nullptr); break;
-    case PrepFeesAllList: PrintPreparationList(PrepFeesAll, nullptr); break;
-    case PrepInvoicesList:
-        SetClubRowSelection([](int row) { return row == 1; }, [] {});
-        PrintPreparationList(PrepFeeInvoices, [] { return true; });
-        SetClubRowSelection(nullptr, nullptr);
-        break;
-    case PrepOverviewList: PrintPreparationList(PrepOverview, nullptr); break;
-    case DoubleRoundLists: PrintDoubleRoundResults(0, {}); break;
-    case FinalBracketList: {
-        ListOutput(L"", 0, ListOpOpen);
-        if (OutputOpen)
-            PrintFinalBracket(8, MediumPrinter, {1});
-        break;
-    }
     case StartNoticesAll:
         CollectStartCardSlots();
         PrintStartCardList(StartCardsAll, QString(), QString(), true);
@@ -157,8 +114,49 @@ void RunCommand(int command)
         PrintScoreSheets(request);
         break;
     }
-    default: break;
+    default: RunListCommand(command); break;
     }
+}
+
+// The longest texts in the widest letters and the largest scores on the four places of
+// target 1: what the score sheets and the start notices print.
+void SetWidestTexts()
+{
+    RoundCount = 4;
+    const QString wide = QStringLiteral("WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM").repeated(6);
+    ListHeader& header = GroupHeaders[0];
+    SetText(header.Title, wide.left(30));
+    SetText(header.Subtitle, wide.left(30));
+    SetText(header.Date, wide.left(30));
+    SetText(header.Place, wide.left(30));
+    SetText(header.Discipline, wide.left(49));
+    SetText(header.Practice, wide.left(44));
+    SetText(header.BowCheck, wide.left(44));
+    SetText(header.StartTime, wide.left(44));
+    SetText(header.ExtraText, wide.left(240));
+    SetText(ClassName[0], wide.left(26));
+    SetText(ClassDistanceText[0], QStringLiteral("WWW WWW WWW WWW"));
+    const QString names[] = {QStringLiteral("Wammersmann-Mömmelwitz-Wambach, Wilhelmi"), wide.left(40)};
+    for (int slot = 1; slot <= 4; ++slot) {
+        ArcherRecord& a = Archers[ArcherIndex(1, slot)];
+        SetText(a.Name, names[slot % 2]);
+        SetText(a.Club, wide.left(35));
+        SetText(a.ClassText, u"1");
+        a.Status = StatusPresent;
+        for (int r = 0; r < 4; ++r)
+            a.RoundScore[r] = 2147483647;
+    }
+}
+
+// Where poppler finds two words of a page on each other: their boxes meet across the
+// middle half of their height (its boxes reach from the font's ascent to its descent, more
+// than the glyphs take).
+bool Overlap(const testsupport::PdfWord& a, const testsupport::PdfWord& b)
+{
+    const double aq = (a.yMax - a.yMin) / 4;
+    const double bq = (b.yMax - b.yMin) / 4;
+    return a.page == b.page && a.xMin < b.xMax && b.xMin < a.xMax && a.yMin + aq < b.yMax - bq
+           && b.yMin + bq < a.yMax - aq;
 }
 
 }  // namespace
@@ -298,6 +296,79 @@ private Q_SLOTS:
             codes.sort();
             QCOMPARE(codes, QStringList({"20010126", "20010324"}));
         }
+    }
+
+    // The score sheets of every design with the longest texts in the widest letters and a
+    // carry of ten digits, read back with poppler's word boxes: every word stays in its sheet
+    // (the names no longer run into the next archer's), none lies on another, the carry is
+    // whole. The start notices with their longest lines stay on the page.
+    void widestTextsStayInTheirSheets_data()
+    {
+        QTest::addColumn<int>("design");
+        QTest::newRow("Fita/Halle auf leeres Blatt") << int(SheetTargetBlank);
+        QTest::newRow("Fita/Halle auf Formular") << int(SheetTargetForm);
+        QTest::newRow("Feld auf leeres Blatt") << int(SheetFieldBlank);
+        QTest::newRow("Feld auf Formular") << int(SheetFieldForm);
+        QTest::newRow("Wald/3D auf leeres Blatt") << int(SheetThreeDBlank);
+        QTest::newRow("Wald/3D auf Formular") << int(SheetThreeDForm);
+        QTest::newRow("Startbenachrichtigungen") << -1;
+    }
+
+    void widestTextsStayInTheirSheets()
+    {
+        QFETCH(int, design);
+        SetWidestTexts();
+        const QString pdf = dir.filePath(QStringLiteral("breit-%1.pdf").arg(design));
+        platform::QtPrinter printer;
+        printer.UsePdfFile(pdf, platform::PrintRange{});
+        printer.Device().setPageSize(QPageSize(QPageSize::A4));
+        QPageLayout page = printer.Device().pageLayout();
+        page.setOrientation(design < 0 ? QPageLayout::Portrait : QPageLayout::Landscape);
+        const QRectF printable = page.paintRect(QPageLayout::Point);
+        platform::SetPrinter(&printer);
+        if (design < 0) {
+            CollectStartCardSlots();
+            PrintStartCardList(StartCardsAll, QString(), QString(), false);
+        } else {
+            ScoreSheetRequest request;
+            request.firstTarget = QStringLiteral("1");
+            request.lastTarget = QStringLiteral("1");
+            request.round = 3;
+            request.design = design;
+            request.carry = true;
+            QVERIFY(PrintScoreSheets(request));
+        }
+        platform::SetPrinter(nullptr);
+        QVERIFY2(testsupport::Boxes().shown.empty(), qPrintable(testsupport::Boxes().Texts().join(u'|')));
+
+        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+        QVERIFY(words.size() > 20);
+        const bool target = design == SheetTargetBlank || design == SheetTargetForm;
+        const SheetPlaces& sheets = target ? TargetSheets : HalvedSheets;
+        const double unit = printable.width() / ScoreSheetSpaceWidth;
+        QStringList texts;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const testsupport::PdfWord& w = words[i];
+            texts << w.text;
+            const QString where = QStringLiteral("\"%1\" at %2..%3").arg(w.text).arg(w.xMin).arg(w.xMax);
+            // Poppler's boxes are a little wider than the glyphs' advances.
+            QVERIFY2(w.xMin >= printable.left() - 0.5 && w.xMax <= printable.right() + 0.5,
+                     qPrintable(where + QStringLiteral(" off the page")));
+            if (design >= 0) {
+                int p = 3;
+                while (p > 0 && w.xMin < printable.left() + sheets.Left(p) * unit)
+                    --p;
+                QVERIFY2(w.xMax <= printable.left() + (sheets.Left(p) + sheets.width) * unit + 0.5,
+                         qPrintable(where + QStringLiteral(" runs out of sheet %1").arg(p)));
+            }
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(!Overlap(words[j], w),
+                         qPrintable(where + QStringLiteral(" lies on \"%1\"").arg(words[j].text)));
+        }
+        if (target)
+            QCOMPARE(texts.count(QStringLiteral("6442450941")), 4);
+        if (design >= 0)
+            QCOMPARE(texts.count(QStringLiteral("Wammersmann-Mömmelwitz-Wambach,")), 2);
     }
 
 private:
