@@ -18,9 +18,9 @@ void BM_ExcelSheetRead(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = SparseWorkbook(dir);
     for (auto _ : state) {
-        platform::SheetTexts sheet;
+        platform::SheetCells sheet;
         QString error;
-        if (!platform::Excel().ReadFirstSheet(path, sheet, error) || sheet.size() != 65536) {
+        if (!platform::Excel().ReadFirstSheet(path, sheet, error) || sheet.RowCount() != 65536) {
             state.SkipWithError("the workbook was not read");
             break;
         }

@@ -24,9 +24,9 @@ constexpr int ColumnIV = 255;
 
 bool ReadSheet(const QString& path)
 {
-    platform::SheetTexts sheet;
+    platform::SheetCells sheet;
     QString error;
-    const bool read = platform::Excel().ReadFirstSheet(path, sheet, error) && sheet.size() == 65536;
+    const bool read = platform::Excel().ReadFirstSheet(path, sheet, error) && sheet.RowCount() == 65536;
     benchmark::DoNotOptimize(sheet);
     return read;
 }

@@ -5,19 +5,21 @@
 #include "platform/BiffNumbers.h"
 #include "platform/BiffSheet.h"
 #include "support/BiffBuilder.h"
+#include "support/SheetRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace biffbuild;
+using platform::SheetCells;
 using platform::SheetTexts;
 
 namespace {
 
 SheetTexts Read(const std::string& stream)
 {
-    SheetTexts cells = {{QStringLiteral("old")}};
+    SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
     EXPECT_TRUE(platform::biff::ReadFirstSheet(stream, cells));
-    return cells;
+    return testsupport::Rows(cells);
 }
 
 std::string Label(uint32_t row, uint32_t column, const std::string& latin1)
@@ -181,6 +183,17 @@ TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
               (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("1904-01-02")}}));
 }
 
+TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
+{
+    // A workbook writes its cells row by row, but nothing holds a writer to it: a cell
+    // written again holds the last text, and one emptied by an error stays empty.
+    const std::string sheet = Label(1, 0, "B") + Label(0, 1, "x") + Label(0, 0, "A") + Number(0, 1, 5)
+                              + Label(2, 0, "C") + Record(0x0205, Cell(2, 0) + U8(7) + U8(1))  // #DIV/0!
+                              + Record(0x0205, Cell(3, 0) + U8(7) + U8(1));
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QStringLiteral("A"), QStringLiteral("5")}, {QStringLiteral("B")}}));
+}
+
 TEST(BiffSheet, PlainNumbersKeepTheirDigits)
 {
     using platform::biff::NumberText;
@@ -235,8 +248,8 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SheetTexts cells = {{QStringLiteral("old")}};
+        SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
         EXPECT_FALSE(platform::biff::ReadFirstSheet(c.stream, cells));
-        EXPECT_TRUE(cells.empty());
+        EXPECT_TRUE(cells.IsEmpty());
     }
 }
