@@ -183,6 +183,33 @@ TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
               (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("1904-01-02")}}));
 }
 
+TEST(BiffSheet, DatesAndTimesRoundToTheSecondAsExcelShowsThem)
+{
+    // Within half a second before midnight it is the next day at 00:00:00; past the last
+    // day Excel knows, 9999-12-31, a date reads as its number.
+    using platform::biff::NumberShape;
+    using platform::biff::NumberText;
+    struct Case {
+        double value;
+        NumberShape shape;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45351.99999999, NumberShape::DateTime, "2024-03-01 00:00:00"},
+        {45351.99999999, NumberShape::Date, "2024-03-01"},
+        {45351.99999999, NumberShape::Time, "00:00:00"},
+        {45351.999994, NumberShape::DateTime, "2024-02-29 23:59:59"},
+        {45351.5000057, NumberShape::DateTime, "2024-02-29 12:00:00"},
+        {45352.00000001, NumberShape::DateTime, "2024-03-01 00:00:00"},
+        {2958465.5, NumberShape::DateTime, "9999-12-31 12:00:00"},
+        {2958465.99999999, NumberShape::DateTime, "2958465.99999999"},
+        {2958465.99999999, NumberShape::Date, "2958465.99999999"},
+        {-0.3, NumberShape::Date, "-0.3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText(c.value, c.shape), QString::fromLatin1(c.text)) << c.value << " " << int(c.shape);
+}
+
 TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
 {
     // A workbook writes its cells row by row, but nothing holds a writer to it: a cell

@@ -523,3 +523,37 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
                                                                 : QStringLiteral("Sützen|Łódź\nSumme")));
     }
 }
+
+TEST(ExcelWorkbook, DateTimesJustBeforeMidnightReadAsAnIndependentReaderReadsThem)
+{
+    // A date and time rounds to the second, as Excel shows it and xlrd reads it: within half
+    // a second before midnight it is the next day at 00:00:00. Past the end of 9999-12-31,
+    // where xlrd knows no date, it reads as the number.
+    using namespace biffbuild;
+    const double values[] = {
+        45351.99999999, 45351.999994, 45351.9999943, 45351.5, 45352.00000001, 2958465.5, 2958465.99999999};
+    std::string sheet;
+    for (uint32_t row = 0; row < std::size(values); ++row)
+        sheet += Record(0x0203, Cell(row, 0, 1) + F64(values[row]));  // XF 1: date and time
+    const std::string xfs = Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
+                            + Record(0x00E0, U16(0) + U16(22) + std::string(16, '\0'));
+    QTemporaryDir dir;
+    const QString path = WriteCompoundFile(dir, {{"Workbook", Workbook(Biff8, xfs, sheet)}});
+    SheetCells read;
+    QString error;
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    QString ours;
+    for (const platform::SheetCell& cell : read.Cells())
+        ours += cell.text + u'\n';
+    EXPECT_EQ(
+        ours,
+        Xlrd(path,
+             QStringLiteral("for r in range(s.nrows):\n"
+                            "    v = s.cell_value(r, 0)\n"
+                            "    try:\n"
+                            "        print('%04d-%02d-%02d %02d:%02d:%02d' % xlrd.xldate_as_tuple(v, book.datemode))\n"
+                            "    except xlrd.xldate.XLDateTooLarge:\n"
+                            "        print(repr(v))\n")));
+    EXPECT_TRUE(ours.startsWith(QStringLiteral("2024-03-01 00:00:00\n2024-02-29 23:59:59\n2024-03-01 00:00:00\n")))
+        << ours.toStdString();
+}
