@@ -210,6 +210,20 @@ TEST(BiffSheet, DatesAndTimesRoundToTheSecondAsExcelShowsThem)
         EXPECT_EQ(NumberText(c.value, c.shape), QString::fromLatin1(c.text)) << c.value << " " << int(c.shape);
 }
 
+TEST(BiffSheet, RecordsLongerThanBiff8sLimitReadByTheirOwnLength)
+{
+    // BIFF8 writes no record body beyond 8224 bytes, but some writers put a long label into
+    // one record: it reads as long as its length says, and the record after it is found.
+    std::string wide;
+    for (int i = 0; i < 9500; ++i)
+        wide += U16(u'ä');
+    const std::string sheet = Label(0, 0, std::string(9500, 'x'))
+                              + Record(0x0204, Cell(1, 0) + U16(9500) + U8(1) + wide) + Label(1, 1, "Ende");
+    ASSERT_GT(sheet.size(), 2u * 8224);
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QString(9500, u'x')}, {QString(9500, u'ä'), QStringLiteral("Ende")}}));
+}
+
 TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
 {
     // A workbook writes its cells row by row, but nothing holds a writer to it: a cell

@@ -310,8 +310,8 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
     // A string read with the count its record states: a shared text (SST) stating 65535
     // two-byte characters at the end of its record would be read 128 KB past the record.
     // Every string must fit its record (a shared text may go on in CONTINUE records after a
-    // byte of flags), a cell may only name a shared text that exists, and no record is longer
-    // than 8224 bytes. Texts spread over CONTINUE records read as written.
+    // byte of flags), a cell may only name a shared text that exists, and no record reaches
+    // past the stream. Texts spread over CONTINUE records read as written.
     std::vector<XlsCell> titles;
     for (int i = 0; i < 120; ++i)
         titles.push_back(Text(std::string(90, static_cast<char>('A' + i % 26)) + std::to_string(i)));
@@ -344,7 +344,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
           Case{"more shared texts stated than written", sst + 8, std::string("\xff\x00", 2)},
           Case{"a cell naming a shared text beyond the table", labelSst + 10, std::string("\x79\x00", 2)},
           Case{"a sheet name past its record", sheetName + 10, std::string("\x40", 1)},
-          Case{"a record longer than 8224 bytes", sstEnd + 2, std::string("\x21\x20", 2)}}) {
+          Case{"a record longer than the rest of the stream", sstEnd + 2, std::string("\xff\xff", 2)}}) {
         SCOPED_TRACE(c.what);
         std::string patched = stream;
         patched.replace(c.at, c.bytes.size(), c.bytes);
@@ -484,13 +484,17 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
     // What the program's writer never makes, read by our reader and by xlrd: shared strings
     // that go on across CONTINUE records (switching between one and two bytes a character,
     // with a formatting run), a formula's text in a STRING record that goes on in a CONTINUE
-    // record, and an Excel 5 workbook in Windows-1252.
+    // record, a label of 9500 characters in one record longer than BIFF8's 8224 bytes, and
+    // an Excel 5 workbook in Windows-1252.
     using namespace biffbuild;
     const auto textFormula = [](uint32_t row, uint32_t column) {
         return Record(
             0x0006,
             Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
     };
+    std::string longLabel;
+    for (int i = 0; i < 9500; ++i)
+        longLabel += static_cast<char>('A' + i % 26);
     const std::string sst = Record(0x00FC, U32(2) + U32(2) + U16(6) + U8(0x09) + U16(1) + U16('S') + U16(u'ü'))
                             + Record(0x003C, U8(0) + "tz" + "e") + Record(0x003C, U8(1) + U16('n') + U32(0))
                             + Record(0x003C, Text16(u"Łódź"));
@@ -498,7 +502,8 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
         Workbook(Biff8,
                  "",
                  Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
-                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
+                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e'))
+                     + Record(0x0204, Cell(2, 0) + Text8(longLabel)),
                  sst);
     const std::string greeting = std::string("Gr\xfc\xdf") + "e \x80";
     const std::string biff5 =
