@@ -36,7 +36,9 @@ struct Workbook {
 };
 
 // The cells read so far, as their records come. Only filled cells take room, and an empty
-// one only where it may empty a cell read before it.
+// one only where it may empty a cell read before it. Cells that come out of order (a cell
+// written again, rows in another order) are put in order now and then, so that a cell
+// written over and over takes no more room than once.
 class SheetBuilder {
 public:
     void Put(uint32_t row, uint32_t column, QString text)
@@ -52,13 +54,20 @@ public:
         if (cell.text.isEmpty() && inOrder_)
             return;  // nothing before it to empty
         cells_.push_back(std::move(cell));
+        if (!inOrder_ && cells_.size() >= putInOrderAt_) {
+            SheetCells::PutInOrder(cells_);
+            inOrder_ = true;
+            putInOrderAt_ = std::max(MinCellsToPutInOrder, 2 * cells_.size());
+        }
     }
 
     SheetCells Take() { return SheetCells(std::move(cells_)); }
 
 private:
+    static constexpr size_t MinCellsToPutInOrder = 1024;
     std::vector<SheetCell> cells_;
     bool inOrder_ = true;  // every cell so far came after the ones before it
+    size_t putInOrderAt_ = MinCellsToPutInOrder;
 };
 
 bool ReadBof(const std::string& stream, size_t at, Record& bof, uint32_t& version)

@@ -11,7 +11,7 @@ bool Before(const SheetCell& a, const SheetCell& b) { return std::tie(a.row, a.c
 
 }  // namespace
 
-SheetCells::SheetCells(std::vector<SheetCell> cells)
+void SheetCells::PutInOrder(std::vector<SheetCell>& cells)
 {
     // A workbook writes its cells in order; sorting is for the few that do not.
     if (!std::is_sorted(cells.begin(), cells.end(), Before))
@@ -21,13 +21,19 @@ SheetCells::SheetCells(std::vector<SheetCell> cells)
         const bool replaced = i + 1 < cells.size() && !Before(cells[i], cells[i + 1]);
         if (replaced || cells[i].text.isEmpty())
             continue;
-        columns_ = std::max(columns_, cells[i].column + 1);
         if (kept != i)
             cells[kept] = std::move(cells[i]);
         ++kept;
     }
     cells.resize(kept);
+}
+
+SheetCells::SheetCells(std::vector<SheetCell> cells)
+{
+    PutInOrder(cells);
     cells.shrink_to_fit();
+    for (const SheetCell& cell : cells)
+        columns_ = std::max(columns_, cell.column + 1);
     cells_ = std::move(cells);
 }
 

@@ -27,6 +27,9 @@ public:
     explicit SheetCells(std::vector<SheetCell> cells);
     // The filled cells of `rows` (row 0 is sheet row 1).
     static SheetCells FromRows(const SheetTexts& rows);
+    // Brings cells as they were put into the order of a sheet, as the constructor does: row
+    // by row, each place once with its last text, empty places left out.
+    static void PutInOrder(std::vector<SheetCell>& cells);
 
     // The rows and columns up to the last that holds a filled cell; the empty ones between
     // count, so that sheet row n stays row n-1.
