@@ -16,8 +16,8 @@ void NameListModel::SetRows(const NameRows* rows)
 
 void NameListModel::RowsReordered()
 {
-    // The count is the same: the selection stays where it was, as on a grid written anew.
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, NameColumns - 1);
+    // The title row and the count stay: the selection stays where it was, as on a grid
+    // written anew.
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, NameColumns - 1), {Qt::DisplayRole});
 }
