@@ -11,7 +11,7 @@ struct BenchRatio {
     std::vector<std::string> measured;  // benchmark names whose times add up to the figure
     std::vector<std::string> baseline;  // ... and to the baseline
     double goal = 0;                    // the ratio must stay at or below it; 0: none
-    std::string counter;                // compare this counter of theirs instead of their times
+    std::string counter = {};           // compare this counter of theirs instead of their times
 };
 
 // Returns a value to initialise a static with.

@@ -236,9 +236,9 @@ TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
     // A cell written over and over, thousands of times, holds its last text all the same.
     std::string again = Label(0, 1, "x");
     for (int i = 0; i < 5000; ++i)
-        again += Label(0, 0, "A" + std::to_string(i));
+        again += Label(0, 0, std::to_string(i));
     again += Record(0x0205, Cell(0, 1) + U8(7) + U8(1));
-    EXPECT_EQ(Read(Workbook(Biff8, "", again)), (SheetTexts{{QStringLiteral("A4999")}}));
+    EXPECT_EQ(Read(Workbook(Biff8, "", again)), (SheetTexts{{QStringLiteral("4999")}}));
 }
 
 TEST(BiffSheet, PlainNumbersKeepTheirDigits)
