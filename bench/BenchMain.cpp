@@ -18,25 +18,38 @@ std::vector<BenchRatio>& Ratios()
     return ratios;
 }
 
-// Prints as the console reporter does and keeps each benchmark's time per iteration.
+// Prints as the console reporter does and keeps each benchmark's time per iteration and its
+// counters.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                for (const auto& [name, counter] : run.counters)
+                    counters[run.benchmark_name()][name] = counter.value;
+            }
     }
 
     void PrintRatios() const
     {
         for (const BenchRatio& ratio : Ratios()) {
             double measured = 0, baseline = 0;
-            if (!Sum(ratio.measured, measured) || !Sum(ratio.baseline, baseline) || baseline <= 0)
+            if (!Sum(ratio.measured, ratio.counter, measured) || !Sum(ratio.baseline, ratio.counter, baseline)
+                || baseline <= 0)
                 continue;
             const double r = measured / baseline;
-            std::printf("%-60s %9.3f ms / %9.3f ms = %6.2f", ratio.label.c_str(), measured * 1e3, baseline * 1e3, r);
+            const double scale = ratio.counter.empty() ? 1e3 : 1;
+            const char* unit = ratio.counter.empty() ? "ms" : ratio.counter.c_str();
+            std::printf("%-60s %9.3f %s / %9.3f %s = %6.2f",
+                        ratio.label.c_str(),
+                        measured * scale,
+                        unit,
+                        baseline * scale,
+                        unit,
+                        r);
             if (ratio.goal > 0)
                 std::printf("  (goal <= %g: %s)", ratio.goal, r <= ratio.goal ? "met" : "NOT met");
             std::printf("\n");
@@ -44,18 +57,29 @@ public:
     }
 
 private:
-    bool Sum(const std::vector<std::string>& names, double& total) const
+    // The time of the named benchmarks, or their `counter`, added up.
+    bool Sum(const std::vector<std::string>& names, const std::string& counter, double& total) const
     {
         for (const std::string& name : names) {
-            const auto it = seconds.find(name);
-            if (it == seconds.end())
+            const double* value = counter.empty() ? Find(seconds, name) : nullptr;
+            if (!counter.empty())
+                if (const auto* runCounters = Find(counters, name))
+                    value = Find(*runCounters, counter);
+            if (!value)
                 return false;
-            total += it->second;
+            total += *value;
         }
         return true;
     }
 
+    template <class Value> static const Value* Find(const std::map<std::string, Value>& map, const std::string& key)
+    {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it->second;
+    }
+
     std::map<std::string, double> seconds;
+    std::map<std::string, std::map<std::string, double>> counters;  // by benchmark, by name
 };
 
 }  // namespace

@@ -4,36 +4,12 @@
 #include "BenchRatios.h"
 #include "BenchWorkbook.h"
 #include "RawFile.h"
-#include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
-
-QString SparseWorkbook(const QTemporaryDir& dir)
-{
-    auto text = [](const char* s) {
-        XlsCell c;
-        c.latin1 = s;
-        return c;
-    };
-    XlsRows rows(65536);
-    rows[0] = {text("Verein"), text("Name"), text("Vorname"), text("Klasse"), text("Scheibe")};
-    rows[1] = {text("SV A"), text("Koch"), text("Ute"), text("1"), text("1a")};
-    rows[2] = {text("SV B"), text("Maier"), text("Eva"), text("2"), text("1b")};
-    rows[3] = {text("SV C"), text("Huber"), text("Jan"), text("1"), text("2a")};
-    rows[65535].resize(256);
-    rows[65535][255] = text("x");
-    std::string file;
-    WrapWorkbookStream(BuildBiff8Workbook(rows, std::string()), file);
-    const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
-    QFile out(path);
-    out.open(QIODevice::WriteOnly);
-    out.write(file.data(), static_cast<qint64>(file.size()));
-    return path;
-}
 
 namespace {
 
@@ -42,9 +18,9 @@ void BM_ExcelSheetRead(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = SparseWorkbook(dir);
     for (auto _ : state) {
-        platform::SheetTexts sheet;
+        platform::SheetCells sheet;
         QString error;
-        if (!platform::Excel().ReadFirstSheet(path, sheet, error) || sheet.size() != 65536) {
+        if (!platform::Excel().ReadFirstSheet(path, sheet, error) || sheet.RowCount() != 65536) {
             state.SkipWithError("the workbook was not read");
             break;
         }

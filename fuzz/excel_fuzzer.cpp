@@ -3,7 +3,7 @@
 // the Excel target table do.
 //
 // What must hold: a workbook that cannot be read gives a reason and no cells; one that is
-// read gives rows within the sheet's limits without trailing empty cells. The name list
+// read gives filled cells within the sheet's limits, row by row, each place once. The name list
 // keeps one row per sheet row through sorting, and what the name-list editor saves reads
 // back as it was shown. The target import writes only name, club and class of places of
 // the current group, each text inside its field; nothing else of the tournament changes.
@@ -44,24 +44,33 @@ void MakeTournament()
 // Latin-1 as the writer stores it: a character above U+00FF becomes '?'.
 QString AsWritten(const QString& text) { return QString::fromLatin1(ToLatin1Strict(text)); }
 
-void CheckSheet(const platform::SheetTexts& sheet)
+void CheckSheet(const platform::SheetCells& sheet)
 {
-    Check(sheet.size() <= 65536, "more rows than a sheet has");
-    Check(sheet.empty() || !sheet.back().empty(), "an empty row at the end of the sheet");
-    for (const auto& row : sheet) {
-        Check(row.size() <= 256, "more columns than a sheet has");
-        Check(row.empty() || !row.back().isEmpty(), "an empty cell at the end of a row");
+    const std::vector<platform::SheetCell>& cells = sheet.Cells();
+    Check(sheet.RowCount() <= 65536 && sheet.ColumnCount() <= 256, "more rows or columns than a sheet has");
+    Check(cells.empty() || sheet.RowCount() == cells.back().row + 1, "the rows do not end at the last cell");
+    int columns = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const platform::SheetCell& cell = cells[i];
+        Check(cell.row >= 0 && cell.column >= 0 && cell.column < 256, "a cell outside the sheet");
+        Check(!cell.text.isEmpty() && !cell.text.contains(QChar(u'\0')), "an empty cell kept, or a text past its NUL");
+        Check(i == 0 || std::pair(cells[i - 1].row, cells[i - 1].column) < std::pair(cell.row, cell.column),
+              "cells out of order or twice at one place");
+        Check(sheet.Cell(cell.row, cell.column) == cell.text, "a cell not found at its place");
+        columns = std::max(columns, cell.column + 1);
     }
+    Check(sheet.ColumnCount() == columns, "the columns do not end at the last filled one");
 }
 
-void CheckNameList(const platform::SheetTexts& sheet)
+void CheckNameList(const platform::SheetCells& sheet)
 {
     NameRows rows = NameRowsFromSheet(sheet);
-    Check(rows.size() == sheet.size(), "the name list lost or gained rows");
+    const auto sheetRows = static_cast<size_t>(sheet.RowCount());
+    Check(rows.size() == sheetRows, "the name list lost or gained rows");
     for (int column = 0; column < 3; ++column) {
         for (bool descending : {false, true}) {
             SortNameRows(rows, column, descending);
-            Check(rows.size() == sheet.size(), "sorting lost or gained rows");
+            Check(rows.size() == sheetRows, "sorting lost or gained rows");
         }
     }
     RemoveDuplicateNames(rows);
@@ -71,7 +80,7 @@ void CheckNameList(const platform::SheetTexts& sheet)
     // The name-list editor saves the rows it shows; opening the file again shows them.
     const QString path = fuzz::ScratchDir() + QStringLiteral("/gespeichert.xls");
     Check(WriteSheetTexts(path, SheetFromNameRows(rows)), "the name list cannot be saved");
-    platform::SheetTexts back;
+    platform::SheetCells back;
     QString error;
     Check(platform::XlsReader().ReadFirstSheet(path, back, error), "a saved name list cannot be read");
     NameRows shown = NameRowsFromSheet(back);
@@ -83,15 +92,16 @@ void CheckNameList(const platform::SheetTexts& sheet)
     Check(shown == rows, "a saved name list reads back otherwise");
 }
 
-void CheckTargetImport(const platform::SheetTexts& sheet)
+void CheckTargetImport(const platform::SheetCells& sheet)
 {
     const fuzz::Snapshot before;
     int first = 0;
     int last = 0;
-    if (!TargetImportRange(QStringLiteral("2"), QStringLiteral("99999"), static_cast<int>(sheet.size()), first, last))
+    if (!TargetImportRange(QStringLiteral("2"), QStringLiteral("99999"), sheet.RowCount(), first, last))
         return;
     const TargetImportResult result = ImportTargetRows(sheet, first, last);
-    Check(result.places.size() + result.badLabelRows.size() <= sheet.size(), "more rows imported than given");
+    Check(result.places.size() + result.badLabelRows.size() <= static_cast<size_t>(sheet.RowCount()),
+          "more rows imported than given");
     for (const ImportedPlace& p : result.places) {
         Check(p.slot >= 1 && p.slot <= SlotsPerGroup, "a row imported outside the group's places");
         Check(p.name.size() <= 40 && p.club.size() <= 35 && p.classText.size() <= 3, "an imported cell too long");
@@ -128,10 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = fuzz::ScratchDir() + QStringLiteral("/exceltab.xls");
     fuzz::WriteFile(path, fuzz::Bytes(data, size));
 
-    platform::SheetTexts sheet{{QStringLiteral("alt")}};
+    platform::SheetCells sheet = platform::SheetCells::FromRows({{QStringLiteral("alt")}});
     QString error;
     if (!platform::XlsReader().ReadFirstSheet(path, sheet, error)) {
-        Check(sheet.empty() && !error.isEmpty(), "a refused workbook left cells or gave no reason");
+        Check(sheet.IsEmpty() && !error.isEmpty(), "a refused workbook left cells or gave no reason");
         Check(loaded == fuzz::Snapshot(), "a refused workbook changed the tournament");
         return 0;
     }

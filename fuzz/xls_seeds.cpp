@@ -1,8 +1,9 @@
 // Writes the seed workbooks of the Excel fuzz target: with the program's own writers a name
 // list and a target table as the name-list editor writes them (labels) and a sheet of numbers
-// and labels as the results export writes it; by hand an Excel 5 workbook and one of every
-// other kind of cell (formulas, RK numbers, dates, strings over CONTINUE records); and
-// damaged workbooks that once went wrong.
+// and labels as the results export writes it; by hand an Excel 5 workbook, one of every
+// other kind of cell (formulas, RK numbers, dates, strings over CONTINUE records) and one of
+// a label longer than BIFF8's records, cells out of order and a date just before midnight;
+// and damaged workbooks that once went wrong.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
@@ -72,16 +73,26 @@ bool WriteHandMadeSeeds(const QString& folder)
         + cell(0x0205, 2, 0, U8(1) + U8(0)) + cell(0x0205, 2, 1, U8(7) + U8(1)) + textFormula(3, 0, 1, 1)
         + textFormula(3, 1, 0, 0) + Record(0x0207, U16(4) + U8(0) + "1a") + Record(0x003C, U8(1) + U16('b') + U16('c'));
     const std::string excel97 = Workbook(Biff8, formats, cells, sst);
+    // A label of 9500 characters in one record, in column IV; cells out of order, one
+    // written twice; a date and time half a second before midnight (built-in format 22).
+    const std::string dateTime = Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
+                                 + Record(0x00E0, U16(0) + U16(22) + std::string(16, '\0'));
+    const std::string unusual = cell(0x0204, 3, 255, Text8(std::string(9500, 'L')))
+                                + cell(0x0204, 0, 0, Text8("Verein")) + cell(0x0203, 1, 0, F64(45351.99999999), 1)
+                                + cell(0x0204, 0, 0, Text8("Name"));
+    const std::string longAndUnordered = Workbook(Biff8, dateTime, unusual);
     // A "Book" whose LABEL claims 65535 characters before a harmless "Workbook": a reader
     // that took the first of the two read 64 KB past its buffer; and an Excel 4 sheet of 42
     // bytes with the same LABEL, which is no compound file at all.
     const std::string harmless = Workbook(Biff8, "", cell(0x0204, 0, 0, Text8("Verein")));
-    std::string book5, book97, bookBeforeWorkbook;
+    std::string book5, book97, bookUnusual, bookBeforeWorkbook;
     return testsupport::MakeCompoundFile({{"Book", excel5}}, book5)
            && testsupport::MakeCompoundFile({{"Workbook", excel97}}, book97)
+           && testsupport::MakeCompoundFile({{"Workbook", longAndUnordered}}, bookUnusual)
            && testsupport::MakeCompoundFile({{"Book", OverlongLabel(5)}, {"Workbook", harmless}}, bookBeforeWorkbook)
            && WriteBytes(folder + QStringLiteral("/excel5.xls"), book5)
            && WriteBytes(folder + QStringLiteral("/zellarten.xls"), book97)
+           && WriteBytes(folder + QStringLiteral("/lang_ungeordnet.xls"), bookUnusual)
            && WriteBytes(folder + QStringLiteral("/book_vor_workbook.xls"), bookBeforeWorkbook)
            && WriteBytes(folder + QStringLiteral("/excel4.xls"), OverlongLabel(4));
 }

@@ -18,8 +18,6 @@ QString TrimmedRight(const QString& text)
     return text.left(n);
 }
 
-QString CellOf(const std::vector<QString>& row, size_t column) { return column < row.size() ? row[column] : QString(); }
-
 }  // namespace
 
 bool TargetImportRange(const QString& firstRow, const QString& lastRow, int tableRows, int& first, int& last)
@@ -34,16 +32,15 @@ bool TargetImportRange(const QString& firstRow, const QString& lastRow, int tabl
     return true;
 }
 
-TargetImportResult ImportTargetRows(const TargetTableRows& table, int first, int last)
+TargetImportResult ImportTargetRows(const platform::SheetCells& table, int first, int last)
 {
     TargetImportResult result;
     DataModified = 1;
     if (CurrentGroup < 1 || CurrentGroup > MaxGroups)
         return result;
-    const int end = std::min<int>(last, static_cast<int>(table.size()) - 1);
+    const int end = std::min(last, table.RowCount() - 1);
     for (int r = std::max(first, 0); r <= end; ++r) {
-        const std::vector<QString>& row = table[static_cast<size_t>(r)];
-        const QString label = CellOf(row, 4);
+        const QString label = table.Cell(r, 4);
         if (label.isEmpty())
             continue;
         const int slot = TargetLabelToSlot(label);
@@ -51,15 +48,15 @@ TargetImportResult ImportTargetRows(const TargetTableRows& table, int first, int
             result.badLabelRows.push_back(r + 1);
             continue;
         }
-        const QString surname = CellOf(row, 1);
-        const QString firstName = CellOf(row, 2);
+        const QString surname = table.Cell(r, 1);
+        const QString firstName = table.Cell(r, 2);
         ImportedPlace place;
         place.slot = slot;
         if (!surname.isEmpty() || !firstName.isEmpty())
             place.name = (surname + QStringLiteral(", ") + firstName).left(40);
-        place.club = CellOf(row, 0).left(35);
+        place.club = table.Cell(r, 0).left(35);
         // A class number has at most 3 characters, as the target grid takes it.
-        place.classText = CellOf(row, 3).left(3);
+        place.classText = table.Cell(r, 3).left(3);
 
         ArcherRecord& x = Archers[ArcherIndex(CurrentGroup, slot)];
         SetText(x.Name, TrimmedRight(place.name));

@@ -1,11 +1,11 @@
 #pragma once
 // The import of archers from an Excel target table into the places named by their start
-// labels. The table is held as the sheet's rows: row 0 is sheet row 1 (the titles), and
+// labels. The table is the sheet's filled cells: row 0 is sheet row 1 (the titles), and
 // columns 0..4 are sheet columns A..E (club, surname, first name, class number, label).
+#include "platform/SheetCells.h"
+
 #include <QString>
 #include <vector>
-
-using TargetTableRows = std::vector<std::vector<QString>>;
 
 inline const QString TargetTableFileName = QStringLiteral("exceltab.xls");
 inline const QString TargetTableFilter = QStringLiteral("ExcelTab (*.xls)|*.xls|Alle Dateien (*.*)|*.*");
@@ -31,7 +31,7 @@ struct TargetImportResult {
 // name ("surname, first name", empty when both are empty) cut to 40, club to 35, class to 3
 // characters; country, marker, status and scores stay. A row without a label is skipped; a
 // row whose label names no place writes nowhere and is listed. Sets DataModified.
-TargetImportResult ImportTargetRows(const TargetTableRows& table, int first, int last);
+TargetImportResult ImportTargetRows(const platform::SheetCells& table, int first, int last);
 
 // The warning for rows whose label names no place, or an empty text when there are none.
 QString BadLabelMessage(const std::vector<int>& sheetRows);

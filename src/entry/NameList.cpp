@@ -27,22 +27,18 @@ void ResetNameListState()
 
 QString TableFolder() { return ProgramDir + QStringLiteral("/TABEL"); }
 
-NameRows NameRowsFromSheet(const std::vector<std::vector<QString>>& sheet)
+NameRows NameRowsFromSheet(const platform::SheetCells& sheet)
 {
-    NameRows rows;
-    rows.reserve(sheet.size());
-    for (const auto& cells : sheet) {
-        NameRow row;
-        for (size_t c = 0; c < row.size() && c < cells.size(); ++c)
-            row[c] = cells[c];
-        rows.push_back(row);
-    }
+    NameRows rows(static_cast<size_t>(sheet.RowCount()));
+    for (const platform::SheetCell& cell : sheet.Cells())
+        if (cell.column < static_cast<int>(std::tuple_size_v<NameRow>))
+            rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = cell.text;
     return rows;
 }
 
-std::vector<std::vector<QString>> SheetFromNameRows(const NameRows& rows)
+platform::SheetTexts SheetFromNameRows(const NameRows& rows)
 {
-    std::vector<std::vector<QString>> sheet;
+    platform::SheetTexts sheet;
     sheet.reserve(rows.size());
     for (const NameRow& row : rows)
         sheet.emplace_back(row.begin(), row.end());

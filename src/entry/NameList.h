@@ -2,6 +2,8 @@
 // The name list of known archers (club, surname, first name) shown beside the target window,
 // the pasting of a picked name into a place, and the name-list editor's work on its rows.
 // Row 0 of a name table is its title row, as the sheet's row 1.
+#include "platform/SheetCells.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -23,9 +25,10 @@ inline const QString NameListFileName = QStringLiteral("namen.xls");
 inline const QString NameListFilter = QStringLiteral("Namenslisten (*.xls)|*.xls|Alle Dateien (*.*)|*.*");
 QString TableFolder();
 
-// Rows of a sheet as name rows: columns A, B and C; cells beyond are not shown.
-NameRows NameRowsFromSheet(const std::vector<std::vector<QString>>& sheet);
-std::vector<std::vector<QString>> SheetFromNameRows(const NameRows& rows);
+// Rows of a sheet as name rows, one for each sheet row up to the last that holds a filled
+// cell: columns A, B and C; cells beyond are not shown.
+NameRows NameRowsFromSheet(const platform::SheetCells& sheet);
+platform::SheetTexts SheetFromNameRows(const NameRows& rows);
 
 // Sorts the rows below the title row after a click on the title of `column`: the surname
 // column by surname in the given direction, then first name and club ascending; another

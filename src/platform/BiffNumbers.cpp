@@ -11,20 +11,36 @@ namespace {
 
 QString TwoDigits(long long value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-// "HH:MM:SS" of the part of a day after the whole days; it rounds to the second, so that a
-// value just short of midnight reads "24:00:00".
-QString TimeText(double value)
+constexpr long long SecondsPerDay = 24 * 60 * 60;
+
+// A date or time as Excel shows it: its whole days and the seconds after them, rounded to
+// the second, so that half a second before midnight is 00:00:00 of the next day.
+struct DayAndSeconds {
+    double days = 0;
+    long long seconds = 0;
+};
+
+DayAndSeconds SplitDay(double value)
 {
-    const long long seconds = std::llround((value - std::floor(value)) * 24 * 60 * 60);
+    DayAndSeconds split{std::floor(value), 0};
+    split.seconds = std::llround((value - split.days) * SecondsPerDay);
+    if (split.seconds == SecondsPerDay) {
+        split.days += 1;
+        split.seconds = 0;
+    }
+    return split;
+}
+
+// "HH:MM:SS" of the seconds of a day.
+QString TimeText(long long seconds)
+{
     return TwoDigits(seconds / 3600) + QLatin1Char(':') + TwoDigits(seconds / 60 % 60) + QLatin1Char(':')
            + TwoDigits(seconds % 60);
 }
 
-// "YYYY-MM-DD" of the whole days of `value`, or an empty text when they name no day of
-// years 1900 to 9999.
-QString DateText(double value, bool dates1904)
+// "YYYY-MM-DD" of whole days, or an empty text when they name no day of years 1900 to 9999.
+QString DateText(double days, bool dates1904)
 {
-    const double days = std::floor(value);
     constexpr double LastDay = 2958465;  // 9999-12-31 in days from 1900
     if (!(days >= 0 && days <= LastDay))
         return QString();
@@ -125,14 +141,17 @@ QString NumberText(double value, NumberShape shape, bool dates1904)
     case NumberShape::Plain: break;
     case NumberShape::Time:
         if (std::isfinite(value))
-            return TimeText(value);
+            return TimeText(SplitDay(value).seconds);
         break;
     case NumberShape::Date:
     case NumberShape::DateTime: {
-        const QString date = DateText(value, dates1904);
+        if (!std::isfinite(value) || value < 0)
+            break;  // no day of the calendar
+        const DayAndSeconds split = SplitDay(value);
+        const QString date = DateText(split.days, dates1904);
         if (date.isEmpty())
             break;
-        return shape == NumberShape::Date ? date : date + QLatin1Char(' ') + TimeText(value);
+        return shape == NumberShape::Date ? date : date + QLatin1Char(' ') + TimeText(split.seconds);
     }
     }
     return PlainNumberText(value);

@@ -24,7 +24,9 @@ double RkValue(uint32_t rk);
 
 // The text of a cell's number. A date counts days from 1900-01-01 as day 1 (with Excel's
 // 29 February 1900), or with `dates1904` from 1904-01-01 as day 0; day 0 reads as day 1.
-// A date outside years 1900 to 9999 reads as the plain number.
+// Dates and times are rounded to the second, as Excel shows them: half a second before
+// midnight reads as 00:00:00 of the next day. A date outside years 1900 to 9999 (after the
+// rounding) reads as the plain number.
 QString NumberText(double value, NumberShape shape = NumberShape::Plain, bool dates1904 = false);
 
 }  // namespace platform::biff

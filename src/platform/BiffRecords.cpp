@@ -8,8 +8,6 @@ namespace platform::biff {
 namespace {
 
 constexpr size_t RecordHeaderSize = 4;
-// The longest record body of BIFF8; BIFF5 stays below it.
-constexpr size_t MaxRecordBody = 8224;
 
 uint32_t ByteAt(const std::string& s, size_t at) { return static_cast<unsigned char>(s[at]); }
 
@@ -22,7 +20,9 @@ bool ReadRecord(const std::string& stream, size_t at, Record& record)
     record.type = static_cast<uint16_t>(ByteAt(stream, at) | ByteAt(stream, at + 1) << 8);
     record.length = ByteAt(stream, at + 2) | ByteAt(stream, at + 3) << 8;
     record.body = at + RecordHeaderSize;
-    return record.length <= MaxRecordBody && record.length <= stream.size() - record.body;
+    // Some writers go past BIFF8's 8224 bytes (a long label in one record): the record's
+    // own length, held to the stream, is the bound.
+    return record.length <= stream.size() - record.body;
 }
 
 RecordBytes::RecordBytes(const std::string& stream, const Record& record, bool withContinues)

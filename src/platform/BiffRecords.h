@@ -44,8 +44,8 @@ struct Record {
     size_t End() const { return body + length; }
 };
 
-// The record at `at`. False when its header or body runs past the stream, or when its body
-// is longer than the 8224 bytes the format allows.
+// The record at `at`. False when its header or body runs past the stream. A body may be
+// longer than the 8224 bytes of BIFF8: its own length is what it holds.
 bool ReadRecord(const std::string& stream, size_t at, Record& record);
 
 // The bytes of one record, or of a record and the CONTINUE records right after it, read front

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace platform::biff {
@@ -34,8 +35,10 @@ struct Workbook {
     NumberShape ShapeOf(uint32_t xf) const { return xf < xfShapes.size() ? xfShapes[xf] : NumberShape::Plain; }
 };
 
-// The cells read so far, row by row; only filled cells take room in a row, so that the
-// cost of a sheet grows with its cells, not with the range they span.
+// The cells read so far, as their records come. Only filled cells take room, and an empty
+// one only where it may empty a cell read before it. Cells that come out of order (a cell
+// written again, rows in another order) are put in order now and then, so that a cell
+// written over and over takes no more room than once.
 class SheetBuilder {
 public:
     void Put(uint32_t row, uint32_t column, QString text)
@@ -44,32 +47,27 @@ public:
         const qsizetype nul = text.indexOf(QChar(u'\0'));
         if (nul >= 0)
             text.truncate(nul);
-        if (text.isEmpty()) {
-            if (row < rows_.size() && column < rows_[row].size())
-                rows_[row][column].clear();
-            return;
+        SheetCell cell{static_cast<int>(row), static_cast<int>(column), std::move(text)};
+        const bool afterAll =
+            cells_.empty() || std::tie(cell.row, cell.column) > std::tie(cells_.back().row, cells_.back().column);
+        inOrder_ = inOrder_ && afterAll;
+        if (cell.text.isEmpty() && inOrder_)
+            return;  // nothing before it to empty
+        cells_.push_back(std::move(cell));
+        if (!inOrder_ && cells_.size() >= putInOrderAt_) {
+            SheetCells::PutInOrder(cells_);
+            inOrder_ = true;
+            putInOrderAt_ = std::max(MinCellsToPutInOrder, 2 * cells_.size());
         }
-        if (row >= rows_.size())
-            rows_.resize(row + 1u);
-        std::vector<QString>& cells = rows_[row];
-        if (column >= cells.size())
-            cells.resize(column + 1u);
-        cells[column] = std::move(text);
     }
 
-    // The table without empty cells at the end of a row and empty rows at its end.
-    SheetTexts Take()
-    {
-        for (std::vector<QString>& cells : rows_)
-            while (!cells.empty() && cells.back().isEmpty())
-                cells.pop_back();
-        while (!rows_.empty() && rows_.back().empty())
-            rows_.pop_back();
-        return std::move(rows_);
-    }
+    SheetCells Take() { return SheetCells(std::move(cells_)); }
 
 private:
-    SheetTexts rows_;
+    static constexpr size_t MinCellsToPutInOrder = 1024;
+    std::vector<SheetCell> cells_;
+    bool inOrder_ = true;  // every cell so far came after the ones before it
+    size_t putInOrderAt_ = MinCellsToPutInOrder;
 };
 
 bool ReadBof(const std::string& stream, size_t at, Record& bof, uint32_t& version)
@@ -320,7 +318,7 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
     }
 }
 
-bool ReadSheet(const std::string& stream, Workbook& book, SheetTexts& cells)
+bool ReadSheet(const std::string& stream, Workbook& book, SheetCells& cells)
 {
     Record record;
     uint32_t version = 0;
@@ -344,9 +342,9 @@ bool ReadSheet(const std::string& stream, Workbook& book, SheetTexts& cells)
 
 }  // namespace
 
-bool ReadFirstSheet(const std::string& stream, SheetTexts& cells)
+bool ReadFirstSheet(const std::string& stream, SheetCells& cells)
 {
-    cells.clear();
+    cells = {};
     Workbook book;
     return ReadGlobals(stream, book) && ReadSheet(stream, book, cells);
 }

@@ -40,9 +40,9 @@ ExcelReader& Excel() { return current ? *current : DefaultReader(); }
 
 void SetExcelReader(ExcelReader* reader) { current = reader; }
 
-bool XlsReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& error)
+bool XlsReader::ReadFirstSheet(const QString& path, SheetCells& cells, QString& error)
 {
-    cells.clear();
+    cells = {};
     if (!QFile::exists(path)) {
         error = QStringLiteral("Die Datei ") + path + QStringLiteral(" ist nicht vorhanden");
         return false;
@@ -51,7 +51,7 @@ bool XlsReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& 
     QFile file;
     std::string bytes;
     std::string stream;
-    SheetTexts read;
+    SheetCells read;
     if (!OpenRegularFileForReading(file, path) || !ReadWholeFile(file, bytes) || !ReadWorkbookStream(bytes, stream)
         || !biff::ReadFirstSheet(stream, read)) {
         error = QStringLiteral("Die Datei ") + path
@@ -62,16 +62,16 @@ bool XlsReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& 
     return true;
 }
 
-bool RecordingExcelReader::ReadFirstSheet(const QString& path, SheetTexts& cells, QString& error)
+bool RecordingExcelReader::ReadFirstSheet(const QString& path, SheetCells& cells, QString& error)
 {
     paths.push_back(path);
     const auto it = sheets.find(path);
     if (it == sheets.end()) {
-        cells.clear();
+        cells = {};
         error = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden");
         return false;
     }
-    cells = it->second;
+    cells = SheetCells::FromRows(it->second);
     return true;
 }
 

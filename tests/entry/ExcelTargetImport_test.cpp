@@ -31,13 +31,13 @@ protected:
                 QString::fromUtf8(cls),
                 QString::fromUtf8(label)};
     }
-    const TargetTableRows table = {
+    const platform::SheetCells table = platform::SheetCells::FromRows({
         Row("Verein", "Name", "Vorname", "Kl", "Nr"),  // sheet row 1
         Row("SV A", "Meier", "Anna", "5", " 1a"),      // 2
         Row("SV B", "Koch", "Ute", "12", "1b"),        // 3
         Row("SV C", "", "", "7", "12c"),               // 4
         Row("SV D", "Leer", "", "3", ""),              // 5: no label
-    };
+    });
 };
 
 TEST_F(ExcelTargetImportTest, RangeIsCheckedAndCutToTheTable)
@@ -117,14 +117,14 @@ TEST_F(ExcelTargetImportTest, SingleRowAndEmptyLabelsAndEmptyRange)
 TEST_F(ExcelTargetImportTest, OutsideTextsAreCutAndBadLabelsWriteNowhere)
 {
     const ArcherRecord guard0 = Archers[ArcherIndex(2, 0)];
-    const TargetTableRows outside = {
+    const platform::SheetCells outside = platform::SheetCells::FromRows({
         Row("T", "", "", "", "L"),
         Row(std::string(50, 'C').c_str(), std::string(30, 'S').c_str(), std::string(30, 'F').c_str(), "12345", "99d"),
         Row("X", "Null", "", "1", "0a"),  // 2: place 0
         Row("X", "Hoch", "", "1", "1e"),  // 3
         Row("X", "Kurz", "", "1", "1"),   // 4: one character
         Row("X", "Zahl", "", "1", "12"),  // 5: a number, no position
-    };
+    });
     const TargetImportResult r = ImportTargetRows(outside, 1, 5);
     ASSERT_EQ(r.places.size(), 1u);
     EXPECT_EQ(r.badLabelRows, (std::vector<int>{3, 4, 5, 6}));

@@ -11,6 +11,7 @@
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"
 #include "support/NonRegularFiles.h"
+#include "support/SheetRows.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -113,12 +114,12 @@ TEST_F(ResultExportTest, SheetRowsAreSortedByClassNumberThenTotal)
 // Cells of the first sheet as the program's workbook reader reads them.
 std::vector<std::vector<std::string>> ReadWithWorkbookReader(const QString& path)
 {
-    platform::SheetTexts sheet;
+    platform::SheetCells sheet;
     QString error;
     std::vector<std::vector<std::string>> cells;
     if (!platform::XlsReader().ReadFirstSheet(path, sheet, error))
         return cells;
-    for (const auto& row : sheet) {
+    for (const auto& row : testsupport::Rows(sheet)) {
         cells.emplace_back();
         for (const QString& text : row)
             cells.back().push_back(text.toStdString());

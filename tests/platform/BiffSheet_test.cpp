@@ -5,19 +5,21 @@
 #include "platform/BiffNumbers.h"
 #include "platform/BiffSheet.h"
 #include "support/BiffBuilder.h"
+#include "support/SheetRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace biffbuild;
+using platform::SheetCells;
 using platform::SheetTexts;
 
 namespace {
 
 SheetTexts Read(const std::string& stream)
 {
-    SheetTexts cells = {{QStringLiteral("old")}};
+    SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
     EXPECT_TRUE(platform::biff::ReadFirstSheet(stream, cells));
-    return cells;
+    return testsupport::Rows(cells);
 }
 
 std::string Label(uint32_t row, uint32_t column, const std::string& latin1)
@@ -181,6 +183,64 @@ TEST(BiffSheet, NumbersFormattedAsDatesOrTimesReadAsDatesOrTimes)
               (SheetTexts{{QStringLiteral("2023-03-15"), QStringLiteral("1904-01-02")}}));
 }
 
+TEST(BiffSheet, DatesAndTimesRoundToTheSecondAsExcelShowsThem)
+{
+    // Within half a second before midnight it is the next day at 00:00:00; past the last
+    // day Excel knows, 9999-12-31, a date reads as its number.
+    using platform::biff::NumberShape;
+    using platform::biff::NumberText;
+    struct Case {
+        double value;
+        NumberShape shape;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45351.99999999, NumberShape::DateTime, "2024-03-01 00:00:00"},
+        {45351.99999999, NumberShape::Date, "2024-03-01"},
+        {45351.99999999, NumberShape::Time, "00:00:00"},
+        {45351.999994, NumberShape::DateTime, "2024-02-29 23:59:59"},
+        {45351.5000057, NumberShape::DateTime, "2024-02-29 12:00:00"},
+        {45352.00000001, NumberShape::DateTime, "2024-03-01 00:00:00"},
+        {2958465.5, NumberShape::DateTime, "9999-12-31 12:00:00"},
+        {2958465.99999999, NumberShape::DateTime, "2958465.99999999"},
+        {2958465.99999999, NumberShape::Date, "2958465.99999999"},
+        {-0.3, NumberShape::Date, "-0.3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText(c.value, c.shape), QString::fromLatin1(c.text)) << c.value << " " << int(c.shape);
+}
+
+TEST(BiffSheet, RecordsLongerThanBiff8sLimitReadByTheirOwnLength)
+{
+    // BIFF8 writes no record body beyond 8224 bytes, but some writers put a long label into
+    // one record: it reads as long as its length says, and the record after it is found.
+    std::string wide;
+    for (int i = 0; i < 9500; ++i)
+        wide += U16(u'ä');
+    const std::string sheet = Label(0, 0, std::string(9500, 'x'))
+                              + Record(0x0204, Cell(1, 0) + U16(9500) + U8(1) + wide) + Label(1, 1, "Ende");
+    ASSERT_GT(sheet.size(), 2u * 8224);
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QString(9500, u'x')}, {QString(9500, u'ä'), QStringLiteral("Ende")}}));
+}
+
+TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
+{
+    // A workbook writes its cells row by row, but nothing holds a writer to it: a cell
+    // written again holds the last text, and one emptied by an error stays empty.
+    const std::string sheet = Label(1, 0, "B") + Label(0, 1, "x") + Label(0, 0, "A") + Number(0, 1, 5)
+                              + Label(2, 0, "C") + Record(0x0205, Cell(2, 0) + U8(7) + U8(1))  // #DIV/0!
+                              + Record(0x0205, Cell(3, 0) + U8(7) + U8(1));
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QStringLiteral("A"), QStringLiteral("5")}, {QStringLiteral("B")}}));
+    // A cell written over and over, thousands of times, holds its last text all the same.
+    std::string again = Label(0, 1, "x");
+    for (int i = 0; i < 5000; ++i)
+        again += Label(0, 0, std::to_string(i));
+    again += Record(0x0205, Cell(0, 1) + U8(7) + U8(1));
+    EXPECT_EQ(Read(Workbook(Biff8, "", again)), (SheetTexts{{QStringLiteral("4999")}}));
+}
+
 TEST(BiffSheet, PlainNumbersKeepTheirDigits)
 {
     using platform::biff::NumberText;
@@ -235,8 +295,8 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SheetTexts cells = {{QStringLiteral("old")}};
+        SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
         EXPECT_FALSE(platform::biff::ReadFirstSheet(c.stream, cells));
-        EXPECT_TRUE(cells.empty());
+        EXPECT_TRUE(cells.IsEmpty());
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "support/BiffBuilder.h"
 #include "support/CompoundFile.h"
+#include "support/SheetRows.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -16,7 +17,9 @@
 
 #include <sys/stat.h>
 
+using platform::SheetCells;
 using platform::SheetTexts;
+using testsupport::Rows;
 
 namespace {
 
@@ -60,6 +63,24 @@ QString WriteCompoundFile(const QTemporaryDir& dir, const std::vector<std::pair<
     return path;
 }
 
+// What xlrd, an independent reader, prints for the workbook at `path`: `script` runs with the
+// first sheet as `s` and the workbook as `book`. Its errors go into the test's output.
+QString Xlrd(const QString& path, const QString& script)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xlrd\n"
+                                 "book = xlrd.open_workbook(sys.argv[1])\n"
+                                 "s = book.sheet_by_index(0)\n")
+                      + script,
+                  path});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    const QByteArray errors = python.readAllStandardError();
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
 }  // namespace
 
 TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
@@ -71,27 +92,18 @@ TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
                               {QStringLiteral("BSC"), QStringLiteral("Łukasz")}};
     ASSERT_TRUE(WriteSheetTexts(path, sheet));
 
-    SheetTexts read;
+    SheetCells read;
     QString error;
     ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
     // Trailing empty cells are dropped; a character outside ISO 8859-1 becomes '?'.
     const SheetTexts expected = {{QStringLiteral("Verein"), QStringLiteral("Name")},
                                  {QStringLiteral("SV Grün-Weiß"), QStringLiteral("Müller"), QStringLiteral("Hans")},
                                  {QStringLiteral("BSC"), QStringLiteral("?ukasz")}};
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(Rows(read), expected);
 
     // An independent reader reads the same cells.
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, xlrd\n"
-                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                                 "print(s.name, s.row_values(0), s.row_values(1))\n"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-              QStringLiteral("Tabelle1 ['Verein', 'Name', ''] ['SV Grün-Weiß', 'Müller', 'Hans']"))
-        << python.readAllStandardError().toStdString();
+    EXPECT_EQ(Xlrd(path, QStringLiteral("print(s.name, s.row_values(0), s.row_values(1))\n")).trimmed(),
+              QStringLiteral("Tabelle1 ['Verein', 'Name', ''] ['SV Grün-Weiß', 'Müller', 'Hans']"));
 }
 
 TEST(ExcelWorkbook, NumbersReadAsTypedWholeNumbersWithoutFraction)
@@ -99,14 +111,14 @@ TEST(ExcelWorkbook, NumbersReadAsTypedWholeNumbersWithoutFraction)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
     WriteXls(path, {{Text("Kl"), Text("Wert")}, {Num(5), Num(2.5)}, {Num(-12), Num(1e12)}, {XlsCell{}, Num(0)}});
-    SheetTexts read;
+    SheetCells read;
     QString error;
     ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
     const SheetTexts expected = {{QStringLiteral("Kl"), QStringLiteral("Wert")},
                                  {QStringLiteral("5"), QStringLiteral("2.5")},
                                  {QStringLiteral("-12"), QStringLiteral("1000000000000")},
                                  {QString(), QStringLiteral("0")}};
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(Rows(read), expected);
 }
 
 TEST(ExcelWorkbook, UnreadableFilesAreRefusedWithAReason)
@@ -121,10 +133,10 @@ TEST(ExcelWorkbook, UnreadableFilesAreRefusedWithAReason)
         testsupport::WriteBytes(truncated, QByteArray(file.data(), 600));
     }
     for (const QString& path : {text, truncated, dir.filePath(QStringLiteral("missing.xls"))}) {
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error)) << path.toStdString();
-        EXPECT_TRUE(read.empty());
+        EXPECT_TRUE(read.IsEmpty());
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
 }
@@ -135,10 +147,10 @@ TEST(ExcelWorkbook, WriteReplacesWholeFileOrFailsWithoutTrace)
     const QString path = dir.filePath(QStringLiteral("namen.xls"));
     testsupport::WriteBytes(path, QByteArray(100000, 'x'));  // longer than the new workbook
     ASSERT_TRUE(WriteSheetTexts(path, {{QStringLiteral("A")}}));
-    SheetTexts read;
+    SheetCells read;
     QString error;
     ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error));
-    EXPECT_EQ(read, (SheetTexts{{QStringLiteral("A")}}));
+    EXPECT_EQ(Rows(read), (SheetTexts{{QStringLiteral("A")}}));
 
     EXPECT_FALSE(WriteSheetTexts(dir.filePath(QStringLiteral("no/such/folder/namen.xls")), {{}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("namen.xls")});
@@ -187,10 +199,10 @@ TEST(ExcelWorkbook, DirectoryEntriesBeyondTheirFieldsAreNeverFollowed)
         for (int i = 0; i < c.bytes; ++i)
             bytes[c.offset + i] = static_cast<char>(c.value >> (8 * i));
         testsupport::WriteBytes(path, bytes);
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
-        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(Rows(read), c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
         EXPECT_EQ(error, c.read ? QString() : CannotRead(path));
     }
 }
@@ -229,10 +241,10 @@ TEST(ExcelWorkbook, SheetSizeBeyondTheFormatIsRefused)
         std::string file;
         ASSERT_TRUE(WrapWorkbookStream(patched, file));
         testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
-        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(Rows(read), c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
         EXPECT_EQ(error.isEmpty(), c.read);
         EXPECT_TRUE(c.read
                     || error.startsWith(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen")))
@@ -255,10 +267,10 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("namen.xls"));
     testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
-    SheetTexts read = {{QStringLiteral("old")}};
+    SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
     QString error;
     EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-    EXPECT_TRUE(read.empty());
+    EXPECT_TRUE(read.IsEmpty());
     EXPECT_EQ(
         error,
         QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -267,7 +279,7 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
 TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
 {
     // The used range reaches row 5000, column 200 through one stray cell: the rows between
-    // stay as empty rows, so that sheet row n is still table row n-1.
+    // count, so that sheet row n is still row n-1, but only the filled cells are kept.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
     XlsRows rows(5000);
@@ -276,17 +288,21 @@ TEST(ExcelWorkbook, StrayFarCellKeepsTheRowsBetweenButOnlyTheFilledCells)
     rows[4999].resize(200);
     rows[4999][199] = Text("x");
     WriteXls(path, rows);
-    SheetTexts read;
+    SheetCells read;
     QString error;
     ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
-    ASSERT_EQ(read.size(), 5000u);
-    EXPECT_EQ(read[0], (std::vector<QString>{QStringLiteral("Verein"), QString(), QStringLiteral("Vorname")}));
-    EXPECT_TRUE(read[1].empty());
-    EXPECT_EQ(read[2], (std::vector<QString>{QStringLiteral("SV A"), QStringLiteral("Koch")}));
-    EXPECT_TRUE(read[3000].empty());
-    ASSERT_EQ(read[4999].size(), 200u);
-    EXPECT_EQ(read[4999][199], QStringLiteral("x"));
-    EXPECT_TRUE(read[4999][0].isEmpty());
+    EXPECT_EQ(read.RowCount(), 5000);
+    EXPECT_EQ(read.ColumnCount(), 200);
+    const std::vector<platform::SheetCell> filled = {{0, 0, QStringLiteral("Verein")},
+                                                     {0, 2, QStringLiteral("Vorname")},
+                                                     {2, 0, QStringLiteral("SV A")},
+                                                     {2, 1, QStringLiteral("Koch")},
+                                                     {4999, 199, QStringLiteral("x")}};
+    EXPECT_EQ(read.Cells(), filled);
+    EXPECT_EQ(read.Cell(4999, 199), QStringLiteral("x"));
+    EXPECT_EQ(read.Cell(2, 1), QStringLiteral("Koch"));
+    for (const auto& [row, column] : {std::pair{0, 1}, {1, 0}, {3000, 5}, {4999, 198}, {5000, 0}, {-1, 0}, {0, 256}})
+        EXPECT_TRUE(read.Cell(row, column).isEmpty()) << row << ", " << column;
 }
 
 TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
@@ -294,8 +310,8 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
     // A string read with the count its record states: a shared text (SST) stating 65535
     // two-byte characters at the end of its record would be read 128 KB past the record.
     // Every string must fit its record (a shared text may go on in CONTINUE records after a
-    // byte of flags), a cell may only name a shared text that exists, and no record is longer
-    // than 8224 bytes. Texts spread over CONTINUE records read as written.
+    // byte of flags), a cell may only name a shared text that exists, and no record reaches
+    // past the stream. Texts spread over CONTINUE records read as written.
     std::vector<XlsCell> titles;
     for (int i = 0; i < 120; ++i)
         titles.push_back(Text(std::string(90, static_cast<char>('A' + i % 26)) + std::to_string(i)));
@@ -328,7 +344,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
           Case{"more shared texts stated than written", sst + 8, std::string("\xff\x00", 2)},
           Case{"a cell naming a shared text beyond the table", labelSst + 10, std::string("\x79\x00", 2)},
           Case{"a sheet name past its record", sheetName + 10, std::string("\x40", 1)},
-          Case{"a record longer than 8224 bytes", sstEnd + 2, std::string("\x21\x20", 2)}}) {
+          Case{"a record longer than the rest of the stream", sstEnd + 2, std::string("\xff\xff", 2)}}) {
         SCOPED_TRACE(c.what);
         std::string patched = stream;
         patched.replace(c.at, c.bytes.size(), c.bytes);
@@ -337,21 +353,22 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("namen.xls"));
         testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         const bool damaged = !c.bytes.empty();
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), !damaged);
         if (damaged) {
-            EXPECT_TRUE(read.empty());
+            EXPECT_TRUE(read.IsEmpty());
             EXPECT_EQ(error,
                       QStringLiteral("Die Datei ") + path
                           + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
         } else {
-            ASSERT_EQ(read.size(), 2u);
-            EXPECT_EQ(read[0], std::vector<QString>{QStringLiteral("Verein")});
-            ASSERT_EQ(read[1].size(), titles.size());
+            const SheetTexts rows = Rows(read);
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0], std::vector<QString>{QStringLiteral("Verein")});
+            ASSERT_EQ(rows[1].size(), titles.size());
             for (size_t i = 0; i < titles.size(); ++i)
-                EXPECT_EQ(read[1][i], QString::fromLatin1(titles[i].latin1));
+                EXPECT_EQ(rows[1][i], QString::fromLatin1(titles[i].latin1));
         }
     }
 }
@@ -382,10 +399,10 @@ TEST(ExcelWorkbook, WorkbookStreamIsChosenOnceWorkbookBeforeBook)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = WriteCompoundFile(dir, c.streams);
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.read);
-        EXPECT_EQ(read, c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
+        EXPECT_EQ(Rows(read), c.read ? SheetTexts{{QStringLiteral("Verein")}} : SheetTexts{});
         EXPECT_EQ(error, c.read ? QString() : CannotRead(path));
     }
 }
@@ -426,10 +443,10 @@ TEST(ExcelWorkbook, OtherFilesThanWorkbooksAreRefused)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("exceltab.xls"));
         testsupport::WriteBytes(path, Bytes(c.bytes));
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-        EXPECT_TRUE(read.empty());
+        EXPECT_TRUE(read.IsEmpty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }
@@ -453,11 +470,11 @@ TEST(ExcelWorkbook, PathsThatNameNoRegularFileAreRefusedAtOnce)
         SCOPED_TRACE(path.toStdString());
         QElapsedTimer timer;
         timer.start();
-        SheetTexts read = {{QStringLiteral("old")}};
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
         EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_TRUE(read.empty());
+        EXPECT_TRUE(read.IsEmpty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }
@@ -466,14 +483,18 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
 {
     // What the program's writer never makes, read by our reader and by xlrd: shared strings
     // that go on across CONTINUE records (switching between one and two bytes a character,
-    // with a formatting run), a formula's text in a STRING record that
-    // goes on in a CONTINUE record, and an Excel 5 workbook in Windows-1252.
+    // with a formatting run), a formula's text in a STRING record that goes on in a CONTINUE
+    // record, a label of 9500 characters in one record longer than BIFF8's 8224 bytes, and
+    // an Excel 5 workbook in Windows-1252.
     using namespace biffbuild;
     const auto textFormula = [](uint32_t row, uint32_t column) {
         return Record(
             0x0006,
             Cell(row, column) + U8(0) + U8(0) + U8(0) + U8(0) + U16(0) + U16(0xFFFF) + U16(0) + U32(0) + U16(0));
     };
+    std::string longLabel;
+    for (int i = 0; i < 9500; ++i)
+        longLabel += static_cast<char>('A' + i % 26);
     const std::string sst = Record(0x00FC, U32(2) + U32(2) + U16(6) + U8(0x09) + U16(1) + U16('S') + U16(u'ü'))
                             + Record(0x003C, U8(0) + "tz" + "e") + Record(0x003C, U8(1) + U16('n') + U32(0))
                             + Record(0x003C, Text16(u"Łódź"));
@@ -481,7 +502,8 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
         Workbook(Biff8,
                  "",
                  Record(0x00FD, Cell(0, 0) + U32(0)) + Record(0x00FD, Cell(0, 1) + U32(1)) + textFormula(1, 0)
-                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e')),
+                     + Record(0x0207, U16(5) + U8(0) + "Su") + Record(0x003C, U8(1) + U16('m') + U16('m') + U16('e'))
+                     + Record(0x0204, Cell(2, 0) + Text8(longLabel)),
                  sst);
     const std::string greeting = std::string("Gr\xfc\xdf") + "e \x80";
     const std::string biff5 =
@@ -492,24 +514,51 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
         SCOPED_TRACE(name);
         QTemporaryDir dir;
         const QString path = WriteCompoundFile(dir, {{name, stream}});
-        SheetTexts read;
+        SheetCells read;
         QString error;
         ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
         QString ours;
-        for (const auto& row : read)
+        for (const auto& row : Rows(read))
             ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import sys, xlrd\n"
-                                     "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                                     "for r in range(s.nrows):\n"
-                                     "    print('|'.join(s.row_values(r)).rstrip('|'))\n"),
-                      path});
-        ASSERT_TRUE(python.waitForFinished(60000));
-        EXPECT_EQ(ours, QString::fromUtf8(python.readAllStandardOutput()))
-            << python.readAllStandardError().toStdString();
+        EXPECT_EQ(ours,
+                  Xlrd(path,
+                       QStringLiteral("for r in range(s.nrows):\n"
+                                      "    print('|'.join(s.row_values(r)).rstrip('|'))\n")));
         EXPECT_TRUE(ours.startsWith(name == std::string("Book") ? QStringLiteral("Grüße €|Summe")
                                                                 : QStringLiteral("Sützen|Łódź\nSumme")));
     }
+}
+
+TEST(ExcelWorkbook, DateTimesJustBeforeMidnightReadAsAnIndependentReaderReadsThem)
+{
+    // A date and time rounds to the second, as Excel shows it and xlrd reads it: within half
+    // a second before midnight it is the next day at 00:00:00. Past the end of 9999-12-31,
+    // where xlrd knows no date, it reads as the number.
+    using namespace biffbuild;
+    const double values[] = {
+        45351.99999999, 45351.999994, 45351.9999943, 45351.5, 45352.00000001, 2958465.5, 2958465.99999999};
+    std::string sheet;
+    for (uint32_t row = 0; row < std::size(values); ++row)
+        sheet += Record(0x0203, Cell(row, 0, 1) + F64(values[row]));  // XF 1: date and time
+    const std::string xfs = Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'))
+                            + Record(0x00E0, U16(0) + U16(22) + std::string(16, '\0'));
+    QTemporaryDir dir;
+    const QString path = WriteCompoundFile(dir, {{"Workbook", Workbook(Biff8, xfs, sheet)}});
+    SheetCells read;
+    QString error;
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    QString ours;
+    for (const platform::SheetCell& cell : read.Cells())
+        ours += cell.text + u'\n';
+    EXPECT_EQ(
+        ours,
+        Xlrd(path,
+             QStringLiteral("for r in range(s.nrows):\n"
+                            "    v = s.cell_value(r, 0)\n"
+                            "    try:\n"
+                            "        print('%04d-%02d-%02d %02d:%02d:%02d' % xlrd.xldate_as_tuple(v, book.datemode))\n"
+                            "    except xlrd.xldate.XLDateTooLarge:\n"
+                            "        print(repr(v))\n")));
+    EXPECT_TRUE(ours.startsWith(QStringLiteral("2024-03-01 00:00:00\n2024-02-29 23:59:59\n2024-03-01 00:00:00\n")))
+        << ours.toStdString();
 }

@@ -75,10 +75,10 @@ void ExcelRowRangeDialog::Edit1Exit() { Edit2->setFocus(Qt::OtherFocusReason); }
 
 void ExcelRowRangeDialog::OKButtonClick()
 {
-    const TargetTableRows& table = table_->Table();
+    const platform::SheetCells& table = table_->Table();
     int first = 0;
     int last = 0;
-    if (!TargetImportRange(Edit1->text(), Edit2->text(), static_cast<int>(table.size()), first, last)) {
+    if (!TargetImportRange(Edit1->text(), Edit2->text(), table.RowCount(), first, last)) {
         ShowWarning(QStringLiteral("Bereich fehlerhaft"));
         Edit1->setFocus(Qt::OtherFocusReason);
         return;

@@ -49,7 +49,7 @@ void ExcelTargetTableWindow::FormShow()
         ExcelTableLoaded = 0;
         return;
     }
-    platform::SheetTexts sheet;
+    platform::SheetCells sheet;
     QString error;
     if (!platform::Excel().ReadFirstSheet(path, sheet, error)) {
         // Nothing was loaded: the window closes again, and the range dialog keeps the
@@ -58,7 +58,6 @@ void ExcelTargetTableWindow::FormShow()
         ExcelTableLoaded = 0;
         return;
     }
-    table_ = sheet;
     // Every row up to the last shows its sheet row number in column 0.
     scheibenexcel->SetSheet(std::move(sheet), TableCols);
     scheibenexcel->SetDefaultRowHeight(15);
@@ -68,3 +67,5 @@ void ExcelTargetTableWindow::FormShow()
     for (int c = 0; c < TableCols; ++c)
         scheibenexcel->SetColWidth(c, widths[c]);
 }
+
+const platform::SheetCells& ExcelTargetTableWindow::Table() const { return scheibenexcel->Sheet(); }

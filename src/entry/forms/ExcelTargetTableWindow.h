@@ -18,12 +18,9 @@ public:
 
     void FormShow();
 
-    // The table last loaded: sheet row 1 first, sheet columns A..E.
-    const TargetTableRows& Table() const { return table_; }
+    // The table last loaded, as the window shows it: sheet row 1 is row 0, column A column 0.
+    const platform::SheetCells& Table() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    TargetTableRows table_;
 };

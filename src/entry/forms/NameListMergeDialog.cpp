@@ -165,7 +165,7 @@ void NameListMergeDialog::FormShow()
 {
     const QString path = platform::Dialogs().Open(NameListRequest(NameListFileName));
     if (!path.isEmpty()) {
-        platform::SheetTexts sheet;
+        platform::SheetCells sheet;
         QString error;
         if (platform::Excel().ReadFirstSheet(path, sheet, error)) {
             NameListPath = path;

@@ -1,10 +1,10 @@
 #include "entry/forms/NameListWindow.h"
 
 #include "entry/TargetGridCommands.h"
+#include "entry/forms/NameListView.h"
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
-#include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
 
 #include <QHeaderView>
@@ -17,13 +17,10 @@ NameListWindow::NameListWindow(QWidget* parent) : QDialog(parent)
     setModal(false);
     resize(340, 480);
 
-    NameTab = new platform::Grid(this);
+    NameTab = new NameListView(this);
     NameTab->setObjectName(QStringLiteral("NameTab"));
     NameTab->setAccessibleName(QStringLiteral("Namensliste"));
-    NameTab->SetColCount(3);
-    NameTab->SetRowCount(1);
-    NameTab->SetEditable(false);
-    NameTab->SetRowSelect(true);
+    NameTab->SetRows(&rows_);
     NameTab->SetDefaultRowHeight(15);
     NameTab->SetColWidth(0, 110);
     NameTab->SetColWidth(1, 110);
@@ -33,8 +30,7 @@ NameListWindow::NameListWindow(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(NameTab);
 
-    connect(
-        NameTab, &platform::Grid::RightClickCell, this, [this](int col, int row) { NameTabRightClickCel(row, col); });
+    connect(NameTab, &NameListView::RightClickCell, this, [this](int col, int row) { NameTabRightClickCel(row, col); });
     QHeaderView* header = NameTab->horizontalHeader();
     // A click on a title sorts; it selects no column.
     header->setSectionsClickable(true);
@@ -66,29 +62,19 @@ void NameListWindow::FormShow()
     request.defaultSuffix = QStringLiteral("xls");
     const QString path = platform::Dialogs().Open(request);
     if (!path.isEmpty()) {
-        platform::SheetTexts sheet;
+        platform::SheetCells sheet;
         QString error;
         if (platform::Excel().ReadFirstSheet(path, sheet, error)) {
             rows_ = NameRowsFromSheet(sheet);
             if (sortColumn_ >= 0)
                 SortNameRows(rows_, sortColumn_, descending_);
-            ShowRows();
+            NameTab->SetRows(&rows_);
         } else {
             platform::Messages().Warning(error);
         }
     }
     if (QWidget* target = parentWidget())
         move(target->x() - 350, target->y());
-}
-
-void NameListWindow::ShowRows()
-{
-    NameTab->SetRowCount(std::max<int>(1, static_cast<int>(rows_.size())));
-    for (int c = 0; c < 3; ++c)
-        NameTab->SetCell(c, 0, rows_.empty() ? QString() : rows_[0][static_cast<size_t>(c)]);
-    for (size_t r = 1; r < rows_.size(); ++r)
-        for (int c = 0; c < 3; ++c)
-            NameTab->SetCell(c, static_cast<int>(r), rows_[r][static_cast<size_t>(c)]);
 }
 
 void NameListWindow::TitleClicked(int column)
@@ -101,7 +87,7 @@ void NameListWindow::TitleClicked(int column)
 void NameListWindow::NameTabClickSort(int column)
 {
     SortNameRows(rows_, column, descending_);
-    ShowRows();
+    NameTab->RowsReordered();
 }
 
 void NameListWindow::NameTabRightClickCel(int row, int column)

@@ -5,16 +5,14 @@
 
 #include "entry/NameList.h"
 
-namespace platform {
-class Grid;
-}
+class NameListView;
 
 class NameListWindow : public QDialog {
     Q_OBJECT
 public:
     explicit NameListWindow(QWidget* parent = nullptr);
 
-    platform::Grid* NameTab = nullptr;
+    NameListView* NameTab = nullptr;
 
     void FormShow();
     void NameTabClickSort(int column);
@@ -29,7 +27,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowRows();
     void TitleClicked(int column);
 
     NameRows rows_;

@@ -6,13 +6,11 @@
 
 namespace platform {
 
-void SheetModel::SetSheet(std::vector<std::vector<QString>> rows, int minCols)
+void SheetModel::SetSheet(SheetCells sheet, int minCols)
 {
     beginResetModel();
-    rows_ = std::move(rows);
-    cols_ = std::max(minCols, 1);
-    for (const auto& row : rows_)
-        cols_ = std::max(cols_, static_cast<int>(row.size()) + 1);
+    sheet_ = std::move(sheet);
+    cols_ = std::max({minCols, 1, sheet_.ColumnCount() + 1});
     endResetModel();
 }
 
@@ -22,14 +20,10 @@ QString SheetModel::Cell(int col, int row) const
         return {};
     if (col == 0)
         return QString::number(row + 1);
-    const auto& cells = rows_[static_cast<size_t>(row)];
-    return static_cast<size_t>(col - 1) < cells.size() ? cells[static_cast<size_t>(col - 1)] : QString();
+    return sheet_.Cell(row, col - 1);
 }
 
-int SheetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : sheet_.RowCount(); }
 
 int SheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 

@@ -1,15 +1,17 @@
 #pragma once
 // A read-only table of a workbook's sheet. A sheet's used range may reach row 65536 and
-// column 256 with only a few cells filled: the texts stay rows of filled cells, and the view
-// asks only for the cells it draws, so showing a sheet costs in proportion to its filled
-// cells, not to its size (a QTableWidget holds an item slot for every cell).
+// column 256 with only a few cells filled: the view shows the sheet's filled cells as the
+// reader gave them and asks only for the cells it draws, so showing a sheet costs in
+// proportion to its filled cells, not to its size (a QTableWidget holds an item slot for
+// every cell).
 //
 // Column 0 is a fixed column that numbers the rows (row r shows r + 1); sheet column A is
 // column 1. Cells are addressed as (column, row), row 0 being sheet row 1.
+#include "platform/SheetCells.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QTableView>
-#include <vector>
 
 namespace platform {
 
@@ -18,9 +20,9 @@ class SheetModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Shows `rows` (sheet row 1 first) with at least `minCols` columns, the numbering
-    // column included.
-    void SetSheet(std::vector<std::vector<QString>> rows, int minCols);
+    // Shows `sheet` with at least `minCols` columns, the numbering column included.
+    void SetSheet(SheetCells sheet, int minCols);
+    const SheetCells& Sheet() const { return sheet_; }
     QString Cell(int col, int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,7 +31,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::vector<std::vector<QString>> rows_;
+    SheetCells sheet_;
     int cols_ = 0;
 };
 
@@ -38,7 +40,9 @@ class SheetView : public QTableView {
 public:
     explicit SheetView(QWidget* parent = nullptr);
 
-    void SetSheet(std::vector<std::vector<QString>> rows, int minCols) { model_->SetSheet(std::move(rows), minCols); }
+    void SetSheet(SheetCells sheet, int minCols) { model_->SetSheet(std::move(sheet), minCols); }
+    // The sheet shown.
+    const SheetCells& Sheet() const { return model_->Sheet(); }
     QString Cell(int col, int row) const { return model_->Cell(col, row); }
     int RowCount() const { return model_->rowCount(); }
     int ColCount() const { return model_->columnCount(); }

@@ -11,6 +11,7 @@
 #include "platform/ExcelWorkbook.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
+#include "support/SheetRows.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -113,11 +114,11 @@ private Q_SLOTS:
         QVERIFY(!form->isVisible());
         QCOMPARE(FileDialogs().requests.back().fileName, listPath);
         QCOMPARE(NameListPath, out);
-        platform::SheetTexts read;
+        platform::SheetCells read;
         QString error;
         QVERIFY(platform::XlsReader().ReadFirstSheet(out, read, error));
         QCOMPARE(
-            read,
+            testsupport::Rows(read),
             (platform::SheetTexts{{"Verein", "Name", "Vorname"}, {"SV A", "Koch", "Ute"}, {"SV B", "Weber", "Anna"}}));
     }
 
@@ -160,10 +161,10 @@ private Q_SLOTS:
         FileDialogs().answers.push_back(dup);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(FileDialogs().requests.size(), size_t(3));
-        platform::SheetTexts read;
+        platform::SheetCells read;
         QString error;
         QVERIFY(platform::XlsReader().ReadFirstSheet(dup, read, error));
-        QCOMPARE(read, (platform::SheetTexts{{"Verein", "Name"}, {"SV", "X", "Y"}}));
+        QCOMPARE(testsupport::Rows(read), (platform::SheetTexts{{"Verein", "Name"}, {"SV", "X", "Y"}}));
 
         // A cancelled open dialog keeps the list and its path.
         Open(QString());

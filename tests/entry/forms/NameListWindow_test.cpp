@@ -7,6 +7,7 @@
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
 #include "entry/forms/ExcelTargetTableWindow.h"
+#include "entry/forms/NameListView.h"
 #include "entry/forms/NameListWindow.h"
 #include "entry/forms/TargetGridWindow.h"
 #include "entry/forms/ExcelRowRangeDialog.h"
@@ -52,6 +53,13 @@ class NameListWindowTest : public QObject {
         QVERIFY(item);
         g->scrollToItem(item);
         QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualItemRect(item).center());
+    }
+    void RightClick(NameListView* list, int col, int row)
+    {
+        const QModelIndex at = list->model()->index(row - 1, col);
+        QVERIFY(at.isValid());
+        list->scrollTo(at);
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualRect(at).center());
     }
     void LoadNames(const platform::SheetTexts& sheet)
     {
@@ -112,13 +120,15 @@ private Q_SLOTS:
         QCOMPARE(request.directory, QStringLiteral("/prog/TABEL"));
         QCOMPARE(request.fileName, QStringLiteral("namen.xls"));
         QCOMPARE(request.filter, QStringLiteral("Namenslisten (*.xls)|*.xls|Alle Dateien (*.*)|*.*"));
-        // The first load keeps the file's order.
+        // The first load keeps the file's order; the title row is the header.
         QCOMPARE(Row(list->NameTab, 0), QStringLiteral("Verein|Name|Vorname"));
+        QCOMPARE(list->NameTab->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Vorname"));
         QCOMPARE(Row(list->NameTab, 2), QStringLiteral("BSC|Abel|Tom"));
 
         RightClick(list->NameTab, 1, 1);
         QVERIFY(NamePicked);
         QCOMPARE(ClickedRow, 1);
+        QVERIFY(list->NameTab->selectionModel()->isRowSelected(0, {}));
         SetText(Place(2).ClassText, u"5");
         DataModified = 0;
         RightClick(grid, 0, 2);
@@ -229,6 +239,46 @@ private Q_SLOTS:
         QVERIFY(!NamePicked);
         QCOMPARE(ClickedRow, 3);
         QCOMPARE(ToQString(Place(3).Name), QString());
+    }
+
+    void sheetReachingItsLastCellShowsEveryRowInBothWindows()
+    {
+        // An archer in the sheet's last row, with a stray cell in its last column (IV): both
+        // windows show every row up to it, and the archer at the bottom is picked and
+        // imported as any other.
+        platform::SheetTexts sheet(65536);
+        sheet[0] = {"Verein", "Name", "Vorname", "Kl", "Nr"};
+        sheet[65535] = {"SV C", "Koch", "Ute", "5", "1b"};
+        sheet[65535].resize(256);
+        sheet[65535][255] = "x";
+        LoadNames(sheet);
+        NameListView* names = form->Namenform->NameTab;
+        QCOMPARE(names->RowCount(), 65536);
+        QCOMPARE(Row(names, 1), QStringLiteral("||"));
+        QCOMPARE(Row(names, 65535), QStringLiteral("SV C|Koch|Ute"));
+        RightClick(names, 1, 65535);
+        QCOMPARE(ClickedRow, 65535);
+        RightClick(grid, 0, 3);
+        QCOMPARE(ToQString(Place(3).Name), QStringLiteral("Koch, Ute"));
+
+        reader.sheets[QStringLiteral("/t/exceltab.xls")] = sheet;
+        FileDialogs().answers.push_back(QStringLiteral("/t/exceltab.xls"));
+        QTest::mouseClick(form->ZeigeTab, Qt::LeftButton);
+        platform::SheetView* table = form->ExcelScheibenTab->scheibenexcel;
+        QCOMPARE(table->RowCount(), 65536);
+        QCOMPARE(table->ColCount(), 257);
+        QCOMPARE(Row(table, 65535), QStringLiteral("65536|SV C|Koch|Ute|5|1b") + QString(251, u'|') + u'x');
+        QCOMPARE(Row(table, 1), QStringLiteral("2") + QString(256, u'|'));
+        ImportRange(QStringLiteral("2"), QStringLiteral("65536"));
+        QCOMPARE(ToQString(Place(2).Name), QStringLiteral("Koch, Ute"));
+        QCOMPARE(ToQString(Place(2).ClassText), QStringLiteral("5"));
+        QCOMPARE(testsupport::Boxes().Texts(), QStringList());
+
+        // "OK" closes both windows and turns "Lade Excel" off.
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(!form->ExcelScheibenTab->isVisible());
+        QVERIFY(!form->Namenform->isVisible());
+        QVERIFY(!form->LadExcel->isEnabled());
     }
 
     void excelTableRowsGoIntoTheirPlaces()

@@ -8,6 +8,7 @@
 #include "entry/TargetGrid.h"
 #include "entry/TargetGridCommands.h"
 #include "entry/forms/ExcelTargetTableWindow.h"
+#include "entry/forms/NameListView.h"
 #include "entry/forms/NameListWindow.h"
 #include "entry/forms/NameListMergeDialog.h"
 #include "entry/forms/TargetGridWindow.h"

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+using platform::SheetCells;
 using platform::SheetView;
 
 class SheetViewTest : public QObject {
@@ -14,7 +15,7 @@ private Q_SLOTS:
     void numbersRowsAndShiftsTheSheetByOneColumn()
     {
         SheetView view;
-        view.SetSheet({{"Verein", "Name"}, {}, {"", "Koch", "Ute", "5", "1b", "extra"}}, 6);
+        view.SetSheet(SheetCells::FromRows({{"Verein", "Name"}, {}, {"", "Koch", "Ute", "5", "1b", "extra"}}), 6);
         QCOMPARE(view.RowCount(), 3);
         QCOMPARE(view.ColCount(), 7);  // the widest row and its number
         QCOMPARE(view.Cell(0, 0), QStringLiteral("1"));
@@ -28,7 +29,7 @@ private Q_SLOTS:
         QCOMPARE(view.Cell(0, 3), QString());
 
         // A narrower sheet keeps the columns asked for; the old rows are gone.
-        view.SetSheet({{"A"}}, 6);
+        view.SetSheet(SheetCells::FromRows({{"A"}}), 6);
         QCOMPARE(view.ColCount(), 6);
         QCOMPARE(view.RowCount(), 1);
         QCOMPARE(view.Cell(2, 2), QString());
@@ -36,13 +37,9 @@ private Q_SLOTS:
 
     void fullSizedSheetShowsToItsLastCell()
     {
-        std::vector<std::vector<QString>> rows(65536);
-        rows[0] = {"Verein", "Name"};
-        rows[65535].resize(256);
-        rows[65535][255] = "x";
         SheetView view;
         view.resize(640, 400);
-        view.SetSheet(std::move(rows), 6);
+        view.SetSheet(SheetCells({{0, 0, "Verein"}, {0, 1, "Name"}, {65535, 255, "x"}}), 6);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.scrollToBottom();
