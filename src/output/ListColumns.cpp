@@ -78,6 +78,12 @@ long long CopyPlainUnits(std::u16string_view record, size_t limit, wchar_t* out)
     return static_cast<long long>(n);
 }
 
+// A text cut to the precision of its field.
+std::wstring_view CutToPrecision(std::wstring_view text, const ColumnFormat& format)
+{
+    return format.precision >= 0 ? text.substr(0, static_cast<size_t>(format.precision)) : text;
+}
+
 }  // namespace
 
 // The line is kept blank from `used` on, so that a field's blanks are only stepped over.
@@ -94,13 +100,13 @@ void FieldSetter::Grow(size_t size) { line.resize(std::max(2 * line.size(), size
 // right in its width moves to its end, and its place before it is blanked.
 inline int FieldSetter::Take(const ColumnFormat& format, wchar_t* at, size_t size)
 {
-    const auto width = static_cast<size_t>(std::max(format.Width(), 0));
+    const auto width = static_cast<size_t>(format.Width());
     const size_t length = std::max(width, size);
     if (!format.padRight && size < width) {
         std::wmemmove(at + width - size, at, size);
         std::wmemset(at, L' ', width - size);
     }
-    used += static_cast<size_t>(std::max(format.before, 0)) + length;
+    used += static_cast<size_t>(format.before) + length;
     return static_cast<int>(length);
 }
 
@@ -113,8 +119,8 @@ int FieldSetter::AppendWhole(const ColumnFormat& format, long long value)
         negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     const int shown = std::max(DigitCount(magnitude), format.precision < 0 ? 1 : format.precision);
     const auto size = static_cast<size_t>(shown + (negative ? 1 : 0));
-    const size_t length = std::max(static_cast<size_t>(std::max(format.width, 0)), size);
-    const auto before = static_cast<size_t>(std::max(format.before, 0));
+    const size_t length = std::max(static_cast<size_t>(format.width), size);
+    const auto before = static_cast<size_t>(format.before);
     wchar_t* digit = Room(before + length) + before + length;
     used += before + length;
     wchar_t* const first = digit - shown;
@@ -137,41 +143,37 @@ int FieldSetter::AppendWhole(const ColumnFormat& format, long long value)
 
 int FieldSetter::AppendRecordText(const ColumnFormat& format, std::u16string_view record)
 {
-    const auto before = static_cast<size_t>(std::max(format.before, 0));
-    const auto width = static_cast<size_t>(std::max(format.Width(), 0));
     const auto precision = format.precision >= 0 ? static_cast<size_t>(format.precision) : SIZE_MAX;
     const size_t most = std::min(record.size(), precision);
-    wchar_t* at = Room(before + std::max(width, most)) + before;
+    const auto before = static_cast<size_t>(format.before);
+    wchar_t* at = Room(before + std::max(static_cast<size_t>(format.Width()), most)) + before;
     const long long units = CopyPlainUnits(record, precision, at);
-    if (units >= 0)
-        return Take(format, at, static_cast<size_t>(units));
-    // With a surrogate: the characters of the whole text, the units copied so far blanked.
-    std::wmemset(at, L' ', most);
-    const std::wstring text = ToWide(record.data(), record.size());
-    const size_t size = std::min(text.size(), precision);
-    at = Room(before + std::max(width, size)) + before;
-    std::wmemcpy(at, text.data(), size);
+    if (units < 0) {
+        // The units copied so far blanked again.
+        std::wmemset(at, L' ', most);
+        return AppendCharacters(format, CutToPrecision(ToWide(record.data(), record.size()), format));
+    }
+    return Take(format, at, static_cast<size_t>(units));
+}
+
+int FieldSetter::AppendCharacters(const ColumnFormat& format, std::wstring_view characters)
+{
+    const auto before = static_cast<size_t>(format.before);
+    const size_t size = characters.size();
+    wchar_t* at = Room(before + std::max(static_cast<size_t>(format.Width()), size)) + before;
+    std::wmemcpy(at, characters.data(), size);
     return Take(format, at, size);
 }
 
 int FieldSetter::AppendOther(const ColumnFormat& format, const ListValue& value)
 {
-    const auto before = static_cast<size_t>(std::max(format.before, 0));
-    const auto width = static_cast<size_t>(std::max(format.Width(), 0));
     if (format.conversion == L'f' && value.kind == ListValue::Decimal) {
         wchar_t number[400];
-        const size_t size = DecimalNumber(number, value.decimal, format.precision);
-        wchar_t* at = Room(before + std::max(width, size)) + before;
-        std::wmemcpy(at, number, size);
-        return Take(format, at, size);
+        return AppendCharacters(format, {number, DecimalNumber(number, value.decimal, format.precision)});
     }
     if (format.Number() || value.kind != ListValue::Text)  // no value of the field's kind: blank
-        return Take(format, Room(before + width) + before, 0);
-    const auto precision = format.precision >= 0 ? static_cast<size_t>(format.precision) : SIZE_MAX;
-    const size_t size = std::min(value.size, precision);
-    wchar_t* at = Room(before + std::max(width, size)) + before;
-    std::wmemcpy(at, value.text, size);
-    return Take(format, at, size);
+        return AppendCharacters(format, {});
+    return AppendCharacters(format, CutToPrecision({value.text, value.size}, format));
 }
 
 int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue& value)

@@ -73,7 +73,8 @@ inline ListValue DecimalValue(double number)
 }
 
 // How a field is set in the line. `conversion` is printf's: 'd' a whole number, 'f' a
-// decimal, 's' a text, 'c' a text of one character.
+// decimal, 's' a text, 'c' a text of one character. Made by the functions below; its
+// counts are never negative (a precision of -1 is none).
 struct ColumnFormat {
     int before = 1;  // blanks between the field before and this one
     int width = 0;
@@ -195,6 +196,8 @@ private:
     }
     int AppendWhole(const ColumnFormat& format, long long value);
     int AppendRecordText(const ColumnFormat& format, std::u16string_view record);
+    // Sets `characters` (a text already cut to its precision, or a number's characters).
+    int AppendCharacters(const ColumnFormat& format, std::wstring_view characters);
     int AppendOther(const ColumnFormat& format, const ListValue& value);
     // Where the next n characters go (blank until they are set); `used` is not moved.
     wchar_t* Room(size_t n)
