@@ -182,12 +182,6 @@ int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue&
     return fields.Append(format, value);
 }
 
-std::wstring& SentLine()
-{
-    static std::wstring line;
-    return line;
-}
-
 ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex, int fontSize,
                        const FieldPlaces& places)
 {

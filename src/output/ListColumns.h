@@ -268,9 +268,6 @@ template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>>
     return line;
 }
 
-// The line that SendColumnLine sets each row into, kept so that its room is reused.
-std::wstring& SentLine();
-
 // The printer layout of the description in a font, its fields at their widths; `variant`
 // chooses the paper places. A printed line has at most ListLayoutMaxColumns columns: a
 // description with more is refused here rather than cut on paper.
@@ -300,7 +297,7 @@ ListLayout ColumnLayout(const ListColumn<Row> (&columns)[N], int fontIndex, int 
 template <typename Row> void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
                                             const ListLayout& layout, int op, int count = -1, int arg = 1)
 {
-    std::wstring& line = SentLine();
+    static std::wstring line;  // kept from row to row, so that its room is reused
     if (OutputMedium != MediumPrinter) {
         SetColumnLine(line, columns, row, count);
         ListOutput(line.c_str(), arg, op);
