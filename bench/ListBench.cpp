@@ -172,6 +172,6 @@ void WriteGesamtlisteAgain() { WriteGesamtliste(PassFolder().filePath(QStringLit
     && AddRatio({"Gesamtliste to a list file / synced raw write + rename of its bytes",
                  {"BM_GesamtlisteToListFile/manual_time"},
                  {"BM_RawWriteRenameListBytesSynced"},
-                 0});
+                 3.0});
 
 }  // namespace

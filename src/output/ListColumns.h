@@ -20,22 +20,41 @@
 #include <string>
 #include <string_view>
 
-// The value of one field of one row.
+// The value of one field of one row: a text, a record's text, a whole number or a decimal.
 struct ListValue {
-    enum Kind : unsigned char { Blank, Text, Integer, Decimal };
+    enum Kind : unsigned char { Blank, Text, RecordText, Integer, Decimal };
     Kind kind = Blank;
-    std::wstring_view text;
-    long long integer = 0;
-    double decimal = 0;
+    // A text: its characters. A record's text: the record's array as it is stored, the text
+    // ending at its first NUL; it is set straight from the record, as converting every name of
+    // a long list first would cost more than its line.
+    size_t size = 0;
+    union {
+        const wchar_t* text = nullptr;
+        const char16_t* record;
+        long long integer;
+        double decimal;
+    };
 };
 
 inline ListValue TextValue(std::wstring_view text)
 {
     ListValue v;
     v.kind = ListValue::Text;
-    v.text = text;
+    v.size = text.size();
+    v.text = text.data();
     return v;
 }
+
+// The text of a record's array (read up to its first NUL, never past the array).
+inline ListValue RecordValue(std::u16string_view array)
+{
+    ListValue v;
+    v.kind = ListValue::RecordText;
+    v.size = array.size();
+    v.record = array.data();
+    return v;
+}
+template <size_t N> std::u16string_view RecordArray(const char16_t (&text)[N]) { return {text, N}; }
 
 inline ListValue NumberValue(long long number)
 {
@@ -54,7 +73,8 @@ inline ListValue DecimalValue(double number)
 }
 
 // How a field is set in the line. `conversion` is printf's: 'd' a whole number, 'f' a
-// decimal, 's' a text, 'c' a text of one character.
+// decimal, 's' a text, 'c' a text of one character. Made by the functions below; its
+// counts are never negative (a precision of -1 is none).
 struct ColumnFormat {
     int before = 1;  // blanks between the field before and this one
     int width = 0;
@@ -93,17 +113,23 @@ struct PaperColumn {
     int shown = 0;
 };
 
+// Where the dashes under a list's headings run: a column starts its own run, or the run of
+// the column before it goes on over its blanks and the column.
+enum class DashRun : unsigned char { Starts, GoesOn };
+
 // One column of a list whose rows are `Row`. `heading` is its heading; `headingSpan` > 1
 // lets the heading stand over this and the following columns, 0 leaves the column under the
 // heading of one before it. A heading of nullptr is given when the heading line is made.
 // `paper[0]` places the column in the list's fonts; a list that is set in a font of its own
-// as well (the class results in Courier) places it there with `paper[1]`.
+// as well (the class results in Courier) places it there with `paper[1]`. `dashes` says
+// where the column stands in the dash line under the headings.
 template <typename Row> struct ListColumn {
     const wchar_t* heading;
     int headingSpan;
     ColumnFormat format;
     PaperColumn paper[2];
     ListValue (*value)(const Row&);
+    DashRun dashes = DashRun::Starts;
 };
 
 // Where the fields of a line lie: 1-based start and length of each column's field.
@@ -113,12 +139,82 @@ struct FieldPlaces {
     int length[ListLayoutMaxColumns] = {};
 };
 
+// Sets fields one after the other at the end of `line`. It writes through a pointer into
+// room it keeps blank ahead, as appending piece by piece costs more than setting the field;
+// the line is cut to what was set when the setter ends.
+class FieldSetter {
+public:
+    explicit FieldSetter(std::wstring& line);
+    ~FieldSetter();
+    FieldSetter(const FieldSetter&) = delete;
+    FieldSetter& operator=(const FieldSetter&) = delete;
+
+    // Sets the field of `value` by `format` (after its blanks); returns the field's length.
+    int Append(const ColumnFormat& format, const ListValue& value)
+    {
+        if (format.conversion == L'd' && value.kind == ListValue::Integer) {
+            if (value.integer >= 0 && value.integer < 10000 && format.precision <= 1)
+                return AppendSmallWhole(format, static_cast<unsigned>(value.integer));
+            return AppendWhole(format, value.integer);
+        }
+        if (value.kind == ListValue::RecordText && !format.Number())
+            return AppendRecordText(format, {value.record, value.size});
+        return AppendOther(format, value);
+    }
+    // The characters set so far.
+    size_t Size() const { return used; }
+
+private:
+    // Sets the two digits of `pair` (0 to 99) before `end`; returns where they start.
+    static wchar_t* SetDigitPair(wchar_t* end, unsigned pair)
+    {
+        static constexpr char digits[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        end[-1] = static_cast<wchar_t>(digits[2 * pair + 1]);
+        end[-2] = static_cast<wchar_t>(digits[2 * pair]);
+        return end - 2;
+    }
+    // Most numbers of a list: up to four digits, no sign, no leading zeros asked for.
+    int AppendSmallWhole(const ColumnFormat& format, unsigned value)
+    {
+        int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        if (value == 0 && format.precision == 0)  // printf's "%.0d" shows 0 as blanks
+            digits = 0;
+        const auto length = static_cast<size_t>(std::max(format.width, digits));
+        const auto before = static_cast<size_t>(format.before);
+        wchar_t* digit = Room(before + length) + before + length;
+        used += before + length;
+        for (; value >= 100; value /= 100)
+            digit = SetDigitPair(digit, value % 100);
+        if (value >= 10)
+            SetDigitPair(digit, value);
+        else if (digits > 0)
+            digit[-1] = static_cast<wchar_t>(L'0' + value);
+        return static_cast<int>(length);
+    }
+    int AppendWhole(const ColumnFormat& format, long long value);
+    int AppendRecordText(const ColumnFormat& format, std::u16string_view record);
+    // Sets `characters` (a text already cut to its precision, or a number's characters).
+    int AppendCharacters(const ColumnFormat& format, std::wstring_view characters);
+    int AppendOther(const ColumnFormat& format, const ListValue& value);
+    // Where the next n characters go (blank until they are set); `used` is not moved.
+    wchar_t* Room(size_t n)
+    {
+        if (used + n > line.size())
+            Grow(used + n);
+        return line.data() + used;
+    }
+    void Grow(size_t size);
+    int Take(const ColumnFormat& format, wchar_t* at, size_t size);
+
+    std::wstring& line;
+    size_t used;
+};
+
 // Appends the field of `value` set by `format` (after its blanks) and returns its length.
 int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue& value);
-
-// printf's format of a column, "%-35.35s" (for the proof that a description sets the same
-// line as the format it replaces).
-std::wstring FormatOf(const ColumnFormat& format);
 
 // The printer layout of `count` columns in a font (ListFonts index) and size: each column
 // starts where its field lies in the line and takes the field's length (a text at most the
@@ -144,30 +240,41 @@ template <typename Row> struct ColumnFormats {
     ColumnFormat formats[ListLayoutMaxColumns];
 };
 
-// The line of `row`: its first `count` columns (all when -1); the line ends after the last.
-template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
-                                                int count = -1, FieldPlaces* places = nullptr)
+// Sets the line of `row` into `line`: its first `count` columns (all when -1); the line ends
+// after the last.
+template <typename Row> void SetColumnLine(std::wstring& line, std::span<const ListColumn<Row>> columns, const Row& row,
+                                           int count = -1, FieldPlaces* places = nullptr)
 {
     const int n = count < 0 ? static_cast<int>(columns.size()) : std::min(count, static_cast<int>(columns.size()));
-    std::wstring line;
-    line.reserve(128);
+    line.clear();
+    FieldSetter fields(line);
     for (int c = 0; c < n; ++c) {
         const ListColumn<Row>& column = columns[static_cast<size_t>(c)];
-        const int length = AppendField(line, column.format, column.value(row));
+        const int length = fields.Append(column.format, column.value(row));
         if (places && c < ListLayoutMaxColumns) {
-            places->start[c] = static_cast<int>(line.size()) - length + 1;
+            places->start[c] = static_cast<int>(fields.Size()) - length + 1;
             places->length[c] = length;
             places->count = c + 1;
         }
     }
+}
+
+// The line of `row`: its first `count` columns (all when -1); the line ends after the last.
+template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
+                                                int count = -1, FieldPlaces* places = nullptr)
+{
+    std::wstring line;
+    SetColumnLine(line, columns, row, count, places);
     return line;
 }
 
 // The printer layout of the description in a font, its fields at their widths; `variant`
-// chooses the paper places.
-template <typename Row>
-ListLayout ColumnLayout(std::span<const ListColumn<Row>> columns, int fontIndex, int fontSize, int variant = 0)
+// chooses the paper places. A printed line has at most ListLayoutMaxColumns columns: a
+// description with more is refused here rather than cut on paper.
+template <typename Row, size_t N>
+ListLayout ColumnLayout(const ListColumn<Row> (&columns)[N], int fontIndex, int fontSize, int variant = 0)
 {
+    static_assert(N <= ListLayoutMaxColumns, "a printed list has at most ListLayoutMaxColumns columns");
     const ColumnFormats<Row> parts(columns);
     PaperColumn paper[ListLayoutMaxColumns];
     FieldPlaces places;
@@ -190,23 +297,16 @@ ListLayout ColumnLayout(std::span<const ListColumn<Row>> columns, int fontIndex,
 template <typename Row> void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
                                             const ListLayout& layout, int op, int count = -1, int arg = 1)
 {
+    static std::wstring line;  // kept from row to row, so that its room is reused
     if (OutputMedium != MediumPrinter) {
-        ListOutput(ColumnLine(columns, row, count).c_str(), arg, op);
+        SetColumnLine(line, columns, row, count);
+        ListOutput(line.c_str(), arg, op);
         return;
     }
     FieldPlaces places;
-    const std::wstring line = ColumnLine(columns, row, count, &places);
+    SetColumnLine(line, columns, row, count, &places);
     const ColumnFormats<Row> parts(columns);
     SendPlacedLine(line, PlacedLayout(layout, parts.formats, places), arg, op);
-}
-
-// printf's format of the whole description (the proof of its lines).
-template <typename Row> std::wstring FormatOfColumns(std::span<const ListColumn<Row>> columns)
-{
-    std::wstring format;
-    for (const ListColumn<Row>& column : columns)
-        format += std::wstring(static_cast<size_t>(column.format.before), L' ') + FormatOf(column.format);
-    return format;
 }
 
 // The characters a column takes in a line: its width, or for a text of no width of its own
@@ -258,20 +358,16 @@ std::wstring HeadingLine(std::span<const ListColumn<Row>> columns, std::initiali
     return line;
 }
 
-// The dash line: a run of dashes over each heading's columns, or over the runs of columns
-// given in `runs`, with the blanks between them.
-template <typename Row>
-std::wstring DashLine(std::span<const ListColumn<Row>> columns, std::initializer_list<int> runs = {})
+// The dash line: a run of dashes over each column, or over the columns that go on with the
+// run of the one before (DashRun), with the blanks between the runs.
+template <typename Row> std::wstring DashLine(std::span<const ListColumn<Row>> columns)
 {
     std::wstring line;
-    auto run = runs.begin();
-    const int n = static_cast<int>(columns.size());
-    for (int c = 0; c < n;) {
-        const ListColumn<Row>& column = columns[static_cast<size_t>(c)];
-        const int span = run != runs.end() ? *run++ : std::max(column.headingSpan, 1);
-        line.append(static_cast<size_t>(column.format.before), L' ');
-        line.append(static_cast<size_t>(SpanWidth(columns, c, span)), L'-');
-        c += span;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const ListColumn<Row>& column = columns[c];
+        const bool goesOn = c > 0 && column.dashes == DashRun::GoesOn;
+        line.append(static_cast<size_t>(column.format.before), goesOn ? L'-' : L' ');
+        line.append(static_cast<size_t>(NominalWidth(column)), L'-');
     }
     return line;
 }

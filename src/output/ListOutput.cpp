@@ -13,9 +13,13 @@
 #include <QSaveFile>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 ListLayout ActiveListLayout = {};
 
@@ -50,9 +54,11 @@ QStringList screenLines;
 // so that a list file is either complete or not there.
 std::unique_ptr<QSaveFile> listFile;
 bool listFileFailed = false;
-// The list file's bytes not yet handed to the file: lines are collected and written in large
-// pieces, as a line at a time would cost more than making the line.
+// The list file's bytes not yet handed to the file (the first listFileFill bytes of the
+// buffer): lines are collected and written in large pieces, as a line at a time would cost
+// more than making the line.
 std::string listFileBuffer;
+size_t listFileFill = 0;
 constexpr size_t ListFileChunk = 64 * 1024;
 
 // The canvas of the running print job (owned by the printer seam) and its current font.
@@ -161,39 +167,75 @@ void FileOpen()
     }
     listFile = std::move(file);
     listFileFailed = false;
-    listFileBuffer.clear();
-    listFileBuffer.reserve(ListFileChunk + 1024);
+    if (listFileBuffer.size() < ListFileChunk)
+        listFileBuffer.resize(ListFileChunk);
+    listFileFill = 0;
     OutputOpen = 1;
     OutputCancelled = 0;
 }
 
 void FlushListFile()
 {
-    if (!listFile || listFileFailed || listFileBuffer.empty())
+    if (!listFile || listFileFailed || listFileFill == 0)
         return;
-    const auto size = static_cast<qint64>(listFileBuffer.size());
+    const auto size = static_cast<qint64>(listFileFill);
     if (listFile->write(listFileBuffer.data(), size) != size)
         listFileFailed = true;
-    listFileBuffer.clear();
+    listFileFill = 0;
+}
+
+// ISO 8859-1: U+0000 to U+00FF as the byte of the same value, any other character as '?'.
+// Sixteen characters at a time where the processor allows, as most of a list file's cost
+// is this; a block with a character past U+00FF, and what follows it, one at a time.
+void ToLatin1(const wchar_t* in, size_t n, char* out)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    // The sixteen characters from `at` on; false, writing nothing, when one is past U+00FF.
+    auto block = [in, out](size_t at) {
+        const __m128i notLatin1 = _mm_set1_epi32(-0x100);
+        const auto* from = reinterpret_cast<const __m128i*>(in + at);
+        const __m128i a = _mm_loadu_si128(from);
+        const __m128i b = _mm_loadu_si128(from + 1);
+        const __m128i c = _mm_loadu_si128(from + 2);
+        const __m128i d = _mm_loadu_si128(from + 3);
+        const __m128i high = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), notLatin1);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
+        return true;
+    };
+    for (; i + 16 <= n; i += 16)
+        if (!block(i))
+            break;
+    // The rest of a line of sixteen or more in one block that overlaps the one before.
+    if (i + 16 > n && i < n && n >= 16 && block(n - 16))
+        return;
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<uint32_t>(in[i]);
+        out[i] = c <= 0xFF ? static_cast<char>(c) : '?';
+    }
 }
 
 void FileWrite(const wchar_t* line)
 {
     if (!listFile || listFileFailed)
         return;
-    // One byte per character (ISO 8859-1, '?' for the rest), then CR LF.
+    // One byte per character, then CR LF.
     const size_t n = line ? std::wcslen(line) : 0;
-    const size_t at = listFileBuffer.size();
-    listFileBuffer.resize(at + n + 2);
-    char* out = listFileBuffer.data() + at;
-    for (size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<uint32_t>(line[i]);
-        out[i] = c <= 0xFF ? static_cast<char>(c) : '?';
+    if (listFileFill + n + 2 > listFileBuffer.size()) {
+        FlushListFile();
+        if (n + 2 > listFileBuffer.size())
+            listFileBuffer.resize(n + 2);
     }
+    char* out = listFileBuffer.data() + listFileFill;
+    ToLatin1(line, n, out);
     out[n] = '\r';
     out[n + 1] = '\n';
-    if (listFileBuffer.size() >= ListFileChunk)
-        FlushListFile();
+    listFileFill += n + 2;
 }
 
 void FileClose()
@@ -202,7 +244,7 @@ void FileClose()
         return;
     const QString path = listFile->fileName();
     FlushListFile();
-    listFileBuffer.clear();
+    listFileFill = 0;
     bool ok = !listFileFailed;
     if (ok)
         ok = platform::CommitDurably(*listFile);
@@ -435,6 +477,7 @@ void ResetOutputLayer()
     listFile.reset();
     listFileFailed = false;
     listFileBuffer.clear();
+    listFileFill = 0;
     canvas = nullptr;
     screenLines.clear();
     ActiveListLayout = {};

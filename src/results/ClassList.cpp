@@ -20,19 +20,23 @@ struct ClassListRow {
 using ClassListColumn = ListColumn<ClassListRow>;
 
 // Group, label, name, club, country; the club's heading stands over the country as well.
+// The dashes run under the group and label as one, and under the club and country as one.
 const ClassListColumn ClassListColumns[] = {
     {L"", 1, Whole(0, 1), {{0, 2, L'r'}}, [](const ClassListRow& r) { return NumberValue(r.group); }},
-    {L"STN", 1, Plain(1), {{4, 6, L'r', 3}}, [](const ClassListRow& r) { return TextValue(r.label); }},
+    {L"STN", 1, Plain(1), {{4, 6, L'r', 3}}, [](const ClassListRow& r) { return TextValue(r.label); }, DashRun::GoesOn},
     {L"NAME", 1, Text(1, 35, 35), {{14, 56, L'l'}}, [](const ClassListRow& r) { return TextValue(r.name); }},
     {L"VEREIN", 2, Text(2, 30, 30), {{72, 52, L'l'}}, [](const ClassListRow& r) { return TextValue(r.club); }},
-    {L"", 0, Text(1, 2, -1), {{125, 4, L'l'}}, [](const ClassListRow& r) { return TextValue(r.country); }},
+    {L"",
+     0,
+     Text(1, 2, -1),
+     {{125, 4, L'l'}},
+     [](const ClassListRow& r) { return TextValue(r.country); },
+     DashRun::GoesOn},
 };
 
 }  // namespace
 
 const ListLayout ClassListLayout = ColumnLayout<ClassListRow>(ClassListColumns, 1, 10);
-
-std::wstring ClassListRowFormat() { return FormatOfColumns<ClassListRow>(ClassListColumns); }
 
 namespace {
 
@@ -47,7 +51,7 @@ void PrintClassHead(int classIndex)
     ActiveListLayout = ClassListLayout;
     const std::span<const ClassListColumn> columns(ClassListColumns);
     ListOutput(HeadingLine(columns).c_str(), 1, ListOpLine);
-    RuleOrDashes(DashLine(columns, {2, 1, 2}));
+    RuleOrDashes(DashLine(columns));
 }
 }  // namespace
 

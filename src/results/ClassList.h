@@ -4,10 +4,7 @@
 // opened; always returns 0.
 #include "output/ListOutput.h"
 
-#include <string>
-
 int PrintClassList(int allGroups);
 
-// printf's format of an archer's line, and the printer layout of the list's lines.
-std::wstring ClassListRowFormat();
+// The printer layout of the list's lines.
 extern const ListLayout ClassListLayout;

@@ -17,7 +17,7 @@ namespace {
 // What a row of the class results shows of one archer.
 struct ClassResultRow {
     int place = 0;
-    std::wstring label, name, club, country;
+    std::u16string_view label, name, club, country;  // the records' text arrays
     int rounds[4] = {};
     long long hits = 0, countA = 0, countB = 0, total = 0;
 };
@@ -25,10 +25,10 @@ struct ClassResultRow {
 using ClassColumn = ListColumn<ClassResultRow>;
 
 ListValue Place(const ClassResultRow& r) { return NumberValue(r.place); }
-ListValue Label(const ClassResultRow& r) { return TextValue(r.label); }
-ListValue Name(const ClassResultRow& r) { return TextValue(r.name); }
-ListValue Club(const ClassResultRow& r) { return TextValue(r.club); }
-ListValue Country(const ClassResultRow& r) { return TextValue(r.country); }
+ListValue Label(const ClassResultRow& r) { return RecordValue(r.label); }
+ListValue Name(const ClassResultRow& r) { return RecordValue(r.name); }
+ListValue Club(const ClassResultRow& r) { return RecordValue(r.club); }
+ListValue Country(const ClassResultRow& r) { return RecordValue(r.country); }
 template <int Round> ListValue Score(const ClassResultRow& r) { return NumberValue(r.rounds[Round]); }
 ListValue Hits(const ClassResultRow& r) { return NumberValue(r.hits); }
 ListValue CountA(const ClassResultRow& r) { return NumberValue(r.countA); }
@@ -56,7 +56,8 @@ const ClassColumn ClassResultColumns[] = {
     {nullptr, 0, Whole(1, 4), {{172, 8, L'r'}, {169, 9, L'r'}}, Total},
 };
 
-// The row on the screen: name and club narrower, the country after a blank.
+// The row on the screen: name and club narrower, the country after a blank. Its dashes run
+// under the four rounds as one, and under the hits and the two counts as one.
 const ClassColumn ClassResultScreenColumns[] = {
     {L"PL", 1, Whole(0, 3), {}, Place},
     {L"STN", 1, RightText(1, 3), {}, Label},
@@ -64,12 +65,12 @@ const ClassColumn ClassResultScreenColumns[] = {
     {L"VEREIN", 1, Text(1, 23, 23), {}, Club},
     {L"", 1, Text(1, 2, 2), {}, Country},
     {nullptr, 4, Whole(1, 3, 0), {}, Score<0>},
-    {nullptr, 0, Whole(1, 3, 0), {}, Score<1>},
-    {nullptr, 0, Whole(1, 3, 0), {}, Score<2>},
-    {nullptr, 0, Whole(1, 3, 0), {}, Score<3>},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<1>, DashRun::GoesOn},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<2>, DashRun::GoesOn},
+    {nullptr, 0, Whole(1, 3, 0), {}, Score<3>, DashRun::GoesOn},
     {nullptr, 4, Whole(1, 3, 0), {}, Hits},
-    {nullptr, 0, Whole(0, 3), {}, CountA},
-    {nullptr, 0, Whole(0, 3), {}, CountB},
+    {nullptr, 0, Whole(0, 3), {}, CountA, DashRun::GoesOn},
+    {nullptr, 0, Whole(0, 3), {}, CountB, DashRun::GoesOn},
     {nullptr, 0, Whole(1, 4), {}, Total},
 };
 
@@ -186,7 +187,7 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     const std::wstring heading = HeadingLine(columns, {distanceText, counts});
     if (screen) {
         Line(heading, ListOpLine);
-        Line(DashLine(columns, {1, 1, 1, 1, 1, 4, 3, 1}), ListOpLine);
+        Line(DashLine(columns), ListOpLine);
     } else {
         Line(heading, ListOpLineAlt);
         RuleOrDashes(ClassResultFileDashes);
@@ -196,10 +197,10 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     for (int p = 0; p < n; ++p) {
         const ArcherRecord& a = Archers[index[static_cast<size_t>(p)]];
         row.place = ranks[static_cast<size_t>(p)];
-        row.label = RecordText(a.TargetLabel);
-        row.name = RecordText(a.Name);
-        row.club = RecordText(a.Club);
-        row.country = CountryScoring != 0 ? RecordText(a.Country) : std::wstring(L"  ");
+        row.label = RecordArray(a.TargetLabel);
+        row.name = RecordArray(a.Name);
+        row.club = RecordArray(a.Club);
+        row.country = CountryScoring != 0 ? RecordArray(a.Country) : std::u16string_view(u"  ");
         std::copy(std::begin(a.RoundScore), std::end(a.RoundScore), row.rounds);
         // Round scores (0 as blanks) and sums wider than their columns keep all their digits.
         row.hits = SumOverRounds(a.RoundHits);
@@ -214,10 +215,4 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
     }
     ListOutput(nullptr, 0, ListOpEndBlock);
     return 0;
-}
-
-std::wstring ClassResultRowFormat(bool screen)
-{
-    return screen ? FormatOfColumns<ClassResultRow>(ClassResultScreenColumns)
-                  : FormatOfColumns<ClassResultRow>(ClassResultColumns);
 }

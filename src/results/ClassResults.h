@@ -28,10 +28,6 @@ private:
     std::unordered_map<int, std::vector<int>> byClass;
 };
 
-// printf's format of a row on the screen, or on paper and in the list file: the columns of
-// the list set each row as this format would.
-std::wstring ClassResultRowFormat(bool screen);
-
 // Writes the list of the class `classCode` into an output the caller has opened (and put
 // the list header into), taking the class's archers from `places`. marker is ' ' or '*'.
 // Always returns 0.

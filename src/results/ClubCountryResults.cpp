@@ -144,7 +144,3 @@ int CountTeamsInUse()
             return t + 1;
     return 0;
 }
-
-std::wstring ClubResultRowFormat() { return FormatOfColumns<PlaceResultRow>(ClubResultColumns); }
-
-std::wstring CountryResultRowFormat() { return FormatOfColumns<PlaceResultRow>(CountryResultColumns); }

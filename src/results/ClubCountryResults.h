@@ -9,10 +9,6 @@
 int PrintClubResults();
 int PrintCountryResults();
 
-// printf's format of a line of each list with its running sum.
-std::wstring ClubResultRowFormat();
-std::wstring CountryResultRowFormat();
-
 // 1 + the highest team index whose name or team-class text is not blank; 0 when none.
 int CountTeamsInUse();
 

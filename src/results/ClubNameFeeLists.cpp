@@ -271,13 +271,3 @@ int PrintStartFeeList(int allGroups, int allClubs)
         clearClubRows();
     return 0;
 }
-
-std::wstring ClubParticipantRowFormat() { return FormatOfColumns<PlaceRow>(ClubParticipantColumns); }
-
-std::wstring NameListRowFormat() { return FormatOfColumns<PlaceRow>(NameListColumns); }
-
-std::wstring StartFeeRowFormat(bool allClubs)
-{
-    return allClubs ? FormatOfColumns<PlaceRow>(StartFeeListColumns)
-                    : FormatOfColumns<PlaceRow>(StartFeeInvoiceColumns);
-}

@@ -35,12 +35,6 @@ int PrintNameList(int allGroups);
 // selected in the club choice, a page break between two invoices. Always returns 0.
 int PrintStartFeeList(int allGroups, int allClubs);
 
-// printf's format of a line of each list: "Vereinsliste", "Namensliste", and the start-fee
-// list of all clubs or an invoice.
-std::wstring ClubParticipantRowFormat();
-std::wstring NameListRowFormat();
-std::wstring StartFeeRowFormat(bool allClubs);
-
 // The printer layouts of the lists.
 extern const ListLayout ClubParticipantLayout;
 extern const ListLayout NameListLayout;

@@ -58,8 +58,6 @@ const std::wstring DoubleRoundDashes = std::wstring(L"---  ---------------------
 
 const ListLayout DoubleRoundLayout = ColumnLayout<DoubleRoundRow>(DoubleRoundColumns, 1, 10);
 
-std::wstring DoubleRoundRowFormat() { return FormatOfColumns<DoubleRoundRow>(DoubleRoundColumns); }
-
 const ListLayout DoubleRoundTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
 namespace {

@@ -19,9 +19,6 @@ extern int32_t OtherRoundTotal[ArcherTableSize];
 extern const ListLayout DoubleRoundLayout;
 extern const ListLayout DoubleRoundTitleLayout;
 
-// printf's format of a line of the list.
-std::wstring DoubleRoundRowFormat();
-
 // Results of ReadOtherTournamentTotals.
 enum OtherTotalsResult { OtherTotalsRead = 0, OtherTotalsNoFile = 1, OtherTotalsRefused = 2 };
 

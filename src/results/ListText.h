@@ -11,9 +11,6 @@
 // The line made by swprintf from a wide format (%ls for texts, %lc for characters).
 std::wstring ListLine(const wchar_t* format, ...);
 
-// A record text as a wide text, never read past its array.
-template <size_t N> std::wstring RecordText(const char16_t (&text)[N]) { return ToWide(text, N); }
-
 // The decimal value of a record's class text (a blank text reads as 0).
 int ClassNumberOf(const char16_t* classText, size_t capacity = 4);
 

@@ -53,8 +53,6 @@ const OverviewColumn OverviewColumns[] = {
 const ListLayout OverviewHeaderLayout = ColumnLayout<OverviewRow>(OverviewHeaderColumns, 1, 12);
 const ListLayout OverviewLayout = ColumnLayout<OverviewRow>(OverviewColumns, 1, 10);
 
-std::wstring ParticipantOverviewRowFormat() { return FormatOfColumns<OverviewRow>(OverviewColumns); }
-
 int PrintParticipantOverview(int)
 {
     ListOutput(L"", 1, ListOpLine);

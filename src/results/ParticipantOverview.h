@@ -4,11 +4,8 @@
 // opened; always returns 0.
 #include "output/ListOutput.h"
 
-#include <string>
-
 int PrintParticipantOverview(int unused);
 
-// printf's format of a class's line, and the printer layouts of the heading and the lines.
-std::wstring ParticipantOverviewRowFormat();
+// The printer layouts of the heading and the lines.
 extern const ListLayout OverviewHeaderLayout;
 extern const ListLayout OverviewLayout;

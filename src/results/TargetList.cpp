@@ -36,8 +36,6 @@ const TargetColumn TargetListColumns[] = {
 
 const ListLayout TargetListLayout = ColumnLayout<TargetRow>(TargetListColumns, 1, 10);
 
-std::wstring TargetListRowFormat() { return FormatOfColumns<TargetRow>(TargetListColumns); }
-
 int PrintTargetList(int withTotals)
 {
     ActiveListLayout = TargetListLayout;

@@ -8,8 +8,5 @@
 
 int PrintTargetList(int withTotals);
 
-// printf's format of a line of the list with its total.
-std::wstring TargetListRowFormat();
-
 // The printer layout of the list.
 extern const ListLayout TargetListLayout;

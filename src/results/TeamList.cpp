@@ -42,8 +42,6 @@ constexpr const wchar_t* TeamListDashes = L"----------------------------------- 
 
 const ListLayout TeamListLayout = ColumnLayout<TeamListRow>(TeamListColumns, 1, 10);
 
-std::wstring TeamListRowFormat() { return FormatOfColumns<TeamListRow>(TeamListColumns); }
-
 namespace {
 
 // The place of a member position, or nullptr when the position holds no member: a place

@@ -4,10 +4,7 @@
 // returns 0.
 #include "output/ListOutput.h"
 
-#include <string>
-
 int PrintTeamList(int unused);
 
-// printf's format of a team's first line, and the printer layout of its lines.
-std::wstring TeamListRowFormat();
+// The printer layout of a team's lines.
 extern const ListLayout TeamListLayout;

@@ -17,17 +17,18 @@ namespace {
 struct TeamResultRow {
     bool teamShown = false;  // the place and the team's name
     int place = 0;
-    std::wstring teamName;
-    bool memberShown = false;  // the member's group, label, name and total
+    std::u16string_view teamName;  // the records' text arrays
+    bool memberShown = false;      // the member's group, label, name and total
     wchar_t group = L' ';
-    std::wstring label, name;
+    std::u16string_view label, name;
     long long memberTotal = 0;
     long long teamTotal = 0;
 };
 
 using TeamColumn = ListColumn<TeamResultRow>;
 
-// The row; its heading's group letter is blank with one group.
+// The row; its heading's group letter is blank with one group. The dashes run under the
+// member's group, label and name as one, and under the two totals as one.
 const TeamColumn TeamResultColumns[] = {
     {L" PL",
      1,
@@ -38,7 +39,7 @@ const TeamColumn TeamResultColumns[] = {
      1,
      Text(1, 35, 35),
      {{8, 57, L'l'}},
-     [](const TeamResultRow& r) { return r.teamShown ? TextValue(r.teamName) : ListValue{}; }},
+     [](const TeamResultRow& r) { return r.teamShown ? RecordValue(r.teamName) : ListValue{}; }},
     {nullptr,
      1,
      Character(1),
@@ -50,25 +51,30 @@ const TeamColumn TeamResultColumns[] = {
      1,
      RightText(1, 3),
      {{74, 6, L'r'}},
-     [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.label) : ListValue{}; }},
+     [](const TeamResultRow& r) { return r.memberShown ? RecordValue(r.label) : ListValue{}; },
+     DashRun::GoesOn},
     {L"TEILNEHMER",
      1,
      Text(1, 35, 35),
      {{82, 52, L'l'}},
-     [](const TeamResultRow& r) { return r.memberShown ? TextValue(r.name) : ListValue{}; }},
+     [](const TeamResultRow& r) { return r.memberShown ? RecordValue(r.name) : ListValue{}; },
+     DashRun::GoesOn},
     {L"",
      1,
      Whole(1, 4),
      {{138, 8, L'r'}},
      [](const TeamResultRow& r) { return r.memberShown ? NumberValue(r.memberTotal) : ListValue{}; }},
-    {L"SUMME", 1, Whole(1, 5), {{150, 10, L'r'}}, [](const TeamResultRow& r) { return NumberValue(r.teamTotal); }},
+    {L"SUMME",
+     1,
+     Whole(1, 5),
+     {{150, 10, L'r'}},
+     [](const TeamResultRow& r) { return NumberValue(r.teamTotal); },
+     DashRun::GoesOn},
 };
 
 }  // namespace
 
 const ListLayout TeamResultLayout = ColumnLayout<TeamResultRow>(TeamResultColumns, 1, 10);
-
-std::wstring TeamResultRowFormat() { return FormatOfColumns<TeamResultRow>(TeamResultColumns); }
 
 const ListLayout TeamResultTitleLayout = {1, 1, 12, {1}, {1}, {0}, {176}, L"l"};
 
@@ -200,7 +206,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
         ListOutput(L"", 1, ListOpLine);
     const std::span<const TeamColumn> columns(TeamResultColumns);
     Line(HeadingLine(columns, {GroupCount == 1 ? L" " : L"G"}), textOp);
-    RuleOrDashes(DashLine(columns, {1, 1, 3, 2}));
+    RuleOrDashes(DashLine(columns));
 
     TeamResultRow row;
     for (int p = 0; p < teams; ++p) {
@@ -211,7 +217,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
         int group[MaxMembers];
         const int n = SortedTeamMembers(team, archer, totals, group);
         row.place = places[static_cast<size_t>(p)];
-        row.teamName = RecordText(team.Name);
+        row.teamName = RecordArray(team.Name);
         if (p + 1 <= detailCount) {
             int m = 0;
             for (int j = 0; j < n; ++j)
@@ -232,8 +238,8 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
                 const ArcherRecord& a = Archers[archer[j]];
                 row.teamShown = k == 0;
                 row.group = GroupCount == 1 ? L' ' : L"123456"[group[j]];
-                row.label = RecordText(a.TargetLabel);
-                row.name = RecordText(a.Name);
+                row.label = RecordArray(a.TargetLabel);
+                row.name = RecordArray(a.Name);
                 row.memberTotal = totals[j];
                 SendColumnLine(columns, row, TeamResultLayout, ListOpLineAlt, k == s - 1 && s > 1 ? 7 : 6);
             }

@@ -11,9 +11,6 @@
 extern const ListLayout TeamResultLayout;
 extern const ListLayout TeamResultTitleLayout;
 
-// printf's format of a line of the list with all its fields.
-std::wstring TeamResultRowFormat();
-
 // The Archers index of member position j of a team, or 0 when the position holds no member:
 // a place below 1 or above 396, a group outside 1..6, or a position past the team size.
 int TeamMemberArcher(const TeamRecord& team, int j);

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstring>
 #include <cwchar>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,6 +43,13 @@ const ListColumn<Row> Columns[] = {
     {L"  Summe", 1, Whole(2, 7, 0), {{45, 15, L'r'}}, [](const Row& r) { return NumberValue(r.total); }},
 };
 
+// The same with the dashes under the place and the name in one run.
+const ListColumn<Row> JoinedColumns[] = {
+    Columns[0],
+    {L"Name", 1, Text(1, 10, 10), {{10, 30, L'l'}}, [](const Row& r) { return TextValue(r.name); }, DashRun::GoesOn},
+    Columns[2],
+};
+
 }  // namespace
 
 // Every kind of field the lists use, and the corners of printf around them.
@@ -50,9 +59,14 @@ TEST(ListColumns, FieldsAreSetAsPrintfSetsThem)
                         1LL,
                         -1LL,
                         7LL,
+                        10LL,
                         42LL,
+                        99LL,
+                        100LL,
                         999LL,
                         1000LL,
+                        9999LL,
+                        10000LL,
                         10400LL,
                         -10400LL,
                         static_cast<long long>(INT_MAX),
@@ -64,6 +78,7 @@ TEST(ListColumns, FieldsAreSetAsPrintfSetsThem)
         EXPECT_EQ(Field(Whole(1, 4, 0), NumberValue(v)), Swprintf(L" %4.0lld", v));
         EXPECT_EQ(Field(Whole(0, 1), NumberValue(v)), Swprintf(L"%1lld", v));
         EXPECT_EQ(Field(Whole(0, 5, 3), NumberValue(v)), Swprintf(L"%5.3lld", v));
+        EXPECT_EQ(Field(Whole(2, 2, 1), NumberValue(v)), Swprintf(L"  %2.1lld", v));
     }
     for (double v : {0.0, 7.5, 22.5, 0.005, 0.015, 12500.0, 99999.99, 118800.0, -3.25, 1e12}) {
         SCOPED_TRACE(v);
@@ -78,23 +93,58 @@ TEST(ListColumns, FieldsAreSetAsPrintfSetsThem)
         EXPECT_EQ(Field(Plain(1), TextValue(t)), Swprintf(L" %ls", t));
     }
     EXPECT_EQ(Field(Character(1), TextValue(L"3")), L" 3");
+    // Fields longer than the room a line keeps ahead.
+    const std::wstring longText(300, L'x');
+    EXPECT_EQ(Field(Text(2, 280, 290), TextValue(longText)), Swprintf(L"  %-280.290ls", longText.c_str()));
+    EXPECT_EQ(Field(RightText(1, 400), TextValue(longText)), Swprintf(L" %400ls", longText.c_str()));
     // A field left blank takes its width.
     EXPECT_EQ(Field(Whole(1, 4), ListValue{}), L"     ");
     EXPECT_EQ(Field(Character(1), ListValue{}), L"  ");
     EXPECT_EQ(Field(Decimal(0, 7, 2), ListValue{}), L"       ");
 }
 
-TEST(ListColumns, FormatLayoutHeadingAndDashesFollowTheColumns)
+// A record's text is set exactly as the wide text it holds would be: up to its first NUL or
+// the end of its array, a surrogate pair counted as the one character wide printf counts.
+TEST(ListColumns, RecordTextsAreSetAsTheirWideTexts)
+{
+    const std::u16string_view texts[] = {
+        u"",
+        u"DE",
+        u" 1a",
+        u"Meier, Hans",
+        u"Zimmermann-Oberhausen, Maximilian-Alexander",
+        u"Müller-Lüdenscheidt, Jürgen",
+        u"Wolf, \U0001F3F9 Pfeil",                           // a surrogate pair inside the cut
+        u"Schützengesellschaft Hintertupfingen \U0001F3AF",  // and after it
+        u"Bogen\xD800schütze",                               // a lone surrogate
+    };
+    const ColumnFormat formats[] = {Text(1, 35, 35), Text(0, 2, -1), RightText(1, 3), Plain(1), Text(1, 8, 8)};
+    for (const std::u16string_view text : texts) {
+        // The array as a record holds it: the text, a NUL unless it fills the array, then
+        // whatever an earlier text left behind.
+        for (size_t extra : {0, 1, 9}) {
+            std::u16string array(text);
+            if (extra > 0)
+                array += std::u16string(1, u'\0') + std::u16string(extra - 1, u'Z');
+            const std::wstring wide = ToWide(array.data(), array.size());
+            for (const ColumnFormat& format : formats) {
+                SCOPED_TRACE(testing::Message() << QString::fromStdU16String(array).toStdString() << " / " << extra);
+                EXPECT_EQ(Field(format, RecordValue(array)), Field(format, TextValue(wide)));
+            }
+        }
+    }
+}
+
+TEST(ListColumns, LayoutHeadingAndDashesFollowTheColumns)
 {
     const std::span<const ListColumn<Row>> columns(Columns);
-    EXPECT_EQ(FormatOfColumns(columns), L"%3d %-10.10s  %7.0d");
     Row row{12, L"Meier, Hans-Peter", 0};
     EXPECT_EQ(ColumnLine(columns, row), L" 12 Meier, Han         ");
     EXPECT_EQ(ColumnLine(columns, row, 2), L" 12 Meier, Han");
     EXPECT_EQ(HeadingLine(columns), L"Pl  Name          Summe");
     EXPECT_EQ(DashLine(columns), L"--- ----------  -------");
-    EXPECT_EQ(DashLine(columns, {2, 1}), L"--------------  -------");
-    const ListLayout layout = ColumnLayout(columns, 4, 9);
+    EXPECT_EQ(DashLine<Row>(JoinedColumns), L"--------------  -------");
+    const ListLayout layout = ColumnLayout(Columns, 4, 9);
     const ListLayout expected = {3, 4, 9, {1, 5, 17}, {3, 10, 7}, {0, 10, 45}, {8, 30, 15}, L"rlr"};
     EXPECT_EQ(std::memcmp(&layout, &expected, sizeof layout), 0);
 }
@@ -107,7 +157,7 @@ TEST_F(OutputTest, ColumnLineOnThePrinterPrintsGrownNumbersWhole)
     OutputMedium = MediumPrinter;
     ListOutput(nullptr, 0, ListOpOpen);
     const std::span<const ListColumn<Row>> columns(Columns);
-    const ListLayout layout = ColumnLayout(columns, 1, 10);
+    const ListLayout layout = ColumnLayout(Columns, 1, 10);
     ActiveListLayout = layout;
     SendColumnLine(columns, Row{1000, L"Jäger", 10400}, layout, ListOpLine);
     SendColumnLine(columns, Row{7, L"Zimmermann-Oberhausen", 123456789}, layout, ListOpLine);

@@ -52,6 +52,40 @@ TEST_F(OutputTest, FileHoldsOnlyTextLinesLatin1WithCrLf)
     EXPECT_TRUE(testsupport::Boxes().shown.empty());
 }
 
+// Every character is one byte wherever it stands in a line, in lines of every length and in
+// a list far longer than what the layer collects before it writes.
+TEST_F(OutputTest, FileConvertsEveryCharacterWhereverItStands)
+{
+    OutputMedium = MediumFile;
+    const QString path = ListFile();
+    ListOutput(nullptr, 0, ListOpOpen);
+    QByteArray expected;
+    const wchar_t odd[] = {L'\u00ff', L'\u0100', L'\u20ac', static_cast<wchar_t>(0x1F3F9), static_cast<wchar_t>(-1)};
+    const char oddBytes[] = {'\xff', '?', '?', '?', '?'};
+    for (int length = 0; length < 70; ++length) {
+        for (int at = -1; at < length; ++at) {
+            std::wstring line(static_cast<size_t>(length), L'a');
+            QByteArray bytes(length, 'a');
+            for (int i = 0; i < length; ++i) {
+                line[static_cast<size_t>(i)] = static_cast<wchar_t>(L' ' + (i * 7 + length) % 0xDF);
+                bytes[i] = static_cast<char>(line[static_cast<size_t>(i)]);
+            }
+            if (at >= 0) {
+                line[static_cast<size_t>(at)] = odd[at % 5];
+                bytes[at] = oddBytes[at % 5];
+            }
+            ListOutput(line.c_str(), 1, ListOpLine);
+            expected += bytes + "\r\n";
+        }
+    }
+    const std::wstring longLine(100000, L'\u00e4');
+    ListOutput(longLine.c_str(), 1, ListOpLine);
+    expected += QByteArray(100000, '\xe4') + "\r\n";
+    ListOutput(nullptr, 0, ListOpClose);
+    EXPECT_GT(expected.size(), 150000);
+    EXPECT_TRUE(testsupport::ReadBytes(path) == expected);
+}
+
 TEST_F(OutputTest, ScreenShowsTheSameLinesAsTheFile)
 {
     OutputMedium = MediumScreen;
