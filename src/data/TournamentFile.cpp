@@ -422,10 +422,16 @@ struct ClearedPlaces {};
 
 void SetDefault(ClearedPlaces, ArcherRecord (&archers)[ArcherTableSize])
 {
-    SetDefault(Zero(), archers);
-    for (int g = 1; g <= MaxGroups; ++g)
-        for (int slot = 1; slot <= SlotsPerGroup; ++slot)
-            ClearArcherRecord(archers[ArcherIndex(g, slot)], slot, g);
+    // Made once: formatting the 2376 start labels anew would cost a load more than reading
+    // its file.
+    static const std::unique_ptr<ArcherRecord[]> cleared = [] {
+        auto places = std::make_unique<ArcherRecord[]>(ArcherTableSize);
+        for (int g = 1; g <= MaxGroups; ++g)
+            for (int slot = 1; slot <= SlotsPerGroup; ++slot)
+                ClearArcherRecord(places[ArcherIndex(g, slot)], slot, g);
+        return places;
+    }();
+    std::memcpy(archers, cleared.get(), sizeof archers);
 }
 
 // ---------------------------------------------------------------- the list in file order
@@ -601,7 +607,8 @@ int LoadTournamentFile(const QString& path)
             QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         return LoadRefused;
     }
-    auto data = std::make_unique<TournamentFileData>();
+    // The reader sets every value before it reads: the copy needs no clearing of its own.
+    auto data = std::make_unique_for_overwrite<TournamentFileData>();
     switch (ReadTournamentData(file, *data)) {
     case TournamentReadStatus::OldVersion:
         TournamentTypeNo = data->TournamentTypeNo;
