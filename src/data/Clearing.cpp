@@ -7,9 +7,10 @@
 
 #include <cstring>
 
-void ClearArcherScores(int slot, int group)
+namespace {
+
+void ClearScores(ArcherRecord& a)
 {
-    ArcherRecord& a = Archers[ArcherIndex(group, slot)];
     for (int r = 0; r < 4; ++r) {
         a.RoundScore[r] = 0;
         a.RoundHits[r] = 0;
@@ -19,9 +20,12 @@ void ClearArcherScores(int slot, int group)
     a.EnteredTotal = 0;
 }
 
-void ClearArcher(int slot, int group)
+}  // namespace
+
+void ClearArcherScores(int slot, int group) { ClearScores(Archers[ArcherIndex(group, slot)]); }
+
+void ClearArcherRecord(ArcherRecord& a, int slot, int group)
 {
-    ArcherRecord& a = Archers[ArcherIndex(group, slot)];
     a.Group = group;
     SetText(a.TargetLabel, SlotLabel(slot));
     a.Name[0] = 0;
@@ -30,8 +34,10 @@ void ClearArcher(int slot, int group)
     a.Country[0] = 0;
     FillBlanks(a.Marker, 2);
     a.Status = StatusEmpty;
-    ClearArcherScores(slot, group);
+    ClearScores(a);
 }
+
+void ClearArcher(int slot, int group) { ClearArcherRecord(Archers[ArcherIndex(group, slot)], slot, group); }
 
 void ClearTeam(int teamIndex)
 {

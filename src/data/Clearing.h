@@ -1,5 +1,6 @@
 #pragma once
 // Emptying the tournament's places and teams.
+#include "data/Records.h"
 
 // Every place of the six groups, every team and the tournament header's texts; the group
 // headers and GroupArcherCount stay.
@@ -7,6 +8,8 @@ void ClearTournamentData();
 // One place: its group and start label set, its texts emptied, the marker one blank, status 0
 // and its scores cleared.
 void ClearArcher(int slot, int group);
+// The same for a record that is not (yet) in Archers: `record` as place `slot` of `group`.
+void ClearArcherRecord(ArcherRecord& record, int slot, int group);
 // The 17 score values of one place; its status stays.
 void ClearArcherScores(int slot, int group);
 // One team entry (0 to 98): name and class emptied, no members.

@@ -55,7 +55,9 @@ extern int32_t GroupArcherCount[MaxGroups];
 extern int32_t OutOfCompetitionScoring;
 extern int32_t BarcodeCardsIssued;
 
-// Options kept in the settings file and in the tournament file.
+// Options kept in the settings file and in the tournament file, and their defaults.
+constexpr int32_t DefaultEntryOption = 1;  // every value asked for
+constexpr int32_t DefaultTeamDetailCount = 99;
 extern int32_t EntryOptions[5];
 extern int32_t CountryScoring;
 extern int32_t TeamDetailCount;

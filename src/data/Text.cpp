@@ -32,8 +32,6 @@ std::wstring ToWide(const char16_t* text, size_t capacity)
 
 std::wstring ToWide(const QString& text) { return text.toStdWString(); }
 
-QString FromWide(const std::wstring& text) { return QString::fromStdWString(text); }
-
 void SetText(char16_t* dst, size_t capacity, const QString& text)
 {
     if (capacity == 0)

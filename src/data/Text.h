@@ -13,7 +13,6 @@ size_t TextLength(const char16_t* text, size_t capacity = SIZE_MAX);
 QString ToQString(const char16_t* text, size_t capacity = SIZE_MAX);
 std::wstring ToWide(const char16_t* text, size_t capacity = SIZE_MAX);
 std::wstring ToWide(const QString& text);
-QString FromWide(const std::wstring& text);
 
 // Copies at most capacity-1 units of `text` into the array and ends it with a NUL.
 void SetText(char16_t* dst, size_t capacity, const QString& text);

@@ -1,6 +1,7 @@
 #include "data/TournamentFile.h"
 
 #include "data/BinaryReader.h"
+#include "data/Clearing.h"
 #include "data/Globals.h"
 #include "data/Messages.h"
 #include "data/StatusPanels.h"
@@ -390,11 +391,54 @@ struct WithFieldAbove {};
 template <class Field> Status Read(WithFieldAbove, BinaryReader&, TournamentFileData&, Field&) { return Status::Ok; }
 template <class Field> void Write(WithFieldAbove, Writer&, Field&) {}
 
+// ---------------------------------------------------------------- defaults
+//
+// What a load leaves in a field that the file does not hold: the value of a tournament that
+// nothing has filled yet.
+
+// Every byte 0: numbers 0, texts and records empty.
+struct Zero {};
+
+template <class Field> void SetDefault(Zero, Field& field)
+{
+    static_assert(std::is_trivially_copyable_v<Field>);
+    std::memset(&field, 0, sizeof field);
+}
+
+// Every number of the field `n`.
+struct Value {
+    constexpr explicit Value(int32_t n) : n(n) {}
+    int32_t n;
+};
+
+template <class Field> void SetDefault(Value value, Field& field)
+{
+    for (int32_t& v : Values(field))
+        v = value.n;
+}
+
+// Every place of the six groups empty, with its group and start label (ClearArcher).
+struct ClearedPlaces {};
+
+void SetDefault(ClearedPlaces, ArcherRecord (&archers)[ArcherTableSize])
+{
+    // Made once: formatting the 2376 start labels anew would cost a load more than reading
+    // its file.
+    static const std::unique_ptr<ArcherRecord[]> cleared = [] {
+        auto places = std::make_unique<ArcherRecord[]>(ArcherTableSize);
+        for (int g = 1; g <= MaxGroups; ++g)
+            for (int slot = 1; slot <= SlotsPerGroup; ++slot)
+                ClearArcherRecord(places[ArcherIndex(g, slot)], slot, g);
+        return places;
+    }();
+    std::memcpy(archers, cleared.get(), sizeof archers);
+}
+
 // ---------------------------------------------------------------- the list in file order
 
 // The place of each field, in the order of the list.
 constexpr int32_t FieldPlaces[] = {
-#define PLACE_OF(where, how, global) where,
+#define PLACE_OF(where, how, byDefault, global) where,
     TOURNAMENT_FILE_FIELDS(PLACE_OF)
 #undef PLACE_OF
 };
@@ -419,6 +463,26 @@ constexpr bool ListFollowsTheFile()
 }
 static_assert(ListFollowsTheFile(), "keep the header first and each section's fields together");
 
+// The places of the first layout, in the order every file written so far has them. A new
+// section comes after all of them, with a tag of its own (the list's comment says why).
+constexpr int32_t FirstLayout[] = {
+    InHeader, TagTournamentHeader, TagTypeValues, TagClassTexts, TagClassCodes, TagStartFees, TagTeams, TagGroups};
+constexpr int32_t TagPassedOver = 4;
+
+constexpr bool NewSectionsComeLast()
+{
+    size_t section = 0;
+    for (size_t i = 0; i < std::size(FieldPlaces); ++i) {
+        if (i > 0 && FieldPlaces[i] == FieldPlaces[i - 1])
+            continue;
+        if (section < std::size(FirstLayout) ? FieldPlaces[i] != FirstLayout[section] : FieldPlaces[i] == TagPassedOver)
+            return false;
+        ++section;
+    }
+    return section >= std::size(FirstLayout);
+}
+static_assert(NewSectionsComeLast(), "add a value as a section of its own after the group section");
+
 // The reading ends after the last section of the list, as after the end section.
 constexpr int32_t LastSection = FieldPlaces[std::size(FieldPlaces) - 1];
 
@@ -430,7 +494,7 @@ bool IsPlaceOfTheList(int32_t tag)
 // Reads the fields the list places at `where`, in the order of the list.
 Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 {
-#define READ_FIELD(fieldWhere, how, global)                               \
+#define READ_FIELD(fieldWhere, how, byDefault, global)                    \
     if (fieldWhere == where)                                              \
         if (const Status s = Read(how, in, d, d.global); s != Status::Ok) \
             return s;
@@ -442,8 +506,8 @@ Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 // Writes the globals the list places at `where`, in the order of the list.
 void WritePlace(int32_t where, Writer& out)
 {
-#define WRITE_FIELD(fieldWhere, how, global) \
-    if (fieldWhere == where)                 \
+#define WRITE_FIELD(fieldWhere, how, byDefault, global) \
+    if (fieldWhere == where)                            \
         Write(how, out, ::global);
     TOURNAMENT_FILE_FIELDS(WRITE_FIELD)
 #undef WRITE_FIELD
@@ -477,7 +541,7 @@ void SaveFailed(const QString& message)
 
 void CaptureTournamentData(TournamentFileData& d)
 {
-#define CAPTURE_FIELD(where, how, global)                                                          \
+#define CAPTURE_FIELD(where, how, byDefault, global)                                               \
     static_assert(std::is_trivially_copyable_v<decltype(::global)>, "the copy is taken bytewise"); \
     std::memcpy(&d.global, &::global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(CAPTURE_FIELD)
@@ -486,13 +550,21 @@ void CaptureTournamentData(TournamentFileData& d)
 
 void CommitTournamentData(const TournamentFileData& d)
 {
-#define COMMIT_FIELD(where, how, global) std::memcpy(&::global, &d.global, sizeof d.global);
+#define COMMIT_FIELD(where, how, byDefault, global) std::memcpy(&::global, &d.global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(COMMIT_FIELD)
 #undef COMMIT_FIELD
 }
 
+void SetTournamentDefaults(TournamentFileData& d)
+{
+#define SET_DEFAULT(where, how, byDefault, global) SetDefault(byDefault, d.global);
+    TOURNAMENT_FILE_FIELDS(SET_DEFAULT)
+#undef SET_DEFAULT
+}
+
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)
 {
+    SetTournamentDefaults(d);
     // One read of the whole file: the sections are then taken apart in memory.
     const QByteArray bytes = device.readAll();
     // A file too short for its header is damaged, whatever version it names.
@@ -535,8 +607,8 @@ int LoadTournamentFile(const QString& path)
             QStringLiteral("Die Turnierdatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         return LoadRefused;
     }
-    auto data = std::make_unique<TournamentFileData>();
-    CaptureTournamentData(*data);
+    // The reader sets every value before it reads: the copy needs no clearing of its own.
+    auto data = std::make_unique_for_overwrite<TournamentFileData>();
     switch (ReadTournamentData(file, *data)) {
     case TournamentReadStatus::OldVersion:
         TournamentTypeNo = data->TournamentTypeNo;
@@ -632,7 +704,5 @@ int SaveTournamentFile(const QString& path)
     DataModified = 0;
     return 0;
 }
-
-bool LastTournamentSaveFailed() { return lastSaveFailed; }
 
 bool TournamentSaveFailedFor(const QString& path) { return lastSaveFailed && lastSavePath == path; }

@@ -15,9 +15,9 @@ class QIODevice;
 // Results of LoadTournamentFile.
 enum LoadResult { LoadOk = 0, LoadNoFile = 1, LoadRefused = 2 };
 
-// Reads the file at `path` into the data model. The caller has reset the data model before
-// (FreeClassNames when ClassNamesAllocated, then ResetForTournamentFile), so that what the
-// file does not hold stays empty. Dbsv3dScoring is set to 0 first in every case.
+// Reads the file at `path` into the data model. Every value of the field list below is
+// replaced: by the file's, or by its default where the file does not hold it, so nothing of
+// the tournament open before is kept. Dbsv3dScoring is set to 0 first in every case.
 //  LoadOk (0):      the file is read; the out-of-competition panel shows its value.
 //  LoadNoFile (1):  no file at `path`; nothing else is changed.
 //  LoadRefused (2): nothing of the file was taken and the data model is as it was at the
@@ -43,11 +43,9 @@ int LoadTournamentFile(const QString& path);
 // "Fehler beim Schreiben der td8-Ausgabedatei"); the result is then 1.
 int SaveTournamentFile(const QString& path);
 
-// True when the last call of SaveTournamentFile failed (the exit uses it so that it does
-// not try the same failed save again once the program is ending).
-bool LastTournamentSaveFailed();
-// True when the last call of SaveTournamentFile wrote to `path` and failed. A failed copy
-// under another name does not count for the open tournament's own file.
+// True when the last call of SaveTournamentFile wrote to `path` and failed (the exit uses it
+// so that it does not try the same failed save again once the program is ending). A failed
+// copy under another name does not count for the open tournament's own file.
 bool TournamentSaveFailedFor(const QString& path);
 
 // The bytes SaveTournamentFile writes for the data model as it stands. Like the save, it
@@ -56,55 +54,67 @@ QByteArray TournamentFileBytes();
 
 // Every value the tournament file keeps, in the order of the file, each with the global
 // that holds it in memory. This list is the one place a value of the file is named: the
-// copy a load reads into (TournamentFileData), the reader, the writer, and the capture and
-// commit that make a load all-or-nothing all follow from it, so a new value of the file is
-// one line here. A field lies in the header or in the section of the given tag; "how" says
-// how its bytes look and what a reader accepts (a value range, a count the table allows).
-// The places and the ways of storing are defined in TournamentFile.cpp, beside the reader
-// and writer that use them; a section's fields must stay together, header first.
+// copy a load reads into (TournamentFileData), the reader, the writer, the defaults, and the
+// capture and commit that make a load all-or-nothing all follow from it. A field lies in the
+// header or in the section of the given tag; "how" says how its bytes look and what a
+// reader accepts (a value range, a count the table allows); "default" is what a load leaves
+// in it when the file does not hold it, so that nothing of the tournament open before stays.
+// The places, the ways of storing and the defaults are defined in TournamentFile.cpp, beside
+// the reader and writer that use them; a section's fields must stay together, header first.
+//
+// Adding a value: only as a section of its own, at the end. The header and the sections of
+// the first layout (2, 5, 11, 12, 13, 22, 30) carry no length: their fields are read one
+// after the other, so a value added to any of them shifts every byte behind it, and every
+// file written before then loads wrongly or is refused as damaged (a number added at the end
+// of section 5 reads the marker "@@" of the next section, 16448, and the class texts behind
+// it are lost). A new value therefore gets a new tag, one no file has used (not 4, not 99,
+// none of the list), and its fields go after the group section's, at the end of the list
+// (the build refuses a new section anywhere else). A file written before it lacks that
+// section and loads with the value's default; this program as it was, like the one before
+// it, stops reading after the group section, so it still loads a file that has the new one.
+// tests/data/fixtures/EveryValue.td8 is a file of the first layout with every value set: it
+// must keep loading with every value it was saved with (TournamentFileLayout_test).
 //
 // The list is a table: kept out of automatic formatting.
 // clang-format off
-//      where                  how                              global
-#define TOURNAMENT_FILE_FIELDS(FIELD)                                                             \
-    FIELD(InHeader,            AsInt16(),                       TournamentTypeNo)                 \
-    FIELD(InHeader,            AsVersion(),                     FileVersion)                      \
-    FIELD(InHeader,            AsTableSetCode(),                TableSetCode)                     \
-    FIELD(InHeader,            AsInt16(1, MaxGroups),           GroupCount)                       \
-    FIELD(InHeader,            AsInt16(0, SlotsPerGroup),       GroupArcherCount)                 \
-    FIELD(InHeader,            AsInt16(),                       OutOfCompetitionScoring)          \
-    FIELD(InHeader,            AsInt16(),                       BarcodeCardsIssued)               \
-    FIELD(TagTournamentHeader, AsRecord(),                      TournamentHeader)                 \
-    FIELD(TagTypeValues,       AsInt16(0, RoundsPerArcher),     RoundCount)                       \
-    FIELD(TagTypeValues,       AsInt16(),                       ArrowsPerRound)                   \
-    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),       ClassCount)                       \
-    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),       TeamClassCount)                   \
-    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),      TeamSize)                         \
-    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),      TeamScoredCount)                  \
-    FIELD(TagTypeValues,       AsInt16(),                       MaxArrowValue)                    \
-    FIELD(TagTypeValues,       AsInt16(),                       CountryScoring)                   \
-    FIELD(TagTypeValues,       AsInt16(),                       TeamDetailCount)                  \
-    FIELD(TagTypeValues,       AsScoringChar(),                 ExtraScoringChar)                 \
-    FIELD(TagTypeValues,       WithFieldAbove(),                Dbsv3dScoring)                    \
-    FIELD(TagTypeValues,       AsInt16(),                       EntryOptions)                     \
-    FIELD(TagClassTexts,       AsTextPerClass(Classes),         ClassDistanceText)                \
-    FIELD(TagClassTexts,       AsTextPerClass(Classes),         ClassName)                        \
-    FIELD(TagClassTexts,       AsTextPerClass(TeamClasses),     TeamClassName)                    \
-    FIELD(TagClassTexts,       WithFieldAbove(),                ClassNamesAllocated)              \
-    FIELD(TagClassCodes,       AsInt16PerClass(Classes),        ClassDistanceCode)                \
-    FIELD(TagClassCodes,       AsInt16PerClass(Classes),        ClassCode)                        \
-    FIELD(TagClassCodes,       AsInt16PerClass(TeamClasses),    TeamClassCode)                    \
-    FIELD(TagStartFees,        AsFloatPerClass(Classes),        ClassStartFee)                    \
-    FIELD(TagTeams,            AsNamedTeams(),                  Teams)                            \
-    FIELD(TagGroups,           AsGroupHeadersAndPlaces(),       GroupHeaders)                     \
-    FIELD(TagGroups,           WithFieldAbove(),                Archers)
+//        where                how                           default                        global
+#define TOURNAMENT_FILE_FIELDS(FIELD)                                                                                \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        TournamentTypeNo)        \
+    FIELD(InHeader,            AsVersion(),                  Zero(),                        FileVersion)             \
+    FIELD(InHeader,            AsTableSetCode(),             Zero(),                        TableSetCode)            \
+    FIELD(InHeader,            AsInt16(1, MaxGroups),        Value(1),                      GroupCount)              \
+    FIELD(InHeader,            AsInt16(0, SlotsPerGroup),    Zero(),                        GroupArcherCount)        \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        OutOfCompetitionScoring) \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        BarcodeCardsIssued)      \
+    FIELD(TagTournamentHeader, AsRecord(),                   Zero(),                        TournamentHeader)        \
+    FIELD(TagTypeValues,       AsInt16(0, RoundsPerArcher),  Zero(),                        RoundCount)              \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        ArrowsPerRound)          \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        ClassCount)              \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        TeamClassCount)          \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        TeamSize)                \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        TeamScoredCount)         \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        MaxArrowValue)           \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        CountryScoring)          \
+    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultTeamDetailCount), TeamDetailCount)         \
+    FIELD(TagTypeValues,       AsScoringChar(),              Zero(),                        ExtraScoringChar)        \
+    FIELD(TagTypeValues,       WithFieldAbove(),             Zero(),                        Dbsv3dScoring)           \
+    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultEntryOption),     EntryOptions)            \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        ClassDistanceText)       \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        ClassName)               \
+    FIELD(TagClassTexts,       AsTextPerClass(TeamClasses),  Zero(),                        TeamClassName)           \
+    FIELD(TagClassTexts,       WithFieldAbove(),             Zero(),                        ClassNamesAllocated)     \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        ClassDistanceCode)       \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        ClassCode)               \
+    FIELD(TagClassCodes,       AsInt16PerClass(TeamClasses), Zero(),                        TeamClassCode)           \
+    FIELD(TagStartFees,        AsFloatPerClass(Classes),     Zero(),                        ClassStartFee)           \
+    FIELD(TagTeams,            AsNamedTeams(),               Zero(),                        Teams)                   \
+    FIELD(TagGroups,           AsGroupHeadersAndPlaces(),    Zero(),                        GroupHeaders)            \
+    FIELD(TagGroups,           WithFieldAbove(),             ClearedPlaces(),               Archers)
 // clang-format on
 
 // Everything a tournament file carries, read apart from the data model so that a damaged
 // file changes nothing: one member of the same name and type per global of the list.
-// ReadTournamentData starts from the values already in `data` (what a section absent from
-// the file leaves), reads the stream and reports how it went.
-#define TOURNAMENT_FILE_MEMBER(where, how, global) decltype(::global) global;
+#define TOURNAMENT_FILE_MEMBER(where, how, byDefault, global) decltype(::global) global;
 struct TournamentFileData {
     TOURNAMENT_FILE_FIELDS(TOURNAMENT_FILE_MEMBER)
 };
@@ -115,8 +125,11 @@ enum class TournamentReadStatus { Ok, OldVersion, Damaged };
 // Copies every global of the list into `data`, and back.
 void CaptureTournamentData(TournamentFileData& data);
 void CommitTournamentData(const TournamentFileData& data);
+// Sets every value of `data` to the default the list gives it.
+void SetTournamentDefaults(TournamentFileData& data);
 
-// Reads a tournament file from `device` into `data`. Damaged: the file is too short for
+// Reads a tournament file from `device` into `data`, which it first sets to the defaults:
+// a value the file does not hold (a section it lacks) has its default afterwards. Damaged: the file is too short for
 // its header or ends before its group section or end section, a section is cut short, or
 // it holds a value outside the range the list above gives it (groups 1..6, places 0..396
 // per group, classes and team classes 0..199, rounds 0..4, team size 0..5), a team entry

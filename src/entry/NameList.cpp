@@ -6,6 +6,7 @@
 #include "data/PlaceTests.h"
 #include "data/TargetLabels.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "entry/TargetGridCommands.h"
 
 #include <QCollator>
@@ -60,14 +61,6 @@ int CompareTexts(const QString& a, const QString& b)
     if (const int c = german.compare(a, b); c != 0)
         return c;
     return QString::compare(a, b, Qt::CaseSensitive);
-}
-
-QString TrimmedRight(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == u' ')
-        --n;
-    return text.left(n);
 }
 
 }  // namespace
@@ -130,8 +123,10 @@ bool PastePickedName(int slot, const NameRow& picked, PastedCells& cells)
         return false;
     cells = PickedNameCells(picked);
     ArcherRecord& x = Archers[ArcherIndex(CurrentGroup, slot)];
-    SetText(x.Name, TrimmedRight(cells.name));
-    SetText(x.Club, TrimmedRight(cells.club));
+    SetText(x.Name, cells.name);
+    CopyTrimmed(x.Name, x.Name);
+    SetText(x.Club, cells.club);
+    CopyTrimmed(x.Club, x.Club);
     NamePicked = false;
 
     const QString name = ToQString(x.Name);

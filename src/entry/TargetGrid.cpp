@@ -21,14 +21,6 @@ void ResetTargetGridState()
 
 namespace {
 
-QString WithoutTrailingBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
-
 bool IsKnownClass(int code)
 {
     for (int k = 0; k < ClassCount; ++k)
@@ -65,7 +57,8 @@ TargetCellResult ValidateTargetCell(int column, int row, QString& text, bool nam
         // The cell keeps the typed text (at most 40 characters); the place takes it without
         // trailing blanks. A cell of blanks is no empty cell for the class check.
         text = text.left(TargetGridFieldLength[ColName]);
-        SetText(x.Name, WithoutTrailingBlanks(text));
+        SetText(x.Name, text);
+        CopyTrimmed(x.Name, x.Name);
         if (ToQString(x.Name).contains(QLatin1Char('*')))
             SetText(x.Marker, QStringLiteral("*"));
         else
@@ -78,9 +71,9 @@ TargetCellResult ValidateTargetCell(int column, int row, QString& text, bool nam
             SetText(x.Club, LastClub);
         } else {
             text = text.left(TargetGridFieldLength[ColClub]);
-            const QString club = WithoutTrailingBlanks(text);
-            SetText(x.Club, club);
-            SetText(LastClub, club);
+            SetText(x.Club, text);
+            CopyTrimmed(x.Club, x.Club);
+            SetText(LastClub, x.Club);
         }
         // Another place of the group with exactly this name and club: the new entry is
         // refused by emptying its place. Every such place is named once; the comparison

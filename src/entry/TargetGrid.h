@@ -9,7 +9,7 @@
 extern char16_t LastClub[36];
 extern char16_t LastClass[4];
 extern char16_t LastCountry[3];
-// Empties them (program start; tests).
+// Empties them, as they are at program start; tests use it.
 void ResetTargetGridState();
 
 enum TargetGridColumn { ColStartLabel = 0, ColName = 1, ColClub = 2, ColClass = 3, ColCountry = 4 };

@@ -22,7 +22,7 @@ extern int32_t MoveTargetGroup;  // the group typed for "Neue Nr,Gruppe"
 constexpr int MaxStartNumberKeys = 9;
 extern char16_t NewStartNumberKeys[MaxStartNumberKeys + 1];
 
-// Empties the state above (program start; tests).
+// Empties the state above, as it is at program start; tests use it.
 void ResetTargetGridCommandState();
 
 // Copies the archer's data (name, club, class, country, marker, status, all scores and the

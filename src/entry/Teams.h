@@ -16,7 +16,7 @@ extern QString TeamClub;                         // club that new members must b
 extern int32_t TeamMemberIndex[TeamMemberRows];  // Archers index of each row's member, 0 = none
 extern int32_t TeamMemberCount;                  // rows that hold a member
 
-// Program start: no team chosen, nothing shown.
+// The state above as it is at program start (no team chosen, nothing shown); tests use it.
 void ResetTeamEditorState();
 // Every opening of the window: nothing shown yet, no club, no member indexes.
 void BeginTeamEditing();

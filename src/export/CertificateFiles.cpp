@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/RoundSums.h"
 #include "data/Text.h"
+#include "output/LentSaveDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
@@ -52,12 +53,11 @@ QByteArray RecordEnd(const QByteArray& classField, char s, long long total, int 
 
 QString SaveDialog(const QString& filter, const QString& suffix)
 {
-    platform::FileDialogRequest request;
+    platform::FileDialogRequest request = SaveDialog2();
     request.directory = ProgramDir + QStringLiteral("/listen");
     request.filter = filter;
     request.defaultSuffix = suffix;
     request.fileName = TournamentName;
-    request.confirmOverwrite = true;
     return platform::Dialogs().Save(request);
 }
 

@@ -13,7 +13,7 @@
 int InitProgram()
 {
     DataModified = 0;
-    TeamDetailCount = 99;
+    TeamDetailCount = DefaultTeamDetailCount;
     MaxTeams = 99;
     OutOfCompetitionScoring = 0;
     OutputMedium = MediumScreen;
@@ -26,7 +26,7 @@ int InitProgram()
     for (int32_t& count : GroupArcherCount)
         count = 0;
     for (int32_t& option : EntryOptions)
-        option = 1;
+        option = DefaultEntryOption;
     for (int i = 0; i < MaxClassCount; ++i)
         ClassStartFee[i] = 0;
     CertPlacesPerClass = 3;

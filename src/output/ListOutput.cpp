@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Messages.h"
 #include "data/Text.h"
+#include "output/LentSaveDialog.h"
 #include "output/ListWindow.h"
 #include "output/PrintedLine.h"
 #include "platform/FileDialogs.h"
@@ -148,12 +149,11 @@ void ScreenOp(const wchar_t* line, int op)
 
 void FileOpen()
 {
-    platform::FileDialogRequest request;
+    platform::FileDialogRequest request = SaveDialog2();
     request.directory = ProgramDir + QStringLiteral("/listen");
     request.filter = QStringLiteral("Listdatei (*.lst)|*.lst|Alle Dateien (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("lst");
     request.fileName = TournamentName;
-    request.confirmOverwrite = true;
     const QString path = platform::Dialogs().Save(request);
     if (path.isEmpty()) {
         OutputCancelled = 1;

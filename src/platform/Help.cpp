@@ -19,8 +19,6 @@ void SetHelp(Help* help) { current = help; }
 
 void SetHelpFile(const QString& path) { helpFile = path; }
 
-QString HelpFile() { return helpFile; }
-
 void ShowHelp(int context) { HelpSystem().ShowContext(helpFile, context); }
 
 }  // namespace platform

@@ -20,7 +20,6 @@ void SetHelp(Help* help);
 
 // The application's help file (the main window sets ProgramDir/zorm80.chm).
 void SetHelpFile(const QString& path);
-QString HelpFile();
 // Opens the help file at `context`.
 void ShowHelp(int context);
 

@@ -4,6 +4,7 @@
 #include "data/Globals.h"
 #include "data/PlaceTests.h"
 #include "data/Text.h"
+#include "data/TextFields.h"
 #include "output/PrintedLine.h"
 #include "platform/MessageBoxes.h"
 #include "print/BlankScoreSheets.h"
@@ -23,6 +24,14 @@ QString RoundDistance(int classIndex, int round)
     if (round < 0 || round > 3)
         return {};
     return ToQString(ClassDistanceText[classIndex]).mid(4 * round, 3);
+}
+
+// The first 35 characters of a name or club, as the Fita/Halle sheets print them.
+template <size_t N> QString First35(const char16_t (&text)[N])
+{
+    char16_t part[N];
+    CopySubstring(part, text, 0, 35);
+    return ToQString(part);
 }
 
 // The box of a sheet a data text stands in: its left and right edges in units from the
@@ -111,8 +120,8 @@ void PrintScoreSheetData(platform::PrintCanvas& canvas, float xScale, float ySca
             else
                 canvas.SetFont(QStringLiteral("ARIAL"), 16);
             s.Text(30, 550, 10, className, across);
-            s.Text(30, 610, 10, name.left(35), across);
-            s.Text(30, 670, 10, club.left(35), across);
+            s.Text(30, 610, 10, First35(a.Name), across);
+            s.Text(30, 670, 10, First35(a.Club), across);
             if (carry) {
                 // Corrected scores can be as large as an int holds.
                 long long earlier = 0;

@@ -33,5 +33,6 @@ private:
 // Always returns 0.
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker,
                       const ClassPlacesIndex& places);
-// The same for a single list: the places are read afresh.
+// The same for one list on its own, the places read afresh. A run over all classes (the
+// result lists) shares one index through the overload above.
 int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* distanceText, wchar_t marker);

@@ -60,7 +60,7 @@ extern int32_t EklGridModified;
 extern int32_t MklGridModified;
 extern int32_t DistGridModified;
 
-// Resets every value above (tests, and the editor's first showing).
+// Puts every value above back to its state at program start; tests use it.
 void ResetTableEditor();
 
 // Loads type `typeNo` of EditTableSetCode (defaults of a new type when the file has no such

@@ -586,7 +586,7 @@ TEST_F(TournamentFileTest, SaveWhoseBytesBackupOrRenamesDoNotReachTheDiskFails)
         }
         EXPECT_FALSE(QFile::exists(TournamentFilePath + ".tmp"));
         EXPECT_EQ(DataModified, 1);
-        EXPECT_TRUE(LastTournamentSaveFailed());
+        EXPECT_TRUE(TournamentSaveFailedFor(TournamentFilePath));
         ASSERT_EQ(Boxes().shown.size(), 1u);
         EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
     }
@@ -709,7 +709,7 @@ TEST_F(TournamentFileTest, LoadTakesEveryValueOrNone)
     const QByteArray own = TournamentFileBytes();
     auto ownData = std::make_unique<TournamentFileData>();
     CaptureTournamentData(*ownData);
-#define EXPECT_VALUE_DIFFERS(where, how, global) \
+#define EXPECT_VALUE_DIFFERS(where, how, byDefault, global) \
     EXPECT_NE(std::memcmp(&ownData->global, &otherData->global, sizeof ownData->global), 0) << #global;
     TOURNAMENT_FILE_FIELDS(EXPECT_VALUE_DIFFERS)
 #undef EXPECT_VALUE_DIFFERS
@@ -827,7 +827,7 @@ TEST_F(TournamentFileTest, FailedWriteLosesNothing)
     EXPECT_FALSE(QFile::exists(Path("Kreis.tsa")));
     EXPECT_FALSE(QFile::exists(TournamentFilePath + ".tmp"));
     EXPECT_EQ(DataModified, 1);
-    EXPECT_TRUE(LastTournamentSaveFailed());
+    EXPECT_TRUE(TournamentSaveFailedFor(TournamentFilePath));
     ASSERT_EQ(Boxes().shown.size(), 1u);
     EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
     EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
@@ -835,7 +835,7 @@ TEST_F(TournamentFileTest, FailedWriteLosesNothing)
 
     // The next save that can write succeeds and rotates normally.
     EXPECT_EQ(SaveTournamentFile(TournamentFilePath), 0);
-    EXPECT_FALSE(LastTournamentSaveFailed());
+    EXPECT_FALSE(TournamentSaveFailedFor(TournamentFilePath));
     EXPECT_EQ(ReadBytes(Path("Kreis.ts8")), QByteArray("previous td8"));
 }
 

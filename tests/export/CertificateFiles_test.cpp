@@ -184,6 +184,74 @@ TEST_F(CertificateFilesTest, TeamsCarryTheirCountedMembersAlsoWithAnEmptyPositio
                          "SV Null\tUte Koch\tLea Hof\t\tRecurve\t0\t2\r\n"));
 }
 
+// Teams of equal totals are ranked by the sums of hits, count A and count B over their
+// counted members only (the best TeamScoredCount by total, in the order SortMembersByScore
+// leaves equal totals); equal keys share a place, and the lines stop after
+// CertPlacesPerTeamClass, also inside a tie.
+TEST_F(CertificateFilesTest, TeamsRankByTheirCountedMembersTiesSharePlacesAndTheLinesStopAtTheLimit)
+{
+    TeamScoredCount = 2;
+    struct Member {
+        int slot;
+        const char16_t* name;
+        int total, hits, countA, countB;
+    };
+    const Member members[] = {
+        {1, u"F1, a", 300, 30, 10, 5},
+        {2, u"F2, b", 300, 30, 10, 5},
+        {3, u"F3, c", 100, 10, 0, 0},
+        {5, u"C1, a", 300, 30, 11, 5},
+        {6, u"C2, b", 290, 29, 11, 5},
+        {7, u"C3, c", 50, 5, 0, 0},
+        // Equal totals of D1 and D2: D2 counts (the first of them after D3 moved to the front),
+        // and its count B is what puts the team above A and E.
+        {9, u"D1, a", 290, 29, 10, 0},
+        {10, u"D2, b", 290, 29, 10, 6},
+        {11, u"D3, c", 300, 30, 10, 6},
+        {13, u"A1, a", 300, 30, 10, 5},
+        {14, u"A2, b", 290, 29, 10, 5},
+        {15, u"A3, c", 280, 28, 10, 5},
+        {17, u"E1, a", 295, 30, 10, 5},
+        {18, u"E2, b", 295, 29, 10, 5},
+        // B3 is not counted: its hits and counts would put the team first.
+        {21, u"B1, a", 295, 28, 10, 5},
+        {22, u"B2, b", 295, 28, 10, 5},
+        {23, u"B3, c", 100, 30, 30, 30},
+    };
+    for (const Member& m : members) {
+        SetArcher(1, m.slot, m.name, u"SV", u"1", u"DE", m.total, 0, m.hits, m.countA);
+        Archers[ArcherIndex(1, m.slot)].RoundCountB[0] = m.countB;
+    }
+    GroupArcherCount[0] = 24;
+    // Keys over the counted members: Greife 600; Dachse 590 59 22 10; Eulen 590 59 20 12;
+    // Adler and Falken 590 59 20 10; Baeren 590 56 20 10.
+    SetTeam(0, u"Adler", u"1", {{0, 13}, {0, 14}, {0, 15}});
+    SetTeam(1, u"Dachse", u"1", {{0, 5}, {0, 6}, {0, 7}});
+    SetTeam(2, u"Eulen", u"1", {{0, 9}, {0, 10}, {0, 11}});
+    SetTeam(3, u"Baeren", u"1", {{0, 21}, {0, 22}, {0, 23}});
+    SetTeam(4, u"Falken", u"1", {{0, 17}, {0, 0}, {0, 18}});
+    SetTeam(5, u"Greife", u"1", {{0, 1}, {0, 2}, {0, 3}});
+
+    const QByteArray head = "VEREIN\tNAME1\tNAME2\tKLASSE\tRINGE\tPLATZ\r\n";
+    const QByteArray lines[] = {
+        "Greife\tF1, a\tF2, b\tRecurve\t600\t1\r\n",
+        "Dachse\tC1, a\tC2, b\tRecurve\t590\t2\r\n",
+        "Eulen\tD3, c\tD2, b\tRecurve\t590\t3\r\n",
+        "Adler\tA1, a\tA2, b\tRecurve\t590\t4\r\n",
+        "Falken\tE1, a\tE2, b\tRecurve\t590\t4\r\n",
+    };
+    const QString udm = dir.filePath(QStringLiteral("kreis.udm"));
+    for (int limit : {5, 4}) {
+        SCOPED_TRACE(limit);
+        CertPlacesPerTeamClass = limit;
+        QByteArray expected = head;
+        for (int k = 0; k < limit; ++k)
+            expected += lines[k];
+        ASSERT_TRUE(WriteTeamCertificateFile(udm));
+        EXPECT_EQ(testsupport::ReadBytes(udm), expected);
+    }
+}
+
 TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
 {
     SetArcher(1, 1, u"Eins, A", u"SV", u"2", u"DE", 280);

@@ -74,29 +74,37 @@ void ListHeaderDialog::FormShow()
     lkopftz1->setFocus(Qt::OtherFocusReason);
 }
 
-void ListHeaderDialog::EditExit(QLineEdit* edit)
+void ListHeaderDialog::TakeLine(QLineEdit* edit, decltype(ListHeader::Title) ListHeader::*line)
 {
     if (!EditedListHeader || !edit->isModified())
         return;
-    char16_t* field = edit == lkopftz1   ? EditedListHeader->Title
-                      : edit == lkopftz2 ? EditedListHeader->Subtitle
-                      : edit == lkopftz3 ? EditedListHeader->Date
-                                         : EditedListHeader->Place;
-    SetText(field, HeaderLineLength + 1, edit->text());
+    SetText(EditedListHeader->*line, edit->text());
     DataModified = 1;
 }
 
-void ListHeaderDialog::lkopftz1Exit() { EditExit(lkopftz1); }
-void ListHeaderDialog::lkopftz2Exit() { EditExit(lkopftz2); }
-void ListHeaderDialog::lkopftz3Exit() { EditExit(lkopftz3); }
-void ListHeaderDialog::lkopftz4Exit() { EditExit(lkopftz4); }
+void ListHeaderDialog::lkopftz1Exit() { TakeLine(lkopftz1, &ListHeader::Title); }
+void ListHeaderDialog::lkopftz2Exit() { TakeLine(lkopftz2, &ListHeader::Subtitle); }
+void ListHeaderDialog::lkopftz3Exit() { TakeLine(lkopftz3, &ListHeader::Date); }
+void ListHeaderDialog::lkopftz4Exit() { TakeLine(lkopftz4, &ListHeader::Place); }
+
+void ListHeaderDialog::EditLeft(QLineEdit* edit)
+{
+    if (edit == lkopftz1)
+        lkopftz1Exit();
+    else if (edit == lkopftz2)
+        lkopftz2Exit();
+    else if (edit == lkopftz3)
+        lkopftz3Exit();
+    else if (edit == lkopftz4)
+        lkopftz4Exit();
+}
 
 bool ListHeaderDialog::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
         auto* edit = qobject_cast<QLineEdit*>(object);
         if (edit && fieldfocus::IsLeaving(event))
-            EditExit(edit);
+            EditLeft(edit);
     }
     return QDialog::eventFilter(object, event);
 }
@@ -105,6 +113,6 @@ void ListHeaderDialog::Button1Click()
 {
     // OK pressed by Enter leaves the edit that has the focus first.
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget()))
-        EditExit(edit);
+        EditLeft(edit);
     accept();
 }

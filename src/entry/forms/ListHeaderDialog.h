@@ -3,6 +3,8 @@
 // EditedListHeader points to. The main window sets the caption ("Listenkopf Turnier" or
 // "Listenkopf Gruppe") and the header before showing it. A line is copied into the header
 // when its edit is left after it was typed in; "OK" closes with the result OK.
+#include "data/Records.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,6 +17,7 @@ public:
     explicit ListHeaderDialog(QWidget* parent = nullptr);
 
     void FormShow();
+    // An edit left: its line goes into the header, when it was typed in.
     void lkopftz1Exit();
     void lkopftz2Exit();
     void lkopftz3Exit();
@@ -36,5 +39,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    void EditExit(QLineEdit* edit);
+    // Runs the handler of the edit that is being left.
+    void EditLeft(QLineEdit* edit);
+    void TakeLine(QLineEdit* edit, decltype(ListHeader::Title) ListHeader::*line);
 };

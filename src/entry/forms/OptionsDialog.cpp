@@ -122,8 +122,6 @@ OptionsDialog::~OptionsDialog()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-int OptionsDialog::RadioItemCount(QButtonGroup* group) const { return int(group->buttons().size()); }
-
 void OptionsDialog::showEvent(QShowEvent* event)
 {
     if (platform::IsNewOpening(event))

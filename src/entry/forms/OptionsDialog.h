@@ -58,9 +58,6 @@ public:
     QButtonGroup* RadioGroup3Buttons;
     QPushButton* Button1;
 
-    // The items of a radio group as they stand (the narrow font item may be gone).
-    int RadioItemCount(QButtonGroup* group) const;
-
 public Q_SLOTS:
     void reject() override;
 

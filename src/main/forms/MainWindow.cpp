@@ -230,14 +230,6 @@ void MainWindow::EnableTournamentItems()
         a->setEnabled(true);
 }
 
-void MainWindow::UpdateCaption(GroupSuffix suffix)
-{
-    QString caption = ProgramTitle + QStringLiteral("           Turnier: ") + TournamentName;
-    if (suffix == GroupSuffix::Always || (suffix == GroupSuffix::WhenSeveral && GroupCount > 1))
-        caption += QStringLiteral(" - Gruppe ") + QString::number(CurrentGroup);
-    setWindowTitle(caption);
-}
-
 void MainWindow::SetLastFileItem(const QString& text)
 {
     QString caption = text;
@@ -272,8 +264,6 @@ void MainWindow::FormActivate()
     activateWindow();
     activating = false;
 }
-
-void MainWindow::SaveIfModified() { SaveWhenChanged(); }
 
 void MainWindow::Exit()
 {

@@ -144,10 +144,8 @@ public:
     // At the first activation: the caption, the About box until its timer closes it.
     void FormActivate();
 
-    // The save steps around the dialogs (main/SaveAfterDialog.h), as the menu handlers take
-    // them: "save when changed", and what follows the list-header dialogs (`accepted`:
-    // closed with OK).
-    void SaveIfModified();
+    // What follows the list-header dialogs (`accepted`: closed with OK), as their menu
+    // handlers take it (main/SaveAfterDialog.h).
     void AfterTournamentHeaderDialog(bool accepted);
     void AfterGroupHeaderDialog(bool accepted);
 
@@ -155,12 +153,6 @@ public:
     void EnableTournamentItems();
     // The menu items that need an open tournament.
     QList<QAction*> TournamentItems() const;
-
-    enum class GroupSuffix { WhenSeveral, Always, Never };
-    // ProgramTitle + "           Turnier: " + TournamentName, followed by " - Gruppe " and
-    // CurrentGroup: when GroupCount is above 1 (WhenSeveral, after opening a file or adding
-    // a group), always (after choosing a group), or never (right after a reset).
-    void UpdateCaption(GroupSuffix suffix = GroupSuffix::WhenSeveral);
 
     // "Letzte Datei" takes `text` as its caption and is enabled.
     void SetLastFileItem(const QString& text);

@@ -99,13 +99,13 @@ private Q_SLOTS:
         ArialNarrowAvailable = 0;
         ListFont = 3;
         Open(form);
-        QCOMPARE(form.RadioItemCount(form.RadioGroup3Buttons), 3);
+        QCOMPARE(form.RadioGroup3Buttons->buttons().size(), qsizetype(3));
         QCOMPARE(form.RadioGroup3Buttons->checkedButton()->text(), QStringLiteral("Arial normal    8 pt"));
         QCOMPARE(ListFont, 1);
         QCOMPARE(ArialNarrowAvailable, -1);
         form.Button1->click();
         Open(form);
-        QCOMPARE(form.RadioItemCount(form.RadioGroup3Buttons), 3);
+        QCOMPARE(form.RadioGroup3Buttons->buttons().size(), qsizetype(3));
         Click(form.RadioGroup3Buttons->button(2));
         QCOMPARE(ListFont, 2);
         QVERIFY(Ini().contains("\r\nFONT 2\r\n"));

@@ -5,6 +5,7 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "main/forms/AboutDialog.h"
+#include "main/SaveAfterDialog.h"
 #include "main/forms/MainWindow.h"
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
@@ -254,22 +255,15 @@ private Q_SLOTS:
         QVERIFY(w.AktGrupp1->isEnabled());
     }
 
+    // The caption a tournament command gives (its rules: TournamentCommands_test) is the
+    // window's.
     void captionNamesTheTournamentAndGroup()
     {
         MainWindow w;
         TournamentName = QStringLiteral("Kreis");
-        GroupCount = 1;
-        CurrentGroup = 1;
-        w.UpdateCaption();
-        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
-        w.UpdateCaption(MainWindow::GroupSuffix::Always);
-        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis - Gruppe 1"));
         GroupCount = 2;
-        CurrentGroup = 2;
-        w.UpdateCaption();
+        w.N1Gruppe1Click(2);
         QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis - Gruppe 2"));
-        w.UpdateCaption(MainWindow::GroupSuffix::Never);
-        QCOMPARE(w.windowTitle(), QStringLiteral("ZORMEK 8.20           Turnier: Kreis"));
     }
 
     void firstActivationShowsTheAboutBoxUntilItsTimerFires()
@@ -512,7 +506,7 @@ private Q_SLOTS:
         DataModified = 1;
         // The save fails inside a dialog; the dialog is closed, then the main window.
         QDialog dialog(&w);
-        QTimer::singleShot(0, &dialog, [&] { w.SaveIfModified(); });
+        QTimer::singleShot(0, &dialog, [&] { SaveWhenChanged(); });
         dialog.exec();
         QTRY_VERIFY(!w.isVisible());
         QVERIFY(platform::ProgramEndRequested());
@@ -521,7 +515,7 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
         // Asking again while ending does not try the failed save again.
         DataModified = 1;
-        w.SaveIfModified();
+        SaveWhenChanged();
         QCOMPARE(Boxes().shown.size(), size_t(1));
     }
 
