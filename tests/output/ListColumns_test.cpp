@@ -124,8 +124,10 @@ TEST(ListColumns, RecordTextsAreSetAsTheirWideTexts)
         // whatever an earlier text left behind.
         for (size_t extra : {0, 1, 9}) {
             std::u16string array(text);
-            if (extra > 0)
-                array += std::u16string(1, u'\0') + std::u16string(extra - 1, u'Z');
+            if (extra > 0) {
+                array.push_back(u'\0');
+                array.append(extra - 1, u'Z');
+            }
             const std::wstring wide = ToWide(array.data(), array.size());
             for (const ColumnFormat& format : formats) {
                 SCOPED_TRACE(testing::Message() << QString::fromStdU16String(array).toStdString() << " / " << extra);
