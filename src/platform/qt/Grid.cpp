@@ -219,12 +219,6 @@ void Grid::SetDefaultRowHeight(int pixels) { verticalHeader()->setDefaultSection
 
 int Grid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
-void Grid::SetRowHeight(int row, int pixels)
-{
-    if (ModelRow(row) >= 0)
-        setRowHeight(ModelRow(row), pixels);
-}
-
 void Grid::SetColAlignment(int col, Qt::Alignment alignment)
 {
     alignment_.insert(col, alignment);

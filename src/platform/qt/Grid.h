@@ -40,7 +40,6 @@ public:
     void SetColCount(int cols);
     int ColCount() const { return columnCount(); }
     void SetFixedCols(int n);
-    int FixedCols() const { return fixedCols_; }
 
     // Cell texts; row 0 of a grid with a title row is the title.
     QString Cell(int col, int row) const;
@@ -54,7 +53,6 @@ public:
     bool IsRowHidden(int row) const;
     void SetDefaultRowHeight(int pixels);
     int DefaultRowHeight() const;
-    void SetRowHeight(int row, int pixels);
     void SetColAlignment(int col, Qt::Alignment alignment);
     void SetStretchLastCol(bool on);
 
