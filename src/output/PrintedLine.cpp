@@ -239,8 +239,7 @@ void SetTextInBox(platform::PrintCanvas& canvas, int x, int top, const QString& 
         canvas.DrawText(x, top, text);
         return;
     }
-    if (IsNumber(ink.trimmed())) {
-        const QStringView number = ink.trimmed();
+    if (const QStringView number = ink.trimmed(); IsNumber(number)) {
         Stretched s = NarrowedTo(canvas, number, right - x, MinTextStretch);
         int at = x;
         if (s.width > right - x) {
