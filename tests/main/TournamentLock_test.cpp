@@ -15,10 +15,12 @@
 #include "support/OtherProgram.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <functional>
 #include <grp.h>
 #include <unistd.h>
@@ -373,6 +375,45 @@ TEST_F(TournamentLockTest, NothingBesideALockChangesWhetherItIsHeld)
         EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
         Open(earlier);
         testsupport::RemoveNonRegularFile(beside);
+    }
+}
+
+// What a lock says about its program decides whether it counts as held: one made on another
+// computer always does (its program may run there), one of this computer only while its
+// process runs the program that made it, in this boot of the computer.
+TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8(), hostId = QSysInfo::machineUniqueId(),
+                     bootId = QSysInfo::bootUniqueId();
+    const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray thisProgram = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8();
+    const QByteArray ended = "2000000000";  // above every process number Linux gives
+    const struct {
+        const char* name;
+        QByteArray pid, program, host, hostId, bootId;
+        bool held;
+    } locks[] = {
+        {"another computer", running, thisProgram, "anderer-rechner", "anderer-rechner-id", bootId, true},
+        {"another computer, its process not here", ended, "zormek", "anderer-rechner", "anderer-rechner-id", "", true},
+        {"another computer of the same name", ended, "zormek", host, "anderer-rechner-id", "", true},
+        {"this computer, running", running, thisProgram, host, hostId, bootId, true},
+        {"this computer before a restart", running, thisProgram, host, hostId, "frueherer-start", false},
+        {"this computer, process ended", ended, "zormek", host, hostId, bootId, false},
+        {"this computer, number now of another program", running, "zormek", host, hostId, bootId, false},
+        {"written by an older Qt: this computer, ended", ended, "zormek", host, "", "", false},
+        {"written by an older Qt: another computer", ended, "zormek", "anderer-rechner", "", "", true},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.name);
+        testsupport::WriteBytes(LockOf(kreis),
+                                lock.pid + '\n' + lock.program + '\n' + lock.host + '\n' + lock.hostId + '\n'
+                                    + lock.bootId + '\n');
+        Boxes().Clear();
+        Open(kreis);
+        EXPECT_EQ(Boxes().Texts(), lock.held ? QStringList{OpenElsewhere} : QStringList{});
+        EXPECT_EQ(TournamentFilePath, lock.held ? earlier : kreis);
+        Open(earlier);
+        QFile::remove(LockOf(kreis));
     }
 }
 
