@@ -32,7 +32,8 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // "Held", "HeldElsewhere", "Unavailable"; empty when the program did not answer.
+    // "Held", "HeldElsewhere", "LeftUnremovable", "Unavailable"; empty when the program did
+    // not answer.
     QString State() const { return state_; }
 
     // The program crashes: SIGKILL, and the process is gone (reaped) when this returns.
