@@ -75,6 +75,28 @@ void RefuseOwnFile(const QString& path)
                     .arg(QFileInfo(path).fileName()));
 }
 
+// Whether the state of the lock of tournament file `path` lets this program open or write
+// it; when not, says why.
+bool MayUseTournamentFile(platform::TournamentLockState lock, const QString& path)
+{
+    switch (lock) {
+    case platform::TournamentLockState::Held:
+    case platform::TournamentLockState::Unavailable: return true;
+    case platform::TournamentLockState::HeldElsewhere:
+        ShowWarning(QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort "
+                                   "oder öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.")
+                        .arg(QFileInfo(path).fileName()));
+        return false;
+    case platform::TournamentLockState::LeftUnremovable:
+        ShowWarning(QStringLiteral("Das Turnier %1 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
+                                   "beendet ist. Dessen Sperrdatei %2 darf hier nicht gelöscht werden. Lassen Sie sie von "
+                                   "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
+                        .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(platform::TournamentLockPath(path))));
+        return false;
+    }
+    return false;
+}
+
 // After a FatalError the program ends once this command is done; the exit must not write
 // the half-prepared tournament over a file.
 bool Failed()
@@ -106,6 +128,25 @@ bool FileWillLoad(const QString& path)
 bool Save()
 {
     SaveTournamentFile(TournamentFilePath);
+    return !Failed();
+}
+
+// Writes the tournament to `path`, a file other than the open tournament's own, without
+// touching the open tournament's ".td8" and ".ts8". False when the write failed.
+bool WriteCopy(const QString& path)
+{
+    // The backups are formed from the base path of the file being written: the copy's own
+    // previous version becomes its ".ts8", the open tournament's backups stay as they are.
+    const QString ownFile = TournamentFilePath;
+    const QString ownBase = TournamentBasePath;
+    const int32_t modified = DataModified;
+    TournamentFilePath = path;
+    TournamentBasePath = BasePathOf(path);
+    SaveTournamentFile(path);
+    TournamentFilePath = ownFile;
+    TournamentBasePath = ownBase;
+    // The open tournament's own file has not been written: its changes stay pending.
+    DataModified = modified;
     return !Failed();
 }
 
@@ -174,15 +215,7 @@ bool ConvertWholeNumber(const QString& text, int& value)
     return ok;
 }
 
-bool ClaimTournamentFile(const QString& path)
-{
-    if (platform::LockOpenTournament(path) != platform::TournamentLockState::HeldElsewhere)
-        return true;
-    ShowWarning(QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort "
-                               "oder öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.")
-                    .arg(QFileInfo(path).fileName()));
-    return false;
-}
+bool ClaimTournamentFile(const QString& path) { return MayUseTournamentFile(platform::LockOpenTournament(path), path); }
 
 void ResetForTournamentFile(TournamentWindow& window)
 {
@@ -413,21 +446,12 @@ bool SaveTournamentCopy(const QString& path)
         RefuseOwnFile(path);
         return false;
     }
-    // The backups are formed from the base path of the file being written: the copy's own
-    // previous version becomes its ".ts8", the open tournament's backups stay as they are.
-    const QString ownFile = TournamentFilePath;
-    const QString ownBase = TournamentBasePath;
-    const int32_t modified = DataModified;
-    TournamentFilePath = path;
-    TournamentBasePath = BasePathOf(path);
-    SaveTournamentFile(path);
-    TournamentFilePath = ownFile;
-    TournamentBasePath = ownBase;
-    // The open tournament's own file has not been written: its changes stay pending.
-    DataModified = modified;
-    return !Failed();
+    // A ZORMEK that has the file open would go on showing its own tournament, and its data
+    // would lie only in the ".ts8" that its next save deletes. The lock is held while the
+    // copy is written, so that nobody opens it half-written either.
+    const platform::TournamentWriteLock lock(path);
+    return MayUseTournamentFile(lock.State(), path) && WriteCopy(path);
 }
-
 void SaveCopyCommand()
 {
     platform::FileDialogRequest request;
@@ -453,12 +477,19 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
         RefuseOwnFile(path);
         return false;
     }
-    // The number becomes the tournament's only once its type has been read completely.
-    const bool read = ReadTournamentTables(typeNo);
-    if (Failed() || !read)
-        return false;
-    TournamentTypeNo = typeNo;
-    SaveTournamentCopy(path);
+    {
+        // Taken before the type changes in memory: a file that another ZORMEK has open stops
+        // the command while the tournament here is still as it was.
+        const platform::TournamentWriteLock lock(path);
+        if (!MayUseTournamentFile(lock.State(), path))
+            return false;
+        // The number becomes the tournament's only once its type has been read completely.
+        const bool read = ReadTournamentTables(typeNo);
+        if (Failed() || !read)
+            return false;
+        TournamentTypeNo = typeNo;
+        WriteCopy(path);
+    }
     // Whether the copy was written or not, the program ends now; the file that was open
     // stays as it was.
     DataModified = 0;

@@ -1,11 +1,11 @@
 #include "platform/TournamentLock.h"
 
-#include <QDateTime>
+#include "platform/EndedLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <memory>
 #include <sys/stat.h>
 
 namespace platform {
@@ -25,25 +25,56 @@ OpenTournamentLock& Held()
     return held;
 }
 
-// Whether something other than a plain file lies at `path`. QLockFile reads a lock it finds
-// to see whether its owner still runs: a FIFO there would keep it waiting for a writer for
-// ever, and a folder would pass for a lock that is never given up.
-bool SomethingElseAt(const QString& path)
+enum class AtPath { Nothing, PlainFile, SomethingElse };
+
+AtPath WhatIsAt(const QString& path)
 {
     struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return AtPath::Nothing;
+    return S_ISREG(info.st_mode) ? AtPath::PlainFile : AtPath::SomethingElse;
 }
 
-// A lock file that names no process was left by a ZORMEK ended between making the file and
-// writing it: the owner writes it at once, so after this long nobody is still writing it.
-constexpr qint64 LockWrittenWithinMs = 5000;
+struct Taken {
+    TournamentLockState state;
+    std::unique_ptr<QLockFile> file;  // set when Held
+};
 
-bool NamesNoOwnerSinceAWhile(const QLockFile& lock, const QString& path)
+// A lock file that another ZORMEK removes and makes anew between two looks is looked at
+// again, but not for ever: it is held by someone, then.
+constexpr int MostLooks = 3;
+
+// Takes the lock at `path` when it is free or its ZORMEK has ended.
+Taken TakeLock(const QString& path)
 {
-    if (lock.getLockInfo(nullptr, nullptr, nullptr))
-        return false;
-    const QDateTime made = QFileInfo(path).lastModified();
-    return made.isValid() && qAbs(made.msecsTo(QDateTime::currentDateTime())) > LockWrittenWithinMs;
+    for (int look = 0; look < MostLooks; ++look) {
+        switch (WhatIsAt(path)) {
+        case AtPath::SomethingElse:
+            // Nothing that is no plain file is read as a lock (a FIFO would keep the open
+            // waiting for ever, a folder would pass for a lock never given up).
+            return {TournamentLockState::Unavailable, nullptr};
+        case AtPath::PlainFile:
+            switch (ClearLockOfEndedProgram(path)) {
+            case FoundLock::Gone: continue;
+            case FoundLock::Held: return {TournamentLockState::HeldElsewhere, nullptr};
+            case FoundLock::LeftUnremovable: return {TournamentLockState::LeftUnremovable, nullptr};
+            case FoundLock::NoLockPossible: return {TournamentLockState::Unavailable, nullptr};
+            }
+            continue;
+        case AtPath::Nothing: break;
+        }
+        // QLockFile only makes the lock here: an ended owner's lock is no longer there, so
+        // Qt's own removal of stale locks (and its "<lock>.rmlock") is never used. A
+        // tournament stays open for a whole day: the age of a lock says nothing.
+        auto lock = std::make_unique<QLockFile>(path);
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0))
+            return {TournamentLockState::Held, std::move(lock)};
+        if (lock->error() != QLockFile::LockFailedError)
+            return {TournamentLockState::Unavailable, nullptr};
+        // Made by another ZORMEK since the look above: look at it.
+    }
+    return {TournamentLockState::HeldElsewhere, nullptr};
 }
 
 }  // namespace
@@ -64,32 +95,30 @@ TournamentLockState LockOpenTournament(const QString& tournamentFile)
     const QString path = TournamentLockPath(tournamentFile);
     if (held.file && held.path == path)
         return TournamentLockState::Held;
-
-    // While it removes a lock whose owner has ended, QLockFile holds a second lock named so.
-    if (SomethingElseAt(path) || SomethingElseAt(path + QStringLiteral(".rmlock"))) {
-        held = {};
-        return TournamentLockState::Unavailable;
+    Taken taken = TakeLock(path);
+    switch (taken.state) {
+    case TournamentLockState::Held: held = {path, std::move(taken.file)}; break;
+    case TournamentLockState::Unavailable: held = {}; break;
+    case TournamentLockState::HeldElsewhere:
+    case TournamentLockState::LeftUnremovable: break;
     }
-    auto lock = std::make_unique<QLockFile>(path);
-    // A tournament stays open for a whole day: the age of its lock says nothing about
-    // whether its ZORMEK still runs. Only an owner that is known to have ended gives it up.
-    lock->setStaleLockTime(0);
-    bool taken = lock->tryLock(0);
-    if (!taken && lock->error() == QLockFile::LockFailedError) {
-        if (!NamesNoOwnerSinceAWhile(*lock, path))
-            return TournamentLockState::HeldElsewhere;
-        taken = lock->removeStaleLockFile() && lock->tryLock(0);
-        if (!taken && lock->error() == QLockFile::LockFailedError)
-            return TournamentLockState::HeldElsewhere;
-    }
-    if (!taken) {
-        held = {};
-        return TournamentLockState::Unavailable;
-    }
-    held = {path, std::move(lock)};
-    return TournamentLockState::Held;
+    return taken.state;
 }
 
 void UnlockOpenTournament() { Held() = {}; }
+
+TournamentWriteLock::TournamentWriteLock(const QString& tournamentFile)
+{
+    const QString path = TournamentLockPath(tournamentFile);
+    if (Held().file && Held().path == path) {
+        state_ = TournamentLockState::Held;
+        return;
+    }
+    Taken taken = TakeLock(path);
+    state_ = taken.state;
+    lock_ = std::move(taken.file);
+}
+
+TournamentWriteLock::~TournamentWriteLock() = default;
 
 }  // namespace platform

@@ -1,36 +1,65 @@
 #pragma once
 // The lock that keeps a tournament open in one ZORMEK at a time: Qt's lock file beside the
 // tournament file ("Kreis.td8" -> "Kreis.td8.lock"), which names the process, program,
-// host and boot of the ZORMEK that has the tournament open. The program holds at most one
-// such lock, that of the tournament it has open.
+// host and boot of the ZORMEK that has the tournament open. The program holds the lock of
+// the tournament it has open, and besides it only for as long as it writes another
+// tournament file (a copy, the change of type).
 //
-// A lock whose ZORMEK no longer runs is taken over without a question: on the same host
-// when its process is gone or the host has been restarted since. A lock made on another
-// host (two computers on a shared folder) counts as held for as long as it is there: from
-// here nobody can tell whether that ZORMEK still runs. Its own host takes it over once its
-// ZORMEK has ended there; a lock whose host never comes back is deleted by hand.
+// A lock whose ZORMEK no longer runs is taken over without a question, whichever user
+// account on this host it was made by: when its process is gone or the host has been
+// restarted since (EndedLock.h). A lock made on another host (two computers on a shared
+// folder) counts as held for as long as it is there: from here nobody can tell whether that
+// ZORMEK still runs. Its own host takes it over once its ZORMEK has ended there; a lock whose
+// host never comes back is deleted by hand.
 #include <QString>
+#include <memory>
+
+class QLockFile;
 
 namespace platform {
 
 enum class TournamentLockState {
-    Held,           // this program holds the lock of the file now (or held it already)
-    HeldElsewhere,  // another ZORMEK that still runs holds it
-    Unavailable,    // no lock can be made beside the file (a read-only folder, a full disk,
-                    // something other than a plain file under the lock's name)
+    Held,             // this program holds the lock of the file now (or held it already)
+    HeldElsewhere,    // another ZORMEK that still runs holds it
+    LeftUnremovable,  // an ended ZORMEK of another user left it, in a folder where only that
+                      // user may remove it (the sticky bit): nobody can take it until it is
+                      // deleted by hand
+    Unavailable,      // no lock can be made beside the file (a read-only folder, a full disk,
+                      // something other than a plain file under the lock's name)
 };
 
 // The lock file of a tournament file: beside it, its name with ".lock" added.
 QString TournamentLockPath(const QString& tournamentFile);
 
 // Takes the lock of `tournamentFile` as that of the tournament this program has open.
-//  Held:          the lock held before, when it was another file's, is given up.
-//  HeldElsewhere: nothing changes; the lock held before stays held.
-//  Unavailable:   the lock held before is given up; the program holds none now.
+//  Held:            the lock held before, when it was another file's, is given up.
+//  HeldElsewhere,
+//  LeftUnremovable: nothing changes; the lock held before stays held.
+//  Unavailable:     the lock held before is given up; the program holds none now.
 // Never waits: a lock held elsewhere is reported at once.
 TournamentLockState LockOpenTournament(const QString& tournamentFile);
 
 // Gives up the lock this program holds (the program ends); nothing when it holds none.
 void UnlockOpenTournament();
+
+// The lock of a tournament file that this program writes without opening it: held from
+// its construction to its destruction, so that no other ZORMEK opens the file while it is
+// written, and refused when another one has it open. The open tournament's own lock is no
+// second lock: State() is Held and it stays held. Never waits.
+class TournamentWriteLock {
+public:
+    explicit TournamentWriteLock(const QString& tournamentFile);
+    ~TournamentWriteLock();
+    TournamentWriteLock(const TournamentWriteLock&) = delete;
+    TournamentWriteLock& operator=(const TournamentWriteLock&) = delete;
+
+    // Held: the file may be written. Unavailable: it may be written without a lock, as a
+    // tournament opens without one there. The others: it must not be written.
+    TournamentLockState State() const { return state_; }
+
+private:
+    TournamentLockState state_;
+    std::unique_ptr<QLockFile> lock_;
+};
 
 }  // namespace platform

@@ -551,6 +551,8 @@ TEST_F(TournamentCommandsTest, ChangeOfTypeSavesUnderTheNewNameAndEnds)
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(Boxes().shown.empty());
     EXPECT_EQ(ReadBytes(Path(QStringLiteral("Kreis.td8"))), own);
+    // The new file's lock was held for the write only.
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Neu.td8.lock"))));
 
     Open(QStringLiteral("Neu.td8"));
     EXPECT_EQ(TournamentTypeNo, 3);

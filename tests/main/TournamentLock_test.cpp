@@ -10,15 +10,20 @@
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
 #include "support/DiskFaults.h"
+#include "support/ChildProcess.h"
 #include "support/NonRegularFiles.h"
 #include "support/OtherProgram.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <functional>
+#include <grp.h>
+#include <unistd.h>
 
 using testsupport::Boxes;
 using testsupport::OtherProgram;
@@ -34,11 +39,21 @@ struct LockTestWindow : TournamentWindow {
     QString caption;
 };
 
-const QString OpenElsewhere = QStringLiteral(
-    "Das Turnier Kreis.td8 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort oder "
-    "öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.");
+QString OpenElsewhereText(const QString& name)
+{
+    return QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort oder "
+                          "öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.")
+        .arg(name);
+}
+const QString OpenElsewhere = OpenElsewhereText(QStringLiteral("Kreis.td8"));
 
 QString LockOf(const QString& tournamentFile) { return platform::TournamentLockPath(tournamentFile); }
+
+// Everything a folder holds, hidden files included.
+QStringList NamesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 class TournamentLockTest : public MenuCommandTest {
 protected:
@@ -243,6 +258,241 @@ TEST_F(TournamentLockTest, NoPlainFileAtTheLocksNameOpensWithoutALock)
         EXPECT_EQ(TournamentFilePath, kreis);
         testsupport::RemoveNonRegularFile(LockOf(kreis));
         Open(earlier);
+    }
+}
+
+// "Speichern" (a copy under another name) and the change of type write a tournament file
+// without opening it. One that another ZORMEK has open would be overwritten under it: both
+// refuse it as the open commands do, and write nothing at all, an existing file as well as
+// a new name whose lock is held (a new tournament another ZORMEK has not saved yet).
+TEST_F(TournamentLockTest, WritersRefuseATournamentOpenElsewhere)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> write;
+    } writers[] = {
+        {"Speichern",
+         [&](const QString& target) {
+             dialogs().answers.push_back(target);
+             SaveCopyCommand();
+         }},
+        {"Turnierart ändern",
+         [&](const QString& target) {
+             dialogs().answers.push_back(target);
+             ChangeTournamentTypeCommand(QStringLiteral("3"));
+         }},
+    };
+    const int32_t typeNo = TournamentTypeNo;
+    for (const QString& target : {kreis, Path(QStringLiteral("Neu.td8"))}) {
+        SCOPED_TRACE(target.toStdString());
+        OtherProgram other(target);
+        ASSERT_EQ(other.State(), QStringLiteral("Held"));
+        const QStringList names = NamesIn(DataDir);
+        const QByteArray bytes = QFile::exists(target) ? ReadBytes(target) : QByteArray();
+        for (const auto& writer : writers) {
+            SCOPED_TRACE(writer.name);
+            Boxes().Clear();
+            writer.write(target);
+            EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhereText(QFileInfo(target).fileName())});
+            EXPECT_EQ(NamesIn(DataDir), names);
+            EXPECT_EQ(QFile::exists(target) ? ReadBytes(target) : QByteArray(), bytes);
+            // The program goes on with its own tournament, as it was, and with its lock.
+            EXPECT_EQ(exits, 0);
+            EXPECT_EQ(TournamentFilePath, earlier);
+            EXPECT_EQ(TournamentTypeNo, typeNo);
+            EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("HeldElsewhere"));
+        }
+        EXPECT_EQ(StateForOtherProgram(target), QStringLiteral("HeldElsewhere"));
+    }
+}
+
+// Another ZORMEK that opens the copy while it is written is refused: the copy's lock is
+// held from before its first file is opened. Afterwards it is given up, a lock left by an
+// ended ZORMEK included, and the program holds only its own tournament's lock.
+namespace copywatch {
+QString target;
+QStringList statesWhileWritten;
+int OpenAndLook(const char* path, int flags, mode_t mode)
+{
+    statesWhileWritten << StateForOtherProgram(target);
+    return platform::DefaultFileCalls().open(path, flags, mode);
+}
+}  // namespace copywatch
+
+TEST_F(TournamentLockTest, CopyHoldsItsLockWhileItIsWrittenAndNoLonger)
+{
+    const struct {
+        const char* name;
+        bool lockLeft;
+    } before[] = {{"no lock", false}, {"lock of a crashed ZORMEK", true}};
+    for (const auto& b : before) {
+        SCOPED_TRACE(b.name);
+        copywatch::target = kreis;
+        copywatch::statesWhileWritten.clear();
+        if (b.lockLeft) {
+            OtherProgram other(kreis);
+            ASSERT_EQ(other.State(), QStringLiteral("Held"));
+            other.Kill();
+            ASSERT_TRUE(QFileInfo::exists(LockOf(kreis)));
+        }
+        platform::CurrentFileCalls().open = copywatch::OpenAndLook;
+        const bool written = SaveTournamentCopy(kreis);
+        platform::CurrentFileCalls() = platform::DefaultFileCalls();
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        ASSERT_FALSE(copywatch::statesWhileWritten.isEmpty());
+        EXPECT_EQ(copywatch::statesWhileWritten.filter(QStringLiteral("HeldElsewhere")).size(),
+                  copywatch::statesWhileWritten.size())
+            << copywatch::statesWhileWritten.join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
+        EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("Held"));
+        EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("HeldElsewhere"));
+    }
+}
+
+// Qt's lock files use "<lock>.rmlock" while they remove a lock whose program has ended.
+// Whatever lies there, a lock whose program runs refuses, one whose program has ended is
+// taken over, and nothing waits for it.
+TEST_F(TournamentLockTest, NothingBesideALockChangesWhetherItIsHeld)
+{
+    const QString beside = LockOf(kreis) + QStringLiteral(".rmlock");
+    for (const auto& kind : testsupport::NonRegularFiles) {
+        SCOPED_TRACE(kind.name);
+        {
+            OtherProgram other(kreis);
+            ASSERT_EQ(other.State(), QStringLiteral("Held"));
+            ASSERT_TRUE(testsupport::MakeNonRegularFile(kind.kind, beside));
+            Boxes().Clear();
+            EXPECT_TRUE(testsupport::RunsWithoutBlocking(beside, [&] { Open(kreis); }));
+            EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhere});
+            EXPECT_EQ(TournamentFilePath, earlier);
+            other.Kill();
+        }
+        Boxes().Clear();
+        EXPECT_TRUE(testsupport::RunsWithoutBlocking(beside, [&] { Open(kreis); }));
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(TournamentFilePath, kreis);
+        EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+        Open(earlier);
+        testsupport::RemoveNonRegularFile(beside);
+    }
+}
+
+// What a lock says about its program decides whether it counts as held: one made on another
+// computer always does (its program may run there), one of this computer only while its
+// process runs the program that made it, in this boot of the computer.
+TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8(), hostId = QSysInfo::machineUniqueId(),
+                     bootId = QSysInfo::bootUniqueId();
+    const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray thisProgram = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8();
+    const QByteArray ended = "2000000000";  // above every process number Linux gives
+    const struct {
+        const char* name;
+        QByteArray pid, program, host, hostId, bootId;
+        bool held;
+    } locks[] = {
+        {"another computer", running, thisProgram, "anderer-rechner", "anderer-rechner-id", bootId, true},
+        {"another computer, its process not here", ended, "zormek", "anderer-rechner", "anderer-rechner-id", "", true},
+        {"another computer of the same name", ended, "zormek", host, "anderer-rechner-id", "", true},
+        {"this computer, running", running, thisProgram, host, hostId, bootId, true},
+        {"this computer before a restart", running, thisProgram, host, hostId, "frueherer-start", false},
+        {"this computer, process ended", ended, "zormek", host, hostId, bootId, false},
+        {"this computer, number now of another program", running, "zormek", host, hostId, bootId, false},
+        {"written by an older Qt: this computer, ended", ended, "zormek", host, "", "", false},
+        {"written by an older Qt: another computer", ended, "zormek", "anderer-rechner", "", "", true},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.name);
+        testsupport::WriteBytes(LockOf(kreis),
+                                lock.pid + '\n' + lock.program + '\n' + lock.host + '\n' + lock.hostId + '\n'
+                                    + lock.bootId + '\n');
+        Boxes().Clear();
+        Open(kreis);
+        EXPECT_EQ(Boxes().Texts(), lock.held ? QStringList{OpenElsewhere} : QStringList{});
+        EXPECT_EQ(TournamentFilePath, lock.held ? earlier : kreis);
+        Open(earlier);
+        QFile::remove(LockOf(kreis));
+    }
+}
+
+// Two user accounts on one computer, the tournament in a folder both may write: "this"
+// program runs as one account (a forked child), the other ZORMEK as another. A test run as
+// root plays both.
+constexpr int OtherUser = 65534;  // nobody
+constexpr int ThisUser = 65533;
+
+enum ClaimResult { Claimed, RefusedAsOpenElsewhere, RefusedAsUnremovable, SomethingElse, NotThatUser = 99 };
+
+// What ClaimTournamentFile does with `file` in this program run by user `userId`.
+ClaimResult ClaimAs(int userId, const QString& file, const QString& unremovableText)
+{
+    return ClaimResult(testsupport::RunInChildProcess([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(userId)) != 0 || ::setuid(uid_t(userId)) != 0)
+            return int(NotThatUser);
+        Boxes().Clear();
+        const bool claimed = ClaimTournamentFile(file);
+        const QStringList texts = Boxes().Texts();
+        if (claimed && texts.isEmpty())
+            return int(Claimed);
+        if (!claimed && texts == QStringList{OpenElsewhereText(QFileInfo(file).fileName())})
+            return int(RefusedAsOpenElsewhere);
+        if (!claimed && texts == QStringList{unremovableText})
+            return int(RefusedAsUnremovable);
+        std::fprintf(stderr, "claimed %d: %s\n", claimed, qPrintable(texts.join(u'|')));
+        return int(SomethingElse);
+    }));
+}
+
+TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to play two user accounts";
+    // Nothing open here: the forked child would otherwise give up the lock it inherits.
+    platform::UnlockOpenTournament();
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                                      | QFile::ExeGroup));
+    const QString shared = dir.path() + QStringLiteral("/geteilt");
+    const QString sticky = dir.path() + QStringLiteral("/klebrig");
+    for (const QString& folder : {shared, sticky})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    // Like /tmp, but the other user's: only a file's owner (or the folder's) removes it.
+    ASSERT_EQ(::chown(QFile::encodeName(sticky).constData(), OtherUser, OtherUser), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+
+    const struct {
+        const char* name;
+        QString folder;
+        bool ended;
+        ClaimResult expected;
+    } cases[] = {
+        {"running, shared folder", shared, false, RefusedAsOpenElsewhere},
+        {"ended, shared folder", shared, true, Claimed},
+        {"running, sticky folder", sticky, false, RefusedAsOpenElsewhere},
+        {"ended, sticky folder", sticky, true, RefusedAsUnremovable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = c.folder + QStringLiteral("/Kreis.td8");
+        const QString lock = LockOf(file);
+        const QString unremovable =
+            QStringLiteral("Das Turnier Kreis.td8 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
+                           "beendet ist. Dessen Sperrdatei %1 darf hier nicht gelöscht werden. Lassen Sie sie von "
+                           "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
+                .arg(lock);
+        OtherProgram other(file, OtherUser);
+        ASSERT_EQ(other.State(), QStringLiteral("Held"));
+        ASSERT_EQ(QFileInfo(lock).ownerId(), uint(OtherUser));
+        if (c.ended)
+            other.Kill();
+        EXPECT_EQ(ClaimAs(ThisUser, file, unremovable), c.expected);
+        // Taken over: the lock is this user's now (its process has ended too, and left it).
+        EXPECT_EQ(QFileInfo(lock).ownerId(), uint(c.expected == Claimed ? ThisUser : OtherUser));
+        other.Kill();
+        QFile::remove(lock);
     }
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 // Another ZORMEK beside the one under test: a process of its own (TournamentLockHolder)
 // that takes the lock of a tournament file the program's way and holds it until it is
-// ended, ended at once (as by the change of type) or killed (a crash).
+// ended, ended at once (as by the change of type) or killed (a crash). A test run as root
+// may start it as another user account of the same computer.
 #include <QProcess>
 #include <QString>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 
 class OtherProgram {
 public:
-    // Starts the program on `tournamentFile`; State() then says what came of its lock.
-    explicit OtherProgram(const QString& tournamentFile)
+    // Starts the program on `tournamentFile`; State() then says what came of its lock. With
+    // `userId` (the process must be root) it runs as that user, with the usual umask: its
+    // lock file may be read, not written, by other users.
+    explicit OtherProgram(const QString& tournamentFile, int userId = -1)
     {
+        if (userId >= 0)
+            process_.setChildProcessModifier([userId] {
+                ::umask(022);
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(userId)) != 0 || ::setuid(uid_t(userId)) != 0)
+                    ::_exit(127);
+            });
         process_.start(QString::fromLocal8Bit(qgetenv("ZORMEK_LOCK_HOLDER")), {tournamentFile});
         if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
             state_ = QString::fromLatin1(process_.readLine()).trimmed();
@@ -20,7 +32,8 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // "Held", "HeldElsewhere", "Unavailable"; empty when the program did not answer.
+    // "Held", "HeldElsewhere", "LeftUnremovable", "Unavailable"; empty when the program did
+    // not answer.
     QString State() const { return state_; }
 
     // The program crashes: SIGKILL, and the process is gone (reaped) when this returns.

@@ -1,0 +1,159 @@
+#include "platform/EndedLock.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// What QLockFile writes into its file, line by line.
+struct LockContents {
+    qint64 pid = 0;
+    QByteArray program;  // the file name of the process's executable
+    QByteArray host;
+    QByteArray hostId;   // the machine's unique id (empty in locks of older Qt versions)
+    QByteArray bootId;   // the id of the machine's current boot
+};
+
+// A lock is read through its descriptor, a little at a time: Qt's own files are a few
+// hundred bytes; whatever lies beyond is no part of a lock.
+constexpr qsizetype MostLockBytes = 4096;
+
+bool ReadContents(int fd, LockContents& contents)
+{
+    QByteArray bytes(MostLockBytes, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + filled, size_t(bytes.size() - filled), off_t(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    const QByteArrayList lines = bytes.split('\n');
+    const auto line = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QByteArray(); };
+    bool ok = false;
+    contents.pid = line(0).toLongLong(&ok);
+    contents.program = line(1);
+    contents.host = line(2);
+    contents.hostId = line(3);
+    contents.bootId = line(4);
+    return ok && contents.pid > 0;
+}
+
+// The file name of the program that process `pid` runs; empty when this account may not
+// see it (another user's process).
+QString ProgramOfProcess(qint64 pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0)
+        return {};
+    target.truncate(length);
+    // A program replaced on disk while it runs (an update) is still that program.
+    const QByteArray deleted = " (deleted)";
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return QFileInfo(QFile::decodeName(target)).fileName();
+}
+
+// Whether the ZORMEK that the lock names may still run. What cannot be told from here counts
+// as running, except a process of another user whose program this account cannot see: the
+// flock() on the file tells that one apart.
+bool OwnerMayRun(const LockContents& lock)
+{
+    bool sameHost = lock.host.isEmpty() || lock.host == QSysInfo::machineHostName().toUtf8();
+    const QByteArray ourHostId = QSysInfo::machineUniqueId();
+    if (!lock.hostId.isEmpty() && !ourHostId.isEmpty())
+        sameHost = lock.hostId == ourHostId;
+    if (!sameHost)
+        return true;
+    if (!lock.bootId.isEmpty() && lock.bootId != QSysInfo::bootUniqueId())
+        return false;
+    if (::kill(pid_t(lock.pid), 0) == -1 && errno == ESRCH)
+        return false;
+    const QString program = ProgramOfProcess(lock.pid);
+    if (program.isEmpty())
+        return false;
+    // The number may have been given to another program since.
+    return program == QFileInfo(QString::fromUtf8(lock.program)).fileName();
+}
+
+// A lock file that names no process was left by a ZORMEK ended between making the file and
+// writing it: the owner writes it at once, so after this long nobody is still writing it.
+constexpr qint64 LockWrittenWithinMs = 5000;
+
+bool IsNew(const struct stat& info)
+{
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec).addMSecs(info.st_mtim.tv_nsec / 1000000);
+    return qAbs(made.msecsTo(QDateTime::currentDateTime())) <= LockWrittenWithinMs;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+FoundLock ClearLockOfEndedProgram(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    // Read only: another user's lock (mode 0644) can be examined and removed without being
+    // opened for writing. Neither a FIFO nor a link is followed or waited for.
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return FoundLock::Gone;
+        // A lock this account may not read: its owner cannot be told, so it counts as held.
+        return errno == EACCES ? FoundLock::Held : FoundLock::NoLockPossible;
+    }
+    struct stat examined;
+    if (::fstat(fd.get(), &examined) != 0 || !S_ISREG(examined.st_mode))
+        return FoundLock::NoLockPossible;
+
+    LockContents contents;
+    if (ReadContents(fd.get(), contents) ? OwnerMayRun(contents) : IsNew(examined))
+        return FoundLock::Held;
+    // Its owner, or another ZORMEK removing it just now, holds the file.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return FoundLock::Held;
+    // Removed and made anew by someone else since it was opened here: look again.
+    struct stat now;
+    if (::lstat(name.constData(), &now) != 0 || !SameFile(now, examined))
+        return FoundLock::Gone;
+    if (::unlink(name.constData()) == 0 || errno == ENOENT)
+        return FoundLock::Gone;
+    // EPERM: a folder with the sticky bit, and the file is another user's. EACCES, EROFS: a
+    // folder that takes no changes at all, where no lock can be made either.
+    return errno == EPERM ? FoundLock::LeftUnremovable : FoundLock::NoLockPossible;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// A tournament lock file (Qt's QLockFile format) that is already there when a lock is to be
+// made: whether the ZORMEK that made it still runs, and removing it when it does not.
+//
+// A lock counts as held while its ZORMEK may still run: a lock made on another host, one
+// that cannot be read, one that names no owner yet and is new. It was left by an ended
+// ZORMEK when it was made on this host (by any user account) and that host has been
+// restarted since, or its process is gone, or its process number now belongs to another
+// program. A running QLockFile holds an exclusive flock() on its file: a lock whose flock
+// is taken counts as held whatever it names.
+//
+// Nothing beside the lock (Qt's "<lock>.rmlock") is read or needed here: two programs
+// removing one ended lock at once are kept apart by the flock() and by removing only the
+// file that was examined.
+#include <QString>
+
+namespace platform {
+
+enum class FoundLock {
+    Gone,              // no lock there (any more): the lock can be made now
+    Held,              // a ZORMEK that may still run holds it
+    LeftUnremovable,   // left by an ended ZORMEK, but this account may not remove it (another
+                       // user's file in a folder where only a file's owner removes it)
+    NoLockPossible,    // no plain lock file there, or the folder takes no changes (read-only)
+};
+
+// Looks at the lock file at `lockPath` and removes it when its ZORMEK has ended.
+FoundLock ClearLockOfEndedProgram(const QString& lockPath);
+
+}  // namespace platform
