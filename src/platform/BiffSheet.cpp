@@ -290,11 +290,20 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
         }
         return LastColumnIs(bytes, column + count - 1);
     }
-    case Blank: return ReadCellPosition(bytes, row, column, xf);
+    // A blank cell written after a filled one at its place empties it, as any later record does.
+    case Blank:
+        if (!ReadCellPosition(bytes, row, column, xf))
+            return false;
+        sheet.cells.Put(row, column, QString());
+        return true;
     case MulBlank: {
         constexpr uint32_t CellSize = 2;  // XF
-        return ReadCellRun(record, bytes, CellSize, row, column, count) && bytes.Skip(uint64_t{CellSize} * count)
-               && LastColumnIs(bytes, column + count - 1);
+        if (!ReadCellRun(record, bytes, CellSize, row, column, count) || !bytes.Skip(uint64_t{CellSize} * count)
+            || !LastColumnIs(bytes, column + count - 1))
+            return false;
+        for (uint32_t i = 0; i < count; ++i)
+            sheet.cells.Put(row, column + i, QString());
+        return true;
     }
     case BoolErr: {
         uint32_t isError = 0;

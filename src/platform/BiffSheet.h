@@ -11,8 +11,9 @@ namespace platform::biff {
 // list of sheets) and then the first sheet of the list, from its BOF record to its EOF
 // record. Cells are labels, shared strings, rich strings, numbers (NUMBER, RK, MULRK),
 // booleans ("1" or "0"), and formulas by the result saved with them (a number, the text of
-// the STRING record after them, a boolean); errors and blanks are empty, and so left out.
-// Texts end at a NUL.
+// the STRING record after them, a boolean); errors and blanks are empty, and so left out. A
+// cell written again holds what its last record says: a blank or an error after a text
+// empties it. Texts end at a NUL.
 // False, and `cells` empty, for a stream that is no BIFF5 or BIFF8 workbook, is encrypted
 // or damaged: a record, string or cell that does not fit where it stands, a shared string
 // that does not exist, a column beyond the 256 a sheet has.

@@ -241,6 +241,33 @@ TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
     EXPECT_EQ(Read(Workbook(Biff8, "", again)), (SheetTexts{{QStringLiteral("4999")}}));
 }
 
+TEST(BiffSheet, BlankCellsAfterFilledOnesEmptyThem)
+{
+    // A BLANK or MULBLANK record is a cell too: written after a label or a number at its
+    // place it empties it, and a text written after it fills it again. Blanks elsewhere
+    // leave the cells around them as they are.
+    const auto blank = [](uint32_t row, uint32_t column) { return Record(0x0201, Cell(row, column)); };
+    const auto mulBlank = [](uint32_t row, uint32_t first, uint32_t last) {
+        std::string xfs;
+        for (uint32_t c = first; c <= last; ++c)
+            xfs += U16(0);
+        return Record(0x00BE, U16(row) + U16(first) + xfs + U16(last));
+    };
+    const std::string sheet = Label(0, 0, "Verein") + Label(0, 1, "Name") + Number(0, 2, 7) + blank(0, 0)
+                              + blank(0, 2) + blank(0, 3) + Label(1, 0, "A") + Label(1, 1, "B") + Number(1, 2, 3)
+                              + Label(1, 4, "E") + mulBlank(1, 1, 3) + blank(2, 0) + Label(2, 0, "wieder")
+                              + mulBlank(2, 1, 2) + Label(3, 0, "bleibt");
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QString(), QStringLiteral("Name")},
+                          {QStringLiteral("A"), QString(), QString(), QString(), QStringLiteral("E")},
+                          {QStringLiteral("wieder")},
+                          {QStringLiteral("bleibt")}}));
+    // The same in an Excel 5 workbook, and a blank after the last filled cell of the sheet.
+    const std::string biff5 = Record(0x0204, Cell(0, 0) + Text5("Verein")) + Record(0x0204, Cell(1, 0) + Text5("x"))
+                              + mulBlank(0, 0, 1) + blank(1, 0);
+    EXPECT_EQ(Read(Workbook(Biff5, "", biff5)), SheetTexts{});
+}
+
 TEST(BiffSheet, PlainNumbersKeepTheirDigits)
 {
     using platform::biff::NumberText;

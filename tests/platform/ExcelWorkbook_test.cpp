@@ -64,15 +64,18 @@ QString WriteCompoundFile(const QTemporaryDir& dir, const std::vector<std::pair<
 }
 
 // What xlrd, an independent reader, prints for the workbook at `path`: `script` runs with the
-// first sheet as `s` and the workbook as `book`. Its errors go into the test's output.
-QString Xlrd(const QString& path, const QString& script)
+// first sheet as `s` and the workbook as `book`; `options` go to its open_workbook. Its errors
+// go into the test's output.
+QString Xlrd(const QString& path, const QString& script, const QString& options = QString())
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, xlrd\n"
-                                 "book = xlrd.open_workbook(sys.argv[1])\n"
-                                 "s = book.sheet_by_index(0)\n")
+                                 "book = xlrd.open_workbook(sys.argv[1]")
+                      + options
+                      + QStringLiteral(")\n"
+                                       "s = book.sheet_by_index(0)\n")
                       + script,
                   path});
     EXPECT_TRUE(python.waitForFinished(60000));
@@ -561,4 +564,32 @@ TEST(ExcelWorkbook, DateTimesJustBeforeMidnightReadAsAnIndependentReaderReadsThe
                             "        print(repr(v))\n")));
     EXPECT_TRUE(ours.startsWith(QStringLiteral("2024-03-01 00:00:00\n2024-02-29 23:59:59\n2024-03-01 00:00:00\n")))
         << ours.toStdString();
+}
+
+TEST(ExcelWorkbook, BlankCellsAfterFilledOnesReadAsAnIndependentReaderReadsThem)
+{
+    // A BLANK or MULBLANK record after a label or a number at its place empties the cell, in
+    // our reader as in xlrd (which looks at blank cells only when it reads the formatting).
+    using namespace biffbuild;
+    const std::string xf = Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'));
+    const std::string sheet = Record(0x0204, Cell(0, 0) + Text8("Verein")) + Record(0x0204, Cell(0, 1) + Text8("Name"))
+                              + Record(0x0203, Cell(0, 2) + F64(7)) + Record(0x0201, Cell(0, 0))
+                              + Record(0x0204, Cell(1, 0) + Text8("A")) + Record(0x0203, Cell(1, 1) + F64(2))
+                              + Record(0x0204, Cell(1, 2) + Text8("C")) + Record(0x0204, Cell(1, 3) + Text8("D"))
+                              + Record(0x00BE, U16(1) + U16(1) + U16(0) + U16(0) + U16(2))
+                              + Record(0x00BE, U16(0) + U16(2) + U16(0) + U16(2));
+    QTemporaryDir dir;
+    const QString path = WriteCompoundFile(dir, {{"Workbook", Workbook(Biff8, xf + xf, sheet)}});
+    SheetCells read;
+    QString error;
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    QString ours;
+    for (const auto& row : Rows(read))
+        ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+    EXPECT_EQ(ours, QStringLiteral("|Name\nA|||D\n"));
+    EXPECT_EQ(ours,
+              Xlrd(path,
+                   QStringLiteral("for r in range(s.nrows):\n"
+                                  "    print('|'.join(str(v) for v in s.row_values(r)).rstrip('|'))\n"),
+                   QStringLiteral(", formatting_info=True")));
 }
