@@ -1,6 +1,7 @@
-// The first sheet of a workbook stream, record by record: every kind of cell, formulas by
-// their saved results, strings spread over CONTINUE records, Excel 5 strings in their code
-// page, numbers shown as dates, and damage that must refuse the stream instead of reading
+// The first worksheet of a workbook stream, record by record: every kind of cell, formulas
+// by their saved results, blanks over filled cells, strings spread over CONTINUE records,
+// Excel 5 strings in their code page, numbers shown as dates, charts and other sheets before
+// the worksheet or instead of it, and damage that must refuse the stream instead of reading
 // beyond a record.
 #include "platform/BiffNumbers.h"
 #include "platform/BiffSheet.h"
