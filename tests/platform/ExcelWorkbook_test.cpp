@@ -1,6 +1,7 @@
 // The workbook seam: sheets written with our BIFF8 writer come back through the workbook
 // reader cell for cell; numbers read as the user typed them; the workbook stream is chosen
-// once; unreadable files, damaged ones and paths that name no regular file are refused.
+// once; a chart before the sheet is passed over and a workbook of charts alone reported;
+// unreadable files, damaged ones and paths that name no regular file are refused.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
