@@ -1,9 +1,10 @@
 // Writes the seed workbooks of the Excel fuzz target: with the program's own writers a name
 // list and a target table as the name-list editor writes them (labels) and a sheet of numbers
 // and labels as the results export writes it; by hand an Excel 5 workbook, one of every
-// other kind of cell (formulas, RK numbers, dates, strings over CONTINUE records) and one of
-// a label longer than BIFF8's records, cells out of order and a date just before midnight;
-// and damaged workbooks that once went wrong.
+// other kind of cell (formulas, RK numbers, dates, strings over CONTINUE records), one of
+// a label longer than BIFF8's records, cells out of order and a date just before midnight,
+// one with a chart and a dialog sheet before the sheet whose cells blanks empty again, and
+// one of a chart alone; and damaged workbooks that once went wrong.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
@@ -81,18 +82,31 @@ bool WriteHandMadeSeeds(const QString& folder)
                                 + cell(0x0204, 0, 0, Text8("Verein")) + cell(0x0203, 1, 0, F64(45351.99999999), 1)
                                 + cell(0x0204, 0, 0, Text8("Name"));
     const std::string longAndUnordered = Workbook(Biff8, dateTime, unusual);
+    // A chart and a dialog sheet (WSBOOL 0x0011) before the sheet, in which BLANK and
+    // MULBLANK records empty cells filled before them; and a chart alone.
+    const std::string chart = Record(0x1033, std::string()) + Record(0x1034, std::string());  // BEGIN, END
+    const std::string blanked = cell(0x0204, 0, 0, Text8("Verein")) + cell(0x0204, 0, 1, Text8("Name"))
+                                + cell(0x0204, 1, 0, Text8("SV A")) + cell(0x0203, 1, 1, F64(3))
+                                + cell(0x0201, 0, 1, "") + Record(0x00BE, U16(1) + U16(0) + U16(0) + U16(0) + U16(1));
+    const std::string chartFirst = WorkbookOfSheets(
+        Biff8, "", {{2, 0x0020, chart}, {0, 0x0010, Record(0x0081, U16(0x0011))}, {0, 0x0010, blanked}});
+    const std::string chartAlone = WorkbookOfSheets(Biff5, Record(0x0042, U16(1252)), {{2, 0x0020, chart}});
     // A "Book" whose LABEL claims 65535 characters before a harmless "Workbook": a reader
     // that took the first of the two read 64 KB past its buffer; and an Excel 4 sheet of 42
     // bytes with the same LABEL, which is no compound file at all.
     const std::string harmless = Workbook(Biff8, "", cell(0x0204, 0, 0, Text8("Verein")));
-    std::string book5, book97, bookUnusual, bookBeforeWorkbook;
+    std::string book5, book97, bookUnusual, bookChartFirst, bookChartAlone, bookBeforeWorkbook;
     return testsupport::MakeCompoundFile({{"Book", excel5}}, book5)
            && testsupport::MakeCompoundFile({{"Workbook", excel97}}, book97)
            && testsupport::MakeCompoundFile({{"Workbook", longAndUnordered}}, bookUnusual)
+           && testsupport::MakeCompoundFile({{"Workbook", chartFirst}}, bookChartFirst)
+           && testsupport::MakeCompoundFile({{"Book", chartAlone}}, bookChartAlone)
            && testsupport::MakeCompoundFile({{"Book", OverlongLabel(5)}, {"Workbook", harmless}}, bookBeforeWorkbook)
            && WriteBytes(folder + QStringLiteral("/excel5.xls"), book5)
            && WriteBytes(folder + QStringLiteral("/zellarten.xls"), book97)
            && WriteBytes(folder + QStringLiteral("/lang_ungeordnet.xls"), bookUnusual)
+           && WriteBytes(folder + QStringLiteral("/diagramm_vorn.xls"), bookChartFirst)
+           && WriteBytes(folder + QStringLiteral("/nur_diagramm.xls"), bookChartAlone)
            && WriteBytes(folder + QStringLiteral("/book_vor_workbook.xls"), bookBeforeWorkbook)
            && WriteBytes(folder + QStringLiteral("/excel4.xls"), OverlongLabel(4));
 }

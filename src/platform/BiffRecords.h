@@ -24,6 +24,7 @@ enum RecordType : uint16_t {
     BoundSheet = 0x0085,
     SharedStrings = 0x00FC,  // SST
     Dimensions = 0x0200,
+    SheetOptions = 0x0081,  // WSBOOL
     Blank = 0x0201,
     MulBlank = 0x00BE,
     Number = 0x0203,

@@ -19,6 +19,12 @@ constexpr uint32_t Biff5Version = 0x0500;
 constexpr uint32_t Biff8Version = 0x0600;
 constexpr uint32_t MaxRows = 65536;
 constexpr uint32_t MaxColumns = 256;
+constexpr size_t RecordHeaderSize = 4;  // type and length
+// The type of a sheet in the sheet list, and that of its substream in its BOF record: a
+// worksheet shares both with a dialog sheet, which says what it is in its WSBOOL record.
+constexpr uint32_t WorksheetInSheetList = 0x00;
+constexpr uint32_t WorksheetSubstream = 0x0010;
+constexpr uint32_t DialogSheetOption = 0x0010;
 
 // What the workbook globals say about the sheets.
 struct Workbook {
@@ -30,7 +36,7 @@ struct Workbook {
     std::vector<NumberShape> xfShapes;             // the shape of each XF's numbers
     std::vector<QString> sharedStrings;
     bool sharedStringsRead = false;
-    std::optional<size_t> firstSheet;  // where the first sheet's BOF record stands
+    std::vector<size_t> worksheets;  // where the BOF record of each worksheet of the list stands
 
     NumberShape ShapeOf(uint32_t xf) const { return xf < xfShapes.size() ? xfShapes[xf] : NumberShape::Plain; }
 };
@@ -70,12 +76,12 @@ private:
     size_t putInOrderAt_ = MinCellsToPutInOrder;
 };
 
-bool ReadBof(const std::string& stream, size_t at, Record& bof, uint32_t& version)
+bool ReadBof(const std::string& stream, size_t at, Record& bof, uint32_t& version, uint32_t& substream)
 {
     if (!ReadRecord(stream, at, bof) || bof.type != Bof)
         return false;
     RecordBytes bytes(stream, bof, false);
-    return bytes.U16(version);
+    return bytes.U16(version) && bytes.U16(substream);
 }
 
 bool ReadSharedStrings(const std::string& stream, const Record& record, Workbook& book)
@@ -129,11 +135,14 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
         book.xfFormats.push_back(value);
         return true;
     case BoundSheet: {
+        // Where the sheet stands, whether it is hidden, its type (a worksheet or dialog
+        // sheet, a macro sheet, a chart, a module), its name.
+        uint32_t hidden = 0, type = 0;
         QString name;
-        if (!bytes.U32(value) || !bytes.Skip(2) || !book.strings.Read(bytes, 1, name))
+        if (!bytes.U32(value) || !bytes.Byte(hidden) || !bytes.Byte(type) || !book.strings.Read(bytes, 1, name))
             return false;
-        if (!book.firstSheet)
-            book.firstSheet = value;
+        if (type == WorksheetInSheetList)
+            book.worksheets.push_back(value);
         return true;
     }
     case SharedStrings:
@@ -149,8 +158,8 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
 bool ReadGlobals(const std::string& stream, Workbook& book)
 {
     Record record;
-    uint32_t version = 0;
-    if (!ReadBof(stream, 0, record, version) || (version != Biff5Version && version != Biff8Version))
+    uint32_t version = 0, substream = 0;
+    if (!ReadBof(stream, 0, record, version, substream) || (version != Biff5Version && version != Biff8Version))
         return false;
     book.biff8 = version == Biff8Version;
     book.strings = StringReader(book.biff8);
@@ -171,7 +180,7 @@ bool ReadGlobals(const std::string& stream, Workbook& book)
         }
         book.xfShapes.push_back(shape);
     }
-    return book.firstSheet.has_value();
+    return true;
 }
 
 bool ReadCellPosition(RecordBytes& bytes, uint32_t& row, uint32_t& column, uint32_t& xf)
@@ -211,6 +220,7 @@ struct SheetReading {
     Workbook& book;
     SheetBuilder cells;
     int dimensionsRecords = 0;
+    bool dialogSheet = false;
     // The cell of the last formula whose result is a text: the STRING record after it holds it.
     std::optional<std::pair<uint32_t, uint32_t>> formulaText;
 
@@ -251,6 +261,11 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
     uint32_t row = 0, column = 0, xf = 0, count = 0, value = 0;
     switch (record.type) {
     case Dimensions: return ++sheet.dimensionsRecords == 1 && DimensionsFit(bytes, book.biff8);
+    case SheetOptions:
+        if (!bytes.U16(value))
+            return false;
+        sheet.dialogSheet = (value & DialogSheetOption) != 0;
+        return true;
     case Label:
     case RichString: {
         // A rich string's formatting runs follow its text and are not needed.
@@ -290,11 +305,20 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
         }
         return LastColumnIs(bytes, column + count - 1);
     }
-    case Blank: return ReadCellPosition(bytes, row, column, xf);
+    // A blank cell written after a filled one at its place empties it, as any later record does.
+    case Blank:
+        if (!ReadCellPosition(bytes, row, column, xf))
+            return false;
+        sheet.cells.Put(row, column, QString());
+        return true;
     case MulBlank: {
         constexpr uint32_t CellSize = 2;  // XF
-        return ReadCellRun(record, bytes, CellSize, row, column, count) && bytes.Skip(uint64_t{CellSize} * count)
-               && LastColumnIs(bytes, column + count - 1);
+        if (!ReadCellRun(record, bytes, CellSize, row, column, count) || !bytes.Skip(uint64_t{CellSize} * count)
+            || !LastColumnIs(bytes, column + count - 1))
+            return false;
+        for (uint32_t i = 0; i < count; ++i)
+            sheet.cells.Put(row, column + i, QString());
+        return true;
     }
     case BoolErr: {
         uint32_t isError = 0;
@@ -318,35 +342,59 @@ bool ReadSheetRecord(const Record& record, SheetReading& sheet)
     }
 }
 
-bool ReadSheet(const std::string& stream, Workbook& book, SheetCells& cells)
+enum class SheetKind { Worksheet, Other, Damaged };
+
+// Reads the sheet whose BOF record stands at `at` into `cells` when it is a worksheet.
+// `walked` counts the bytes of the records read so far in every sheet. The sheets of a
+// workbook stand apart, so that this never goes beyond the stream; where it does, sheets are
+// listed twice or lie within one another, and would be read over and over, each passed over
+// as a dialog sheet in the end.
+SheetKind ReadSheet(const std::string& stream, Workbook& book, size_t at, size_t& walked, SheetCells& cells)
 {
     Record record;
-    uint32_t version = 0;
-    if (!ReadBof(stream, *book.firstSheet, record, version))
-        return false;
-    SheetReading sheet{stream, book, {}, 0, {}};
+    uint32_t version = 0, substream = 0;
+    if (!ReadBof(stream, at, record, version, substream))
+        return SheetKind::Damaged;
+    if (substream != WorksheetSubstream)
+        return SheetKind::Other;
+    SheetReading sheet{stream, book, {}, 0, false, {}};
     // A chart on the sheet is a stream of its own within it, from its BOF to its EOF.
     for (int depth = 1; depth > 0;) {
         if (!ReadRecord(stream, record.End(), record))
-            return false;
+            return SheetKind::Damaged;
+        walked += RecordHeaderSize + record.length;
+        if (walked > stream.size())
+            return SheetKind::Damaged;
         if (record.type == Bof)
             ++depth;
         else if (record.type == Eof)
             --depth;
         else if (depth == 1 && !ReadSheetRecord(record, sheet))
-            return false;
+            return SheetKind::Damaged;
+        if (sheet.dialogSheet)
+            return SheetKind::Other;
     }
     cells = sheet.cells.Take();
-    return true;
+    return SheetKind::Worksheet;
 }
 
 }  // namespace
 
-bool ReadFirstSheet(const std::string& stream, SheetCells& cells)
+SheetRead ReadFirstWorksheet(const std::string& stream, SheetCells& cells)
 {
     cells = {};
     Workbook book;
-    return ReadGlobals(stream, book) && ReadSheet(stream, book, cells);
+    if (!ReadGlobals(stream, book))
+        return SheetRead::Unreadable;
+    size_t walked = 0;
+    for (const size_t at : book.worksheets) {
+        switch (ReadSheet(stream, book, at, walked, cells)) {
+        case SheetKind::Worksheet: return SheetRead::Read;
+        case SheetKind::Damaged: return SheetRead::Unreadable;
+        case SheetKind::Other: break;
+        }
+    }
+    return SheetRead::NoWorksheet;
 }
 
 }  // namespace platform::biff

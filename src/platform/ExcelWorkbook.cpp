@@ -52,14 +52,19 @@ bool XlsReader::ReadFirstSheet(const QString& path, SheetCells& cells, QString& 
     std::string bytes;
     std::string stream;
     SheetCells read;
-    if (!OpenRegularFileForReading(file, path) || !ReadWholeFile(file, bytes) || !ReadWorkbookStream(bytes, stream)
-        || !biff::ReadFirstSheet(stream, read)) {
-        error = QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)");
+    biff::SheetRead result = biff::SheetRead::Unreadable;
+    if (OpenRegularFileForReading(file, path) && ReadWholeFile(file, bytes) && ReadWorkbookStream(bytes, stream))
+        result = biff::ReadFirstWorksheet(stream, read);
+    switch (result) {
+    case biff::SheetRead::Read: cells = std::move(read); return true;
+    case biff::SheetRead::NoWorksheet:
+        error = QStringLiteral("Die Arbeitsmappe %1 enthält kein Tabellenblatt.").arg(path);
         return false;
+    case biff::SheetRead::Unreadable: break;
     }
-    cells = std::move(read);
-    return true;
+    error =
+        QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)");
+    return false;
 }
 
 bool RecordingExcelReader::ReadFirstSheet(const QString& path, SheetCells& cells, QString& error)

@@ -1,6 +1,7 @@
-// The first sheet of a workbook stream, record by record: every kind of cell, formulas by
-// their saved results, strings spread over CONTINUE records, Excel 5 strings in their code
-// page, numbers shown as dates, and damage that must refuse the stream instead of reading
+// The first worksheet of a workbook stream, record by record: every kind of cell, formulas
+// by their saved results, blanks over filled cells, strings spread over CONTINUE records,
+// Excel 5 strings in their code page, numbers shown as dates, charts and other sheets before
+// the worksheet or instead of it, and damage that must refuse the stream instead of reading
 // beyond a record.
 #include "platform/BiffNumbers.h"
 #include "platform/BiffSheet.h"
@@ -12,13 +13,24 @@
 using namespace biffbuild;
 using platform::SheetCells;
 using platform::SheetTexts;
+using platform::biff::ReadFirstWorksheet;
+using platform::biff::SheetRead;
+
+namespace platform::biff {
+
+void PrintTo(SheetRead read, std::ostream* out)
+{
+    *out << (read == SheetRead::Read ? "Read" : read == SheetRead::NoWorksheet ? "NoWorksheet" : "Unreadable");
+}
+
+}  // namespace platform::biff
 
 namespace {
 
 SheetTexts Read(const std::string& stream)
 {
     SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
-    EXPECT_TRUE(platform::biff::ReadFirstSheet(stream, cells));
+    EXPECT_EQ(ReadFirstWorksheet(stream, cells), SheetRead::Read);
     return testsupport::Rows(cells);
 }
 
@@ -56,6 +68,9 @@ std::string NumberFormula(uint32_t row, uint32_t column, double value)
 }
 
 std::string Xf(uint32_t format) { return Record(0x00E0, U16(0) + U16(format) + std::string(16, '\0')); }
+
+// WSBOOL: the sheet's options; 0x0010 marks a dialog sheet.
+std::string WsBool(uint32_t options) { return Record(0x0081, U16(options)); }
 
 std::string Dimensions(uint32_t rows, uint32_t columns)
 {
@@ -241,6 +256,33 @@ TEST(BiffSheet, CellsWrittenOutOfOrderOrTwiceReadAsTheLastWrite)
     EXPECT_EQ(Read(Workbook(Biff8, "", again)), (SheetTexts{{QStringLiteral("4999")}}));
 }
 
+TEST(BiffSheet, BlankCellsAfterFilledOnesEmptyThem)
+{
+    // A BLANK or MULBLANK record is a cell too: written after a label or a number at its
+    // place it empties it, and a text written after it fills it again. Blanks elsewhere
+    // leave the cells around them as they are.
+    const auto blank = [](uint32_t row, uint32_t column) { return Record(0x0201, Cell(row, column)); };
+    const auto mulBlank = [](uint32_t row, uint32_t first, uint32_t last) {
+        std::string xfs;
+        for (uint32_t c = first; c <= last; ++c)
+            xfs += U16(0);
+        return Record(0x00BE, U16(row) + U16(first) + xfs + U16(last));
+    };
+    const std::string sheet = Label(0, 0, "Verein") + Label(0, 1, "Name") + Number(0, 2, 7) + blank(0, 0) + blank(0, 2)
+                              + blank(0, 3) + Label(1, 0, "A") + Label(1, 1, "B") + Number(1, 2, 3) + Label(1, 4, "E")
+                              + mulBlank(1, 1, 3) + blank(2, 0) + Label(2, 0, "wieder") + mulBlank(2, 1, 2)
+                              + Label(3, 0, "bleibt");
+    EXPECT_EQ(Read(Workbook(Biff8, "", sheet)),
+              (SheetTexts{{QString(), QStringLiteral("Name")},
+                          {QStringLiteral("A"), QString(), QString(), QString(), QStringLiteral("E")},
+                          {QStringLiteral("wieder")},
+                          {QStringLiteral("bleibt")}}));
+    // The same in an Excel 5 workbook, and a blank after the last filled cell of the sheet.
+    const std::string biff5 = Record(0x0204, Cell(0, 0) + Text5("Verein")) + Record(0x0204, Cell(1, 0) + Text5("x"))
+                              + mulBlank(0, 0, 1) + blank(1, 0);
+    EXPECT_EQ(Read(Workbook(Biff5, "", biff5)), SheetTexts{});
+}
+
 TEST(BiffSheet, PlainNumbersKeepTheirDigits)
 {
     using platform::biff::NumberText;
@@ -261,6 +303,68 @@ TEST(BiffSheet, ChartWithinTheSheetAndOtherSheetsAreNotRead)
     EXPECT_EQ(Read(stream), (SheetTexts{{QStringLiteral("A")}, {QStringLiteral("B")}}));
 }
 
+TEST(BiffSheet, FirstWorksheetIsReadWhateverSheetsComeBeforeIt)
+{
+    // A chart moved to the front, a macro sheet, a module and a dialog sheet are no sheets of
+    // cells: the first worksheet of the list is read, as spreadsheet programs show it. What
+    // a sheet is, its entry in the sheet list says, and its BOF record; a dialog sheet shares
+    // both with a worksheet and says what it is in its WSBOOL record. A sheet passed over is
+    // not read at all: a label claiming 65535 characters in it does no harm.
+    const std::string overlong = Record(0x0204, Cell(0, 0) + U16(65535) + U8(0) + "Diagramm");
+    const std::string worksheet = WsBool(0x04C1) + Record(0x0204, Cell(0, 0) + Text8("Verein"));
+    const std::string worksheet5 = WsBool(0x04C1) + Record(0x0204, Cell(0, 0) + Text5("Verein"));
+    const std::string second = Record(0x0204, Cell(0, 0) + Text8("zweites Blatt"));
+    struct Case {
+        const char* what;
+        uint32_t version;
+        std::vector<Sheet> sheets;
+    };
+    const Case cases[] = {
+        {"a worksheet alone", Biff8, {{0, 0x0010, worksheet}}},
+        {"a chart first", Biff8, {{2, 0x0020, overlong}, {0, 0x0010, worksheet}, {0, 0x0010, second}}},
+        {"a macro sheet, a module and a chart first",
+         Biff8,
+         {{1, 0x0040, overlong}, {6, 0x0006, overlong}, {2, 0x0020, overlong}, {0, 0x0010, worksheet}}},
+        {"a dialog sheet first", Biff8, {{0, 0x0010, WsBool(0x0011) + overlong}, {0, 0x0010, worksheet}}},
+        {"a chart the sheet list calls a worksheet", Biff8, {{0, 0x0020, overlong}, {0, 0x0010, worksheet}}},
+        {"Excel 5: a chart first", Biff5, {{2, 0x0020, overlong}, {0, 0x0010, worksheet5}}},
+        {"Excel 5: a module and a dialog sheet first",
+         Biff5,
+         {{6, 0x0006, overlong}, {0, 0x0010, WsBool(0x0010) + overlong}, {0, 0x0010, worksheet5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(WorkbookOfSheets(c.version, "", c.sheets)), SheetTexts{{QStringLiteral("Verein")}});
+    }
+}
+
+TEST(BiffSheet, WorkbookWithoutWorksheetIsToldApartFromADamagedOne)
+{
+    const std::string chart = Record(0x1033, std::string()) + Record(0x1034, std::string());  // BEGIN, END
+    struct Case {
+        const char* what;
+        std::string stream;
+    };
+    const Case cases[] = {
+        {"a chart alone", WorkbookOfSheets(Biff8, "", {{2, 0x0020, chart}})},
+        {"a chart, a macro sheet, a module and a dialog sheet",
+         WorkbookOfSheets(Biff8,
+                          "",
+                          {{2, 0x0020, chart},
+                           {1, 0x0040, ""},
+                           {6, 0x0006, ""},
+                           {0, 0x0010, WsBool(0x0010) + Record(0x0204, Cell(0, 0) + Text8("x"))}})},
+        {"Excel 5: a chart alone", WorkbookOfSheets(Biff5, "", {{2, 0x0020, chart}})},
+        {"no sheet at all", Bof(Biff8, 0x0005) + Eof()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
+        EXPECT_EQ(ReadFirstWorksheet(c.stream, cells), SheetRead::NoWorksheet);
+        EXPECT_TRUE(cells.Cells().empty());
+    }
+}
+
 TEST(BiffSheet, DamagedStreamsAreRefused)
 {
     const std::string label = Label(0, 0, "Verein");
@@ -268,6 +372,18 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
     cut.resize(cut.size() - 4);  // the sheet's EOF is missing
     std::string elsewhere = Workbook(Biff8, "", label);
     elsewhere[elsewhere.find(std::string("\x85\x00", 2)) + 4] += 2;  // the sheet list points past the BOF
+    std::string worksheetNowhere = WorkbookOfSheets(Biff8, "", {{2, 0x0020, ""}, {0, 0x0010, label}});
+    worksheetNowhere[worksheetNowhere.rfind(std::string("\x85\x00", 2)) + 4] += 2;
+    // Sheets stand apart: a sheet read again through a second entry of the list, over and
+    // over, is damage, not a workbook whose sheets take that long to pass over.
+    const Sheet dialog{0, 0x0010, Record(0x0204, Cell(0, 0) + Text8(std::string(2000, 'x'))) + WsBool(0x0011)};
+    const Sheet chart{2, 0x0020, ""};
+    std::string dialogListedOften = WorkbookOfSheets(Biff8, "", {dialog, chart, chart, chart, chart});
+    const std::string entryHead("\x85\x00\x10\x00", 4);
+    const size_t dialogEntry = dialogListedOften.find(entryHead);
+    for (size_t entry = dialogListedOften.find(entryHead, dialogEntry + 1); entry != std::string::npos;
+         entry = dialogListedOften.find(entryHead, entry + 1))
+        dialogListedOften.replace(entry + 4, 6, dialogListedOften.substr(dialogEntry + 4, 6));
     struct Case {
         const char* what;
         std::string stream;
@@ -290,13 +406,15 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
         {"a cell naming a shared string without a table", Workbook(Biff8, "", Record(0x00FD, Cell(0, 0) + U32(0)))},
         {"a sheet list pointing at no BOF", elsewhere},
         {"a sheet without its EOF", cut},
-        {"a workbook without a sheet", Bof(Biff8, 0x0005) + Eof()},
         {"a record past the stream's end", cut + U16(0x0204) + U16(20) + "x"},
+        {"a worksheet after a chart pointing at no BOF", worksheetNowhere},
+        {"one dialog sheet listed over and over", dialogListedOften},
+        {"a sheet list entry without the sheet's type", Bof(Biff8, 0x0005) + Record(0x0085, U32(0) + U8(0)) + Eof()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
-        EXPECT_FALSE(platform::biff::ReadFirstSheet(c.stream, cells));
+        EXPECT_EQ(ReadFirstWorksheet(c.stream, cells), SheetRead::Unreadable);
         EXPECT_TRUE(cells.IsEmpty());
     }
 }

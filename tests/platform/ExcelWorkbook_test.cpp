@@ -1,6 +1,7 @@
 // The workbook seam: sheets written with our BIFF8 writer come back through the workbook
 // reader cell for cell; numbers read as the user typed them; the workbook stream is chosen
-// once; unreadable files, damaged ones and paths that name no regular file are refused.
+// once; a chart before the sheet is passed over and a workbook of charts alone reported;
+// unreadable files, damaged ones and paths that name no regular file are refused.
 #include "export/SheetWorkbook.h"
 #include "export/XlsWorkbook.h"
 #include "platform/ExcelWorkbook.h"
@@ -64,15 +65,18 @@ QString WriteCompoundFile(const QTemporaryDir& dir, const std::vector<std::pair<
 }
 
 // What xlrd, an independent reader, prints for the workbook at `path`: `script` runs with the
-// first sheet as `s` and the workbook as `book`. Its errors go into the test's output.
-QString Xlrd(const QString& path, const QString& script)
+// first worksheet as `s` (None when there is none) and the workbook as `book`; `options` go to
+// its open_workbook. Its errors go into the test's output.
+QString Xlrd(const QString& path, const QString& script, const QString& options = QString())
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, xlrd\n"
-                                 "book = xlrd.open_workbook(sys.argv[1])\n"
-                                 "s = book.sheet_by_index(0)\n")
+                                 "book = xlrd.open_workbook(sys.argv[1]")
+                      + options
+                      + QStringLiteral(")\n"
+                                       "s = book.sheet_by_index(0) if book.nsheets else None\n")
                       + script,
                   path});
     EXPECT_TRUE(python.waitForFinished(60000));
@@ -561,4 +565,92 @@ TEST(ExcelWorkbook, DateTimesJustBeforeMidnightReadAsAnIndependentReaderReadsThe
                             "        print(repr(v))\n")));
     EXPECT_TRUE(ours.startsWith(QStringLiteral("2024-03-01 00:00:00\n2024-02-29 23:59:59\n2024-03-01 00:00:00\n")))
         << ours.toStdString();
+}
+
+TEST(ExcelWorkbook, BlankCellsAfterFilledOnesReadAsAnIndependentReaderReadsThem)
+{
+    // A BLANK or MULBLANK record after a label or a number at its place empties the cell, in
+    // our reader as in xlrd (which looks at blank cells only when it reads the formatting).
+    using namespace biffbuild;
+    const std::string xf = Record(0x00E0, U16(0) + U16(0) + std::string(16, '\0'));
+    const std::string sheet = Record(0x0204, Cell(0, 0) + Text8("Verein")) + Record(0x0204, Cell(0, 1) + Text8("Name"))
+                              + Record(0x0203, Cell(0, 2) + F64(7)) + Record(0x0201, Cell(0, 0))
+                              + Record(0x0204, Cell(1, 0) + Text8("A")) + Record(0x0203, Cell(1, 1) + F64(2))
+                              + Record(0x0204, Cell(1, 2) + Text8("C")) + Record(0x0204, Cell(1, 3) + Text8("D"))
+                              + Record(0x00BE, U16(1) + U16(1) + U16(0) + U16(0) + U16(2))
+                              + Record(0x00BE, U16(0) + U16(2) + U16(0) + U16(2));
+    QTemporaryDir dir;
+    const QString path = WriteCompoundFile(dir, {{"Workbook", Workbook(Biff8, xf + xf, sheet)}});
+    SheetCells read;
+    QString error;
+    ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
+    QString ours;
+    for (const auto& row : Rows(read))
+        ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+    EXPECT_EQ(ours, QStringLiteral("|Name\nA|||D\n"));
+    EXPECT_EQ(ours,
+              Xlrd(path,
+                   QStringLiteral("for r in range(s.nrows):\n"
+                                  "    print('|'.join(str(v) for v in s.row_values(r)).rstrip('|'))\n"),
+                   QStringLiteral(", formatting_info=True")));
+}
+
+TEST(ExcelWorkbook, ChartMovedToTheFrontReadsTheFirstWorksheetAsAnIndependentReaderDoes)
+{
+    // A chart sheet moved before the sheet of names (or a macro sheet, a module) is passed
+    // over: the first worksheet is read, as xlrd reads it. A workbook of charts only holds no
+    // sheet of names, and says so.
+    using namespace biffbuild;
+    const std::string chart = Record(0x1033, std::string()) + Record(0x1034, std::string());  // BEGIN, END
+    const std::string names8 = Record(0x0204, Cell(0, 0) + Text8("Verein")) + Record(0x0204, Cell(0, 1) + Text8("Name"))
+                               + Record(0x0204, Cell(1, 0) + Text8("SV A"))
+                               + Record(0x0204, Cell(1, 1) + Text8("Koch"));
+    const std::string names5 =
+        Record(0x0204, Cell(0, 0) + Text5("Verein")) + Record(0x0204, Cell(1, 1) + Text5("Koch"));
+    const std::string other = Record(0x0204, Cell(0, 0) + Text8("Blatt 2"));
+    const std::string codePage = Record(0x0042, U16(1252));
+    struct Case {
+        const char* what;
+        const char* stream;
+        std::string workbook;
+        const char* texts;  // nullptr: no worksheet
+    };
+    const Case cases[] = {
+        {"a chart first",
+         "Workbook",
+         WorkbookOfSheets(Biff8, "", {{2, 0x0020, chart}, {0, 0x0010, names8}, {0, 0x0010, other}}),
+         "Verein|Name\nSV A|Koch\n"},
+        {"a macro sheet, a module and a chart first",
+         "Workbook",
+         WorkbookOfSheets(Biff8, "", {{1, 0x0040, ""}, {6, 0x0006, ""}, {2, 0x0020, chart}, {0, 0x0010, names8}}),
+         "Verein|Name\nSV A|Koch\n"},
+        {"Excel 5: a chart first",
+         "Book",
+         WorkbookOfSheets(Biff5, codePage, {{2, 0x0020, chart}, {0, 0x0010, names5}}),
+         "Verein\n|Koch\n"},
+        {"a chart alone", "Workbook", WorkbookOfSheets(Biff8, "", {{2, 0x0020, chart}}), nullptr},
+        {"Excel 5: two charts",
+         "Book",
+         WorkbookOfSheets(Biff5, codePage, {{2, 0x0020, chart}, {2, 0x0020, chart}}),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = WriteCompoundFile(dir, {{c.stream, c.workbook}});
+        SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
+        QString error;
+        EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.texts != nullptr);
+        QString ours;
+        for (const auto& row : Rows(read))
+            ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+        EXPECT_EQ(ours, QString::fromLatin1(c.texts ? c.texts : ""));
+        EXPECT_EQ(error,
+                  c.texts ? QString() : QStringLiteral("Die Arbeitsmappe %1 enthält kein Tabellenblatt.").arg(path));
+        EXPECT_EQ(Xlrd(path,
+                       QStringLiteral("for r in range(s.nrows if s else 0):\n"
+                                      "    print('|'.join(s.row_values(r)).rstrip('|'))\n"
+                                      "print(book.nsheets > 0)\n")),
+                  ours + (c.texts ? QStringLiteral("True\n") : QStringLiteral("False\n")));
+    }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace biffbuild {
 
@@ -66,16 +67,47 @@ inline std::string Bof(uint32_t version, uint32_t substream)
 
 inline std::string Eof() { return Record(0x000A, std::string()); }
 
-// A workbook stream of one sheet named "Tabelle1": the globals (BOF, `globals`, the sheet
-// list, `afterSheetList` such as the shared strings, EOF), then the sheet (BOF, `sheet`, EOF).
+// A sheet of a workbook: its type in the sheet list (0 a worksheet or dialog sheet, 1 a
+// macro sheet, 2 a chart, 6 a module), the type of its substream in its BOF record (0x0010 a
+// worksheet or dialog sheet, 0x0020 a chart, 0x0040 a macro sheet, 0x0006 a module) and the
+// records between its BOF and its EOF.
+struct Sheet {
+    uint32_t listType = 0;
+    uint32_t substream = 0x0010;
+    std::string records;
+};
+
+// A workbook stream of the sheets named "Tabelle1", "Tabelle2" and so on, in order: the
+// globals (BOF, `globals`, the sheet list, `afterSheetList` such as the shared strings, EOF),
+// then each sheet (BOF, its records, EOF).
+inline std::string WorkbookOfSheets(uint32_t version, const std::string& globals, const std::vector<Sheet>& sheets,
+                                    const std::string& afterSheetList = std::string())
+{
+    std::vector<std::string> names;
+    size_t listSize = 0;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const std::string name = "Tabelle" + std::to_string(i + 1);
+        names.push_back(version == Biff8 ? Text8(name, 1) : Text5(name, 1));
+        listSize += 4 + 6 + names.back().size();
+    }
+    const std::string head = Bof(version, 0x0005) + globals;
+    size_t sheetAt = head.size() + listSize + afterSheetList.size() + 4;
+    std::string sheetList;
+    std::string body;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        sheetList += Record(0x0085, U32(static_cast<uint32_t>(sheetAt)) + U8(0) + U8(sheets[i].listType) + names[i]);
+        const std::string sheet = Bof(version, sheets[i].substream) + sheets[i].records + Eof();
+        body += sheet;
+        sheetAt += sheet.size();
+    }
+    return head + sheetList + afterSheetList + Eof() + body;
+}
+
+// A workbook stream of one worksheet named "Tabelle1" that holds `sheet`.
 inline std::string Workbook(uint32_t version, const std::string& globals, const std::string& sheet,
                             const std::string& afterSheetList = std::string())
 {
-    const std::string name = version == Biff8 ? Text8("Tabelle1", 1) : Text5("Tabelle1", 1);
-    const std::string head = Bof(version, 0x0005) + globals;
-    const size_t sheetAt = head.size() + 4 + 6 + name.size() + afterSheetList.size() + 4;
-    const std::string sheetList = Record(0x0085, U32(static_cast<uint32_t>(sheetAt)) + U8(0) + U8(0) + name);
-    return head + sheetList + afterSheetList + Eof() + Bof(version, 0x0010) + sheet + Eof();
+    return WorkbookOfSheets(version, globals, {{0, 0x0010, sheet}}, afterSheetList);
 }
 
 }  // namespace biffbuild
@@ -90,7 +122,7 @@ inline std::string OverlongLabel(int version)
     const std::string label = Record(0x0204, Cell(0, 0) + U16(65535) + "Verein;Name;Vorname;");
     if (version == 4)
         return Record(0x0409, U16(0) + U16(0x0010) + U16(0)) + label;
-    return Bof(Biff5, 0x0005) + Record(0x0085, U32(0) + U16(0) + Text5("Tabelle1", 1)) + label + Eof();
+    return Workbook(Biff5, "", label);
 }
 
 }  // namespace biffbuild

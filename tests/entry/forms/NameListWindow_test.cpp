@@ -15,6 +15,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/SheetView.h"
+#include "support/BiffBuilder.h"
+#include "support/CompoundFile.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
 #include "TargetWindowFixture.h"
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -323,6 +327,47 @@ private Q_SLOTS:
             QTest::mouseClick(form->Button1, Qt::LeftButton);
         QVERIFY(!tab->isVisible());
         QVERIFY(!form->LadExcel->isEnabled());
+    }
+
+    void chartBeforeTheSheetIsPassedOverAndChartsAloneAreReported()
+    {
+        // Through the program's own workbook reader: with a chart moved before the sheet the
+        // table shows the sheet; a workbook of charts alone is reported in both windows, and
+        // the table window closes again (the name list keeps what it showed).
+        using namespace biffbuild;
+        const std::string chart = Record(0x1033, std::string()) + Record(0x1034, std::string());  // BEGIN, END
+        const std::string sheet = Record(0x0204, Cell(0, 0) + Text8("Verein"))
+                                  + Record(0x0204, Cell(1, 0) + Text8("SV C"))
+                                  + Record(0x0204, Cell(1, 4) + Text8("1b"));
+        QTemporaryDir dir;
+        const QString chartFirst = dir.filePath(QStringLiteral("exceltab.xls"));
+        const QString chartsAlone = dir.filePath(QStringLiteral("namen.xls"));
+        for (const auto& [path, workbook] :
+             {std::pair{chartFirst, WorkbookOfSheets(Biff8, "", {{2, 0x0020, chart}, {0, 0x0010, sheet}})},
+              std::pair{chartsAlone, WorkbookOfSheets(Biff8, "", {{2, 0x0020, chart}, {2, 0x0020, chart}})}}) {
+            std::string file;
+            QVERIFY(testsupport::MakeCompoundFile({{"Workbook", workbook}}, file));
+            testsupport::WriteBytes(path, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+        }
+        platform::SetExcelReader(nullptr);
+        const auto useDouble = qScopeGuard([this] { platform::SetExcelReader(&reader); });
+
+        FileDialogs().answers.push_back(chartFirst);
+        QTest::mouseClick(form->ZeigeTab, Qt::LeftButton);
+        QVERIFY(form->ExcelScheibenTab->isVisible());
+        QCOMPARE(Row(form->ExcelScheibenTab->scheibenexcel, 1), QStringLiteral("2|SV C||||1b"));
+        QVERIFY(testsupport::Boxes().Texts().isEmpty());
+        form->ExcelScheibenTab->close();
+
+        const QString noSheet = QStringLiteral("Die Arbeitsmappe %1 enthält kein Tabellenblatt.").arg(chartsAlone);
+        FileDialogs().answers.push_back(chartsAlone);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(testsupport::Boxes().Texts(), QStringList{noSheet});
+        testsupport::Boxes().Clear();
+        FileDialogs().answers.push_back(chartsAlone);
+        QTest::mouseClick(form->ZeigeTab, Qt::LeftButton);
+        QCOMPARE(testsupport::Boxes().Texts(), QStringList{noSheet});
+        QVERIFY(!form->ExcelScheibenTab->isVisible());
     }
 };
 
