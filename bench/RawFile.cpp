@@ -33,3 +33,8 @@ bool RawRead(const std::string& path, std::vector<char>& in)
         std::fclose(f);
     return ok;
 }
+
+bool RawAppendSynced(int fd, const char* data, size_t size)
+{
+    return ::write(fd, data, size) == static_cast<ssize_t>(size) && ::fdatasync(fd) == 0;
+}

@@ -12,3 +12,7 @@ bool RawWriteRename(const std::string& target, const char* data, size_t size, bo
 // The plainest read of `path` into `in`, which is already as large as the file. False when
 // the file could not be opened or gave fewer bytes.
 bool RawRead(const std::string& path, std::vector<char>& in);
+
+// The plainest acknowledged append: `size` bytes written to the open file `fd` (opened for
+// appending) and fdatasync. False when either failed.
+bool RawAppendSynced(int fd, const char* data, size_t size);

@@ -17,10 +17,15 @@ char16_t AttendanceLogPathW[256];
 
 namespace {
 
+// Whether the journal's name has reached the disk since its path was built: until then every
+// append syncs the folder as well, so that a journal just made cannot vanish with a power cut.
+bool LogFolderSynced = false;
+
 void BuildLogPath()
 {
     AttendanceLogPath = TournamentBasePath + QStringLiteral(".log");
     SetText(AttendanceLogPathW, AttendanceLogPath);
+    LogFolderSynced = false;
 }
 
 }  // namespace
@@ -37,13 +42,13 @@ bool AppendAttendanceRecord(int index, int status)
     char record[AttendanceLogRecordSize];
     qToLittleEndian<qint32>(entry.Index, record);
     qToLittleEndian<qint32>(entry.Status, record + 4);
-    // Something other than a file under the journal's name (a FIFO would hold the check-in
-    // until somebody read it) is a journal that cannot be written.
-    QFile f;
-    if (!platform::OpenRegularFileForAppending(f, AttendanceLogPath))
+    // The check-in window shows a change only after this returns: the record is on the disk
+    // by then. Something other than a file under the journal's name (a FIFO would hold the
+    // check-in until somebody read it) is a journal that cannot be written.
+    if (!platform::AppendDurably(AttendanceLogPath, QByteArray(record, sizeof record), !LogFolderSynced))
         return false;
-    const bool written = f.write(record, sizeof record) == sizeof record;
-    return f.flush() && written;
+    LogFolderSynced = true;
+    return true;
 }
 
 void DeleteAttendanceLog()

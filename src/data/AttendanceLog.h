@@ -19,8 +19,10 @@ extern char16_t AttendanceLogPathW[256];
 
 // The check-in window calls this when it opens: the next append builds the path anew.
 void StartAttendanceLog();
-// Appends one record (opened, written in one piece, closed). False when the journal could
-// not be written (also when its name is taken by a FIFO, socket, device or folder); the
+// Appends one record (opened, written in one piece, synced to the disk, closed; the first
+// record since the path was built syncs the journal's folder too) and returns only then, so
+// that a change shown after it survives a power cut. False when the journal could not be
+// written or synced (also when its name is taken by a FIFO, socket, device or folder); the
 // program goes on.
 bool AppendAttendanceRecord(int index, int status);
 // Deletes the journal when one exists (the check-in window's "Schließen").

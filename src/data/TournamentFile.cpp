@@ -682,7 +682,10 @@ int SaveTournamentFile(const QString& path)
             rotatedBackup = platform::RenameNoReplace(backup, older);
         const platform::SecondName kept = platform::KeepUnderSecondName(path, backup);
         keptBackup = kept == platform::SecondName::Given;
-        backupFailed = kept == platform::SecondName::Failed;
+        // The backup names reach the disk before the rename that replaces `path`: a file
+        // system may write a folder's changes in any order, and a power cut that kept the
+        // rename but not the backup would leave the version before this save under no name.
+        backupFailed = kept == platform::SecondName::Failed || !platform::SyncFolderOf(backup);
     }
     if (backupFailed || !platform::RenameReplacing(temp, path)) {
         platform::RemoveFile(temp);

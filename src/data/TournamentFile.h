@@ -32,8 +32,9 @@ int LoadTournamentFile(const QString& path);
 // of its own when something that is no regular file stands there); only when every byte of
 // it is on the disk are the backups rotated: B.ts8 -> B.tsa, then the file at `path` gets
 // the name B.ts8 as well (a hard link, or a synced copy where the file system has none),
-// then the new file replaces `path` in one rename, then B.tsa is deleted. So `path` holds
-// the old or the whole new file at every moment. A backup name is never replaced, so a
+// then these names reach the disk (a sync of their folder), then the new file replaces
+// `path` in one rename, then B.tsa is deleted. So `path` holds the old or the whole new file
+// at every moment, and a power cut never keeps the new `path` without its backup. A backup name is never replaced, so a
 // leftover B.tsa keeps B.ts8 as it is, and `path` is then replaced without a new backup.
 // B is TournamentBasePath when `path` is TournamentFilePath; for any other path (a copy
 // under another name, a converted old-format tournament) B is `path` without its

@@ -31,6 +31,8 @@ int SystemUnlink(const char* path) { return ::unlink(path); }
 
 int SystemFsync(int fd) { return ::fsync(fd); }
 
+int SystemFdatasync(int fd) { return ::fdatasync(fd); }
+
 // A file system that has no way to sync a file or folder (EINVAL, ENOTSUP) leaves nothing
 // more to do; an error of the disk (EIO, ENOSPC, ...) means the bytes may not be there.
 bool Synced(int result)
@@ -42,7 +44,14 @@ bool Synced(int result)
 
 FileCalls DefaultFileCalls()
 {
-    return {SystemOpen, SystemWrite, SystemRenameNoReplace, SystemLink, SystemRename, SystemUnlink, SystemFsync};
+    return {SystemOpen,
+            SystemWrite,
+            SystemRenameNoReplace,
+            SystemLink,
+            SystemRename,
+            SystemUnlink,
+            SystemFsync,
+            SystemFdatasync};
 }
 
 FileCalls& CurrentFileCalls()
@@ -270,6 +279,25 @@ bool OpenRegularFileForAppending(QFile& file, const QString& path)
 {
     // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO).
     return OpenRegularFile(file, path, O_WRONLY | O_APPEND | O_CREAT, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder)
+{
+    const FileCalls& calls = CurrentFileCalls();
+    // O_NONBLOCK for the open alone, as OpenRegularFile does: a FIFO without a reader refuses
+    // it at once (ENXIO), and what opens must be a regular file.
+    const int fd = calls.open(
+        QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    const int status = ::fcntl(fd, F_GETFL);
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && status >= 0
+                         && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0;
+    const bool written = regular && WriteAll(fd, bytes) && Synced(calls.fdatasync(fd));
+    if (::close(fd) != 0 || !written)
+        return false;
+    return !syncFolder || SyncFolderOf(path);
 }
 
 }  // namespace platform

@@ -75,6 +75,14 @@ bool OpenRegularFileForReading(QFile& file, const QString& path);
 // reads it. Returns false (and leaves `file` closed) when it cannot be opened so.
 bool OpenRegularFileForAppending(QFile& file, const QString& path);
 
+// Appends `bytes` to the regular file at `path` (created when missing) and returns true only
+// once they are on the disk (fdatasync); with `syncFolder` the folder's entry of the file as
+// well, which a file just made needs before a power cut can no longer take it away. Like
+// OpenRegularFileForAppending it refuses anything but a regular file without waiting.
+// False when the file could not be opened, written, synced or closed: the bytes may then be
+// missing after a power cut.
+bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder);
+
 // The system calls behind the functions above that change what lies on the disk. Tests
 // replace them (and restore DefaultFileCalls() after) to play a file system that refuses
 // RENAME_NOREPLACE or hard links, a disk that fails, or a program stopped at any of them, or
@@ -88,6 +96,7 @@ struct FileCalls {
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
     int (*fsync)(int fd);
+    int (*fdatasync)(int fd);
 };
 FileCalls DefaultFileCalls();
 FileCalls& CurrentFileCalls();

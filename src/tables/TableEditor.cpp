@@ -299,7 +299,9 @@ int WriteTournamentType(int typeNo, const EditedTypeLists& lists)
         platform::RemoveFile(temp);
         return refuse();
     }
-    if (!platform::RenameReplacing(temp, typePath)) {
+    // The backup's name is on the disk before the rename that replaces the type file, whatever
+    // order the file system writes the folder's changes in.
+    if (!platform::SyncFolderOf(backupPath) || !platform::RenameReplacing(temp, typePath)) {
         platform::RemoveFile(temp);
         platform::RemoveFile(backupPath);
         return refuse();

@@ -1,6 +1,7 @@
 // The check-in journal: its byte format, and its replay after a crash.
 #include "data/AttendanceLog.h"
 #include "data/Globals.h"
+#include "support/FileCallsDouble.h"
 #include "support/NonRegularFiles.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using testsupport::FileCallsDouble;
+using testsupport::FileCallsState;
 using testsupport::LogRecord;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -57,6 +60,55 @@ TEST_F(AttendanceLogTest, AppendedRecordsAreEightLittleEndianBytes)
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(log, [&] { appended = AppendAttendanceRecord(5, 2); }));
         EXPECT_FALSE(appended);
         testsupport::RemoveNonRegularFile(log);
+    }
+}
+
+// A record counts as written only once it is on the disk: its bytes synced before the append
+// returns, and on the first record since the journal's path was built its folder entry too,
+// so that a power cut after a shown check-in cannot take it away.
+TEST_F(AttendanceLogTest, AnAppendReturnsOnlyOnceItsRecordIsOnTheDisk)
+{
+    FileCallsDouble calls;
+    StartAttendanceLog();
+    ASSERT_TRUE(AppendAttendanceRecord(5, 2));
+    ASSERT_TRUE(AppendAttendanceRecord(6, 2));
+    EXPECT_EQ(FileCallsDouble::state.calls,
+              (QStringList{"open Kreis.log",
+                           "write Kreis.log",
+                           "fdatasync Kreis.log",
+                           "fsync folder",
+                           "open Kreis.log",
+                           "write Kreis.log",
+                           "fdatasync Kreis.log"}));
+
+    // The next opening of the check-in window syncs the folder again with its first record.
+    FileCallsDouble::state.calls.clear();
+    StartAttendanceLog();
+    ASSERT_TRUE(AppendAttendanceRecord(7, 2));
+    EXPECT_EQ(FileCallsDouble::state.calls.last(), QStringLiteral("fsync folder"));
+    EXPECT_EQ(ReadBytes(log), LogRecord(5, 2) + LogRecord(6, 2) + LogRecord(7, 2));
+
+    // A journal whose record cannot be opened, written or synced is a failed append; a folder
+    // that was not synced is synced again with the next record.
+    const struct {
+        const char* what;
+        int FileCallsState::*call;
+    } failures[] = {
+        {"open", &FileCallsState::open},
+        {"write", &FileCallsState::write},
+        {"sync of the record", &FileCallsState::fsyncFile},
+        {"sync of the folder", &FileCallsState::fsyncFolder},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        QFile::remove(log);
+        StartAttendanceLog();
+        FileCallsDouble::state = {};
+        FileCallsDouble::state.*failure.call = EIO;
+        EXPECT_FALSE(AppendAttendanceRecord(5, 2));
+        FileCallsDouble::state = {};
+        EXPECT_TRUE(AppendAttendanceRecord(6, 2));
+        EXPECT_EQ(FileCallsDouble::state.calls.last(), QStringLiteral("fsync folder"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/TextFields.h"
 #include "data/TournamentFile.h"
 #include "platform/ProgramEnd.h"
+#include "support/BackupOrder.h"
 #include "support/FileCallsDouble.h"
 #include "support/NonRegularFiles.h"
 #include "support/StopAtEveryStep.h"
@@ -409,16 +410,66 @@ TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter
     WriteBytes(Path("Kreis.ts8"), "previous ts8");
     FileCallsDouble calls;
     ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
-    // The tournament's own name is never taken away: the backup is a second name of it.
+    // The tournament's own name is never taken away: the backup is a second name of it, and
+    // that name is on the disk before the new file takes the tournament's.
     EXPECT_EQ(FileCallsDouble::state.calls,
               (QStringList{"open Kreis.td8.tmp",
                            "write Kreis.td8.tmp",
                            "fsync Kreis.td8.tmp",
                            "noreplace Kreis.ts8 Kreis.tsa",
                            "link Kreis.td8 Kreis.ts8",
+                           "fsync folder",
                            "rename Kreis.td8.tmp Kreis.td8",
                            "unlink Kreis.tsa",
                            "fsync folder"}));
+}
+
+// A file system may write a folder's changes in any order: whatever it keeps of the rename
+// that replaces the tournament, it has kept the backup names made before it. So on every kind
+// of file system, from every starting point, and for a copy under another name as well, the
+// folder is synced after the last change of a backup name and before that rename.
+TEST_F(TournamentFileTest, TheBackupIsOnTheDiskBeforeTheTournamentIsReplaced)
+{
+    const QString copy = Path("Kopie.td8");
+    const struct {
+        const char* what;
+        QString path;
+        QStringList existing;  // files that lie there before the save, each holding its name
+        QStringList backups;
+        QByteArray ts8After;
+    } cases[] = {
+        {"tournament alone", TournamentFilePath, {"Kreis.td8"}, {"Kreis.ts8", "Kreis.tsa"}, "Kreis.td8"},
+        {"tournament and its backup",
+         TournamentFilePath,
+         {"Kreis.td8", "Kreis.ts8"},
+         {"Kreis.ts8", "Kreis.tsa"},
+         "Kreis.td8"},
+        // The backup stays as it is, and the folder is still synced before the rename.
+        {"a left-over .tsa",
+         TournamentFilePath,
+         {"Kreis.td8", "Kreis.ts8", "Kreis.tsa"},
+         {"Kreis.ts8", "Kreis.tsa"},
+         "Kreis.ts8"},
+        {"a copy over an earlier one", copy, {"Kopie.td8", "Kopie.ts8"}, {"Kopie.ts8", "Kopie.tsa"}, "Kopie.td8"},
+    };
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(fs.name) + ", " + c.what);
+            for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(Path(name));
+            for (const QString& name : c.existing)
+                WriteBytes(Path(name), name.toLatin1());
+            MakeTournament();
+            FileCallsDouble calls;
+            fs.PlayOn(FileCallsDouble::state);
+            ASSERT_EQ(SaveTournamentFile(c.path), 0);
+            const QString wrong = testsupport::BackupSyncedBeforeReplacing(
+                FileCallsDouble::state.calls, QFileInfo(c.path).fileName(), c.backups);
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+            EXPECT_EQ(ReadBytes(c.path), TournamentFileBytes());
+            EXPECT_EQ(ReadBytes(Path(c.backups[0])), c.ts8After);
+        }
+    }
 }
 
 // The save stopped at each of its file calls, as by a kill or a power cut, on each kind of
@@ -559,13 +610,15 @@ TEST_F(TournamentFileTest, SaveWhoseBytesBackupOrRenamesDoNotReachTheDiskFails)
     const struct {
         const char* name;
         int fileError, folderError, linkError;
+        bool folderFailsAfterTheRename;
         QByteArray td8After;
     } cases[] = {
         // Nothing is replaced: the old file and its backup stay.
-        {"bytes", EIO, 0, 0, "previous td8"},
-        {"backup", 0, 0, EIO, "previous td8"},
+        {"bytes", EIO, 0, 0, false, "previous td8"},
+        {"backup", 0, 0, EIO, false, "previous td8"},
+        {"backup name", 0, EIO, 0, false, "previous td8"},
         // The renames are done but may not last: the save is not counted as done.
-        {"folder", 0, EIO, 0, {}},
+        {"folder after the rename", 0, 0, 0, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -578,6 +631,11 @@ TEST_F(TournamentFileTest, SaveWhoseBytesBackupOrRenamesDoNotReachTheDiskFails)
         FileCallsDouble::state.fsyncFile = c.fileError;
         FileCallsDouble::state.fsyncFolder = c.folderError;
         FileCallsDouble::state.link = c.linkError;
+        if (c.folderFailsAfterTheRename)
+            FileCallsDouble::state.atCall = [](const QString& call) {
+                if (call == QStringLiteral("rename Kreis.td8.tmp Kreis.td8"))
+                    FileCallsDouble::state.fsyncFolder = EIO;
+            };
         EXPECT_EQ(SaveTournamentFile(TournamentFilePath), 1);
         if (!c.td8After.isEmpty()) {
             EXPECT_EQ(ReadBytes(TournamentFilePath), c.td8After);

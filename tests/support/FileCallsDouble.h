@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,15 +19,19 @@ namespace testsupport {
 // The exit code of a process that FileCallsDouble ended at a call.
 inline constexpr int EndedAtCallExitCode = 86;
 
-// errno for each kind of call; 0 lets it through to the system.
+// errno for each kind of call; 0 lets it through to the system. fsyncFile covers fdatasync
+// too: both sync a file's bytes.
 struct FileCallsState {
     int open = 0, write = 0, renameNoReplace = 0, link = 0, rename = 0, unlink = 0, fsyncFile = 0, fsyncFolder = 0;
     // When not 0: the process ends (_exit) at this call, counted from 1, before the call is
     // made. A write there is torn: its first half reaches the file, then the process ends.
     int endAtCall = 0;
     // "open a", "write a", "noreplace a b", "link a b", "rename a b", "unlink a",
-    // "fsync a" or "fsync folder", with file names only.
+    // "fsync a", "fdatasync a" or "fsync folder", with file names only.
     QStringList calls;
+    // When set: runs at each call, once it is recorded and before it is made, so that a test
+    // can look at what the program shows at that moment.
+    std::function<void(const QString& call)> atCall;
 };
 
 // The file systems a save meets: a local one, one without RENAME_NOREPLACE (hard links
@@ -53,9 +58,13 @@ public:
     FileCallsDouble()
     {
         state = State();
-        platform::CurrentFileCalls() = {Open, Write, RenameNoReplace, Link, Rename, Unlink, Fsync};
+        platform::CurrentFileCalls() = {Open, Write, RenameNoReplace, Link, Rename, Unlink, Fsync, Fdatasync};
     }
-    ~FileCallsDouble() { platform::CurrentFileCalls() = platform::DefaultFileCalls(); }
+    ~FileCallsDouble()
+    {
+        platform::CurrentFileCalls() = platform::DefaultFileCalls();
+        state.atCall = nullptr;  // it may refer to the test's locals
+    }
 
     using State = FileCallsState;
     static inline State state;
@@ -81,6 +90,8 @@ private:
         state.calls << call;
         if (state.endAtCall == state.calls.size())
             ::_exit(EndedAtCallExitCode);
+        if (state.atCall)
+            state.atCall(call);
     }
     static int Open(const char* path, int flags, mode_t mode)
     {
@@ -124,6 +135,11 @@ private:
         Record(QStringLiteral("fsync %1").arg(folder ? QStringLiteral("folder") : NameOf(fd)));
         const int error = folder ? state.fsyncFolder : state.fsyncFile;
         return error ? Fail(error) : platform::DefaultFileCalls().fsync(fd);
+    }
+    static int Fdatasync(int fd)
+    {
+        Record(QStringLiteral("fdatasync %1").arg(NameOf(fd)));
+        return state.fsyncFile ? Fail(state.fsyncFile) : platform::DefaultFileCalls().fdatasync(fd);
     }
 };
 

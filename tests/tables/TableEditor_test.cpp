@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/ProgramEnd.h"
+#include "support/BackupOrder.h"
 #include "support/DiskFaults.h"
 #include "support/FileCallsDouble.h"
 #include "support/NonRegularFiles.h"
@@ -216,6 +217,7 @@ TEST_F(TableEditorTest, FailedRewriteLeavesTheTypeFileAsItWas)
         {"disk full", [&] { seam.emplace().state.write = ENOSPC; }},
         {"old backup cannot be deleted", [&] { QDir().mkpath(bak + QStringLiteral("/x")); }},
         {"backup cannot be kept", [&] { seam.emplace().state.link = EIO; }},
+        {"backup name cannot be synced", [&] { seam.emplace().state.fsyncFolder = EIO; }},
     };
     for (const Case& c : cases) {
         Boxes().Clear();
@@ -247,6 +249,33 @@ TEST_F(TableEditorTest, FailedRewriteLeavesTheTypeFileAsItWas)
     Boxes().Clear();
     EXPECT_EQ(WriteTournamentType(3, Lists({}, {}, {})), TypeFileNotWritten);
     EXPECT_EQ(ReadBytes(tmp), before);
+}
+
+// The backup's name is on the disk before the new type file takes the type file's name, on
+// every kind of file system and whether or not an earlier backup lies there: a file system
+// that writes the folder's changes in any order cannot keep the new file and lose the old.
+TEST_F(TableEditorTest, TheBackupIsOnTheDiskBeforeTheTypeFileIsReplaced)
+{
+    const QString types = Path(QStringLiteral("zormturn.TST"));
+    const QString bak = Path(QStringLiteral("zormturn.bak"));
+    for (const testsupport::FileSystemKind& fs : testsupport::FileSystemKinds) {
+        for (const bool earlierBackup : {false, true}) {
+            SCOPED_TRACE(std::string(fs.name) + (earlierBackup ? ", earlier backup" : ""));
+            Write(QStringLiteral("zormturn.TST"), FiveTypes());
+            QFile::remove(bak);
+            if (earlierBackup)
+                Write(QStringLiteral("zormturn.bak"), QStringLiteral("earlier"));
+            const QByteArray before = ReadBytes(types);
+            ASSERT_TRUE(LoadTypeForEditing(3));
+            FileCallsDouble calls;
+            fs.PlayOn(FileCallsDouble::state);
+            ASSERT_EQ(WriteTournamentType(3, Lists({"10"}, {"1"}, {})), TypeWritten);
+            const QString wrong = testsupport::BackupSyncedBeforeReplacing(
+                FileCallsDouble::state.calls, QStringLiteral("zormturn.TST"), {"zormturn.bak"});
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+            EXPECT_EQ(ReadBytes(bak), before);
+        }
+    }
 }
 
 // The type file and a base table written on a disk that fails them: the German messages,

@@ -9,6 +9,7 @@
 #include "entry/CheckIn.h"
 #include "entry/forms/CheckInWindow.h"
 #include "platform/qt/Grid.h"
+#include "support/FileCallsDouble.h"
 #include "support/TestSupport.h"
 #include "support/WindowSystem.h"
 
@@ -134,6 +135,55 @@ private Q_SLOTS:
         QVERIFY(!form->Label5->isVisible());
         QVERIFY(form->RadioGroup1->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(Labels(), QStringLiteral("||||"));
+    }
+
+    // A change shows on the screen only once its journal record is on the disk: at the sync of
+    // the record (and of the journal's folder, for its first record) the cell still shows the
+    // place as it was, so a power cut before the sync loses nothing the organiser has seen.
+    void aChangeShowsOnlyOnceItsRecordIsOnTheDisk()
+    {
+        BarcodeCardsIssued = 1;
+        Open();
+        testsupport::FileCallsDouble calls;
+        QStringList seen;
+        testsupport::FileCallsDouble::state.atCall = [&](const QString& call) {
+            if (call.startsWith(QStringLiteral("fdatasync")) || call == QStringLiteral("fsync folder"))
+                seen << call + QStringLiteral(": ") + QString::number(Grid()->CellColor(1, 1), 16);
+        };
+        DoubleClick(1, 1);
+        QCOMPARE(seen, (QStringList{"fdatasync Kreis.log: ffff", "fsync folder: ffff"}));
+        QCOMPARE(Grid()->CellColor(1, 1), AttendanceGreen);
+
+        // A scanned start notice of the other group: neither its green cell nor the switch to
+        // its group before the sync.
+        seen.clear();
+        testsupport::FileCallsDouble::state.atCall = [&](const QString& call) {
+            if (call.startsWith(QStringLiteral("fdatasync")))
+                seen << QStringLiteral("group %1, %2").arg(form->GroupItemIndex() + 1).arg(Labels());
+        };
+        QTest::keyClicks(form->Edit1, Ean8Text(StartCardCode(2, 5, 1)));
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(seen, QStringList{"group 1, 1| 1a|Meier, Hans|SV Tell|Schützenklasse"});
+        QCOMPARE(form->GroupItemIndex(), 1);
+        QCOMPARE(Grid()->CellColor(5, 1), AttendanceGreen);
+        QCOMPARE(ReadBytes(log), LogRecord(ArcherIndex(1, 1), 2) + LogRecord(ArcherIndex(2, 17), 2));
+        QVERIFY(testsupport::Boxes().shown.empty());
+    }
+
+    // A record that cannot be synced is a journal that cannot be written: said once, as for
+    // any other failed append.
+    void aRecordThatCannotBeSyncedIsReported()
+    {
+        Open();
+        testsupport::FileCallsDouble calls;
+        testsupport::FileCallsDouble::state.fsyncFile = EIO;
+        DoubleClick(1, 1);
+        DoubleClick(1, 1);
+        QCOMPARE(testsupport::Boxes().Texts(),
+                 QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht geschrieben werden. Die "
+                                            "Anwesenheit wird erst mit „Schließen“ gespeichert.")
+                                 .arg(log)});
+        QCOMPARE(DataModified, 1);
     }
 
     void aSmallerGroupLeavesTheFurtherTargetsBlank()
