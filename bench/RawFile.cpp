@@ -5,6 +5,19 @@
 #include <filesystem>
 #include <unistd.h>
 
+namespace {
+
+bool SyncFolderOf(const std::string& path)
+{
+    const int folder = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const bool ok = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    return ok;
+}
+
+}  // namespace
+
 bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync)
 {
     const std::string temp = target + ".tmp";
@@ -16,12 +29,23 @@ bool RawWriteRename(const std::string& target, const char* data, size_t size, bo
         ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (sync) {
-        const int folder = ::open(std::filesystem::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-        ok = folder >= 0 && ::fsync(folder) == 0 && ok;
-        if (folder >= 0)
-            ::close(folder);
-    }
+    if (sync)
+        ok = SyncFolderOf(target) && ok;
+    return ok;
+}
+
+bool RawWriteRenameKeepingPrevious(const std::string& target, const char* data, size_t size)
+{
+    const std::string temp = target + ".tmp";
+    const std::string previous = target + ".bak";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    ::unlink(previous.c_str());
+    ok = ok && ::link(target.c_str(), previous.c_str()) == 0 && SyncFolderOf(target);
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0 && SyncFolderOf(target);
     return ok;
 }
 

@@ -9,6 +9,12 @@
 // file) and the rename after it (fsync of the folder), as the program's saves do.
 bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync);
 
+// The same synced write that also keeps the file it replaces under target + ".bak" (a hard
+// link, the earlier ".bak" removed first), with the folder synced once that name is made and
+// before the rename: the plainest save whose previous version survives a power cut however
+// the disk orders the folder's changes.
+bool RawWriteRenameKeepingPrevious(const std::string& target, const char* data, size_t size);
+
 // The plainest read of `path` into `in`, which is already as large as the file. False when
 // the file could not be opened or gave fewer bytes.
 bool RawRead(const std::string& path, std::vector<char>& in);

@@ -138,8 +138,9 @@ BENCHMARK(BM_LoadTournament)->Unit(benchmark::kMillisecond);
 
 // The baselines: what plain C takes to put the same number of bytes beside a file and
 // rename them over it, and to read them back. The synced one also waits for the bytes
-// (fsync of the file before the rename) and the rename (fsync of the folder), as a save
-// does, so that it shows what the disk itself costs.
+// (fsync of the file before the rename) and the rename (fsync of the folder), so that it
+// shows what the disk itself costs; the one that keeps the previous version also makes its
+// backup name and waits for it before the rename, as a save does.
 std::vector<char> TournamentSizedBytes()
 {
     FullTournament();
@@ -147,14 +148,26 @@ std::vector<char> TournamentSizedBytes()
     return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-void RawWriteRenameBench(benchmark::State& state, bool sync)
+enum class RawSave { Plain, Synced, KeepingPrevious };
+
+bool RawSaveOnce(RawSave kind, const std::string& target, const std::vector<char>& bytes)
+{
+    switch (kind) {
+    case RawSave::Plain: return RawWriteRename(target, bytes.data(), bytes.size(), false);
+    case RawSave::Synced: return RawWriteRename(target, bytes.data(), bytes.size(), true);
+    case RawSave::KeepingPrevious: return RawWriteRenameKeepingPrevious(target, bytes.data(), bytes.size());
+    }
+    return false;
+}
+
+void RawWriteRenameBench(benchmark::State& state, RawSave kind)
 {
     QTemporaryDir dir;
     const std::vector<char> bytes = TournamentSizedBytes();
     const std::string target = QFile::encodeName(dir.filePath(QStringLiteral("raw.td8"))).toStdString();
-    RawWriteRename(target, bytes.data(), bytes.size(), sync);  // the target exists, as it does for a save
+    RawWriteRename(target, bytes.data(), bytes.size(), false);  // the target exists, as it does for a save
     for (auto _ : state) {
-        if (!RawWriteRename(target, bytes.data(), bytes.size(), sync)) {
+        if (!RawSaveOnce(kind, target, bytes)) {
             state.SkipWithError("the raw file was not written");
             break;
         }
@@ -162,11 +175,14 @@ void RawWriteRenameBench(benchmark::State& state, bool sync)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
-void BM_RawWriteRename(benchmark::State& state) { RawWriteRenameBench(state, false); }
+void BM_RawWriteRename(benchmark::State& state) { RawWriteRenameBench(state, RawSave::Plain); }
 BENCHMARK(BM_RawWriteRename)->Unit(benchmark::kMillisecond);
 
-void BM_RawWriteRenameSynced(benchmark::State& state) { RawWriteRenameBench(state, true); }
+void BM_RawWriteRenameSynced(benchmark::State& state) { RawWriteRenameBench(state, RawSave::Synced); }
 BENCHMARK(BM_RawWriteRenameSynced)->Unit(benchmark::kMillisecond);
+
+void BM_RawWriteRenameKeepingPrevious(benchmark::State& state) { RawWriteRenameBench(state, RawSave::KeepingPrevious); }
+BENCHMARK(BM_RawWriteRenameKeepingPrevious)->Unit(benchmark::kMillisecond);
 
 void BM_RawRead(benchmark::State& state)
 {
@@ -186,12 +202,17 @@ void BM_RawRead(benchmark::State& state)
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
-// A save syncs its bytes and its renames, so the fair baseline is the synced one; the plain
-// one shows what the syncs cost on this disk.
-[[maybe_unused]] const bool saveLoadRatios = AddRatio({"save + load / synced raw write + rename + read",
+// A save syncs its bytes, its backup name and its rename, so the fair baseline is the synced
+// one that keeps the previous version; the others show what the backup name and the syncs
+// cost on this disk.
+[[maybe_unused]] const bool saveLoadRatios = AddRatio({"save + load / synced raw write keeping the previous version + read",
                                                        {"BM_SaveTournament", "BM_LoadTournament"},
-                                                       {"BM_RawWriteRenameSynced", "BM_RawRead"},
+                                                       {"BM_RawWriteRenameKeepingPrevious", "BM_RawRead"},
                                                        2.0})
+                                             && AddRatio({"save + load / synced raw write + rename + read",
+                                                          {"BM_SaveTournament", "BM_LoadTournament"},
+                                                          {"BM_RawWriteRenameSynced", "BM_RawRead"},
+                                                          0})
                                              && AddRatio({"save + load / plain raw write + rename + read (no syncs)",
                                                           {"BM_SaveTournament", "BM_LoadTournament"},
                                                           {"BM_RawWriteRename", "BM_RawRead"},
