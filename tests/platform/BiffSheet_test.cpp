@@ -297,6 +297,6 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
         SCOPED_TRACE(c.what);
         SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
         EXPECT_FALSE(platform::biff::ReadFirstSheet(c.stream, cells));
-        EXPECT_TRUE(cells.IsEmpty());
+        EXPECT_TRUE(cells.Cells().empty());
     }
 }

@@ -136,7 +136,7 @@ TEST(ExcelWorkbook, UnreadableFilesAreRefusedWithAReason)
         SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error)) << path.toStdString();
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
 }
@@ -270,7 +270,7 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
     SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
     QString error;
     EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_TRUE(read.Cells().empty());
     EXPECT_EQ(
         error,
         QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -358,7 +358,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         const bool damaged = !c.bytes.empty();
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), !damaged);
         if (damaged) {
-            EXPECT_TRUE(read.IsEmpty());
+            EXPECT_TRUE(read.Cells().empty());
             EXPECT_EQ(error,
                       QStringLiteral("Die Datei ") + path
                           + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -446,7 +446,7 @@ TEST(ExcelWorkbook, OtherFilesThanWorkbooksAreRefused)
         SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }
@@ -474,7 +474,7 @@ TEST(ExcelWorkbook, PathsThatNameNoRegularFileAreRefusedAtOnce)
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
         EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }
