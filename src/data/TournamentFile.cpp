@@ -438,7 +438,7 @@ void SetDefault(ClearedPlaces, ArcherRecord (&archers)[ArcherTableSize])
 
 // The place of each field, in the order of the list.
 constexpr int32_t FieldPlaces[] = {
-#define PLACE_OF(where, how, byDefault, global) where,
+#define PLACE_OF(where, how, byDefault, newTournament, global) where,
     TOURNAMENT_FILE_FIELDS(PLACE_OF)
 #undef PLACE_OF
 };
@@ -494,7 +494,7 @@ bool IsPlaceOfTheList(int32_t tag)
 // Reads the fields the list places at `where`, in the order of the list.
 Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 {
-#define READ_FIELD(fieldWhere, how, byDefault, global)                    \
+#define READ_FIELD(fieldWhere, how, byDefault, newTournament, global)     \
     if (fieldWhere == where)                                              \
         if (const Status s = Read(how, in, d, d.global); s != Status::Ok) \
             return s;
@@ -506,8 +506,8 @@ Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 // Writes the globals the list places at `where`, in the order of the list.
 void WritePlace(int32_t where, Writer& out)
 {
-#define WRITE_FIELD(fieldWhere, how, byDefault, global) \
-    if (fieldWhere == where)                            \
+#define WRITE_FIELD(fieldWhere, how, byDefault, newTournament, global) \
+    if (fieldWhere == where)                                           \
         Write(how, out, ::global);
     TOURNAMENT_FILE_FIELDS(WRITE_FIELD)
 #undef WRITE_FIELD
@@ -541,7 +541,7 @@ void SaveFailed(const QString& message)
 
 void CaptureTournamentData(TournamentFileData& d)
 {
-#define CAPTURE_FIELD(where, how, byDefault, global)                                               \
+#define CAPTURE_FIELD(where, how, byDefault, newTournament, global)                                \
     static_assert(std::is_trivially_copyable_v<decltype(::global)>, "the copy is taken bytewise"); \
     std::memcpy(&d.global, &::global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(CAPTURE_FIELD)
@@ -550,16 +550,26 @@ void CaptureTournamentData(TournamentFileData& d)
 
 void CommitTournamentData(const TournamentFileData& d)
 {
-#define COMMIT_FIELD(where, how, byDefault, global) std::memcpy(&::global, &d.global, sizeof d.global);
+#define COMMIT_FIELD(where, how, byDefault, newTournament, global) std::memcpy(&::global, &d.global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(COMMIT_FIELD)
 #undef COMMIT_FIELD
 }
 
 void SetTournamentDefaults(TournamentFileData& d)
 {
-#define SET_DEFAULT(where, how, byDefault, global) SetDefault(byDefault, d.global);
+#define SET_DEFAULT(where, how, byDefault, newTournament, global) SetDefault(byDefault, d.global);
     TOURNAMENT_FILE_FIELDS(SET_DEFAULT)
 #undef SET_DEFAULT
+}
+
+void SetDefaultsOfValuesMarked(NewTournament mark)
+{
+    using enum NewTournament;
+#define SET_DEFAULT_IF_MARKED(where, how, byDefault, newTournament, global) \
+    if (newTournament == mark)                                              \
+        SetDefault(byDefault, ::global);
+    TOURNAMENT_FILE_FIELDS(SET_DEFAULT_IF_MARKED)
+#undef SET_DEFAULT_IF_MARKED
 }
 
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)
