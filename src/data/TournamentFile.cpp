@@ -157,8 +157,19 @@ struct AsInt16 {
     int32_t min, max;
 };
 
-std::span<int32_t> Values(int32_t& v) { return {&v, 1}; }
-template <size_t N> std::span<int32_t> Values(int32_t (&v)[N]) { return v; }
+// The numbers of a field stored AsInt16 or given a Value(n) default.
+template <class Field> std::span<int32_t> Values(Field& field)
+{
+    constexpr bool number = std::is_same_v<Field, int32_t>;
+    constexpr bool numbers = std::is_array_v<Field> && std::is_same_v<std::remove_extent_t<Field>, int32_t>;
+    static_assert(number || numbers, "AsInt16() and Value(n) take an int32_t or an array of int32_t");
+    if constexpr (number)
+        return {&field, 1};
+    else if constexpr (numbers)
+        return field;
+    else
+        return {};
+}
 
 template <class Field> Status Read(AsInt16 how, BinaryReader& in, TournamentFileData&, Field& field)
 {
@@ -433,6 +444,22 @@ void SetDefault(ClearedPlaces, ArcherRecord (&archers)[ArcherTableSize])
     }();
     std::memcpy(archers, cleared.get(), sizeof archers);
 }
+
+// ---------------------------------------------------------------- the types of the values
+
+// What the ways of storing above read and write: a 32-bit number (a switch too, as 0 or 1),
+// a UTF-16 unit, a float, one of the records, or a fixed array of these.
+template <class T, class... Types> constexpr bool IsOneOf = (std::is_same_v<T, Types> || ...);
+template <class T> constexpr bool IsFileValueType =
+    IsOneOf<T, int32_t, char16_t, float, ListHeader, ArcherRecord, TeamRecord>;
+template <class T, size_t N> constexpr bool IsFileValueType<T[N]> = IsFileValueType<T>;
+
+#define CHECK_TYPE(where, how, byDefault, newTournament, global)                                                  \
+    static_assert(IsFileValueType<decltype(::global)>,                                                            \
+                  "a value of the tournament file is an int32_t (a switch too, as 0 or 1), a char16_t, a float, " \
+                  "a ListHeader, ArcherRecord or TeamRecord, or a fixed array of these; not bool or an enum");
+TOURNAMENT_FILE_FIELDS(CHECK_TYPE)
+#undef CHECK_TYPE
 
 // ---------------------------------------------------------------- the list in file order
 

@@ -66,6 +66,8 @@ QByteArray TournamentFileBytes();
 // (SetDefaultsOfValuesMarked) and the tests' reset of the whole program (ResetAllGlobals).
 // The places, the ways of storing and the defaults are defined in TournamentFile.cpp, beside
 // the reader and writer that use them; a section's fields must stay together, header first.
+// A value is an int32_t (a switch too, as 0 or 1), a char16_t, a float, one of the three
+// records, or a fixed array of these: the build refuses any other type, bool among them.
 //
 // Adding a value: only as a section of its own, at the end. The header and the sections of
 // the first layout (2, 5, 11, 12, 13, 22, 30) carry no length: their fields are read one
