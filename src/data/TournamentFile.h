@@ -79,7 +79,9 @@ QByteArray TournamentFileBytes();
 // (the build refuses a new section anywhere else), each with its default and with what a new
 // tournament does with it. A file written before it lacks that section and loads with the
 // value's default; this program as it was, like the one before it, stops reading after the
-// group section, so it still loads a file that has the new one.
+// group section, so it still loads a file that has the new one. It keeps nothing of what it
+// did not read, though: when it saves that file, the new section is gone, and the next load
+// by a newer program gives the value its default again.
 // tests/data/fixtures/EveryValue.td8 is a file of the first layout with every value set: it
 // must keep loading with every value it was saved with (TournamentFileLayout_test).
 //
