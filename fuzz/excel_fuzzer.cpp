@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::SheetCells sheet = platform::SheetCells::FromRows({{QStringLiteral("alt")}});
     QString error;
     if (!platform::XlsReader().ReadFirstSheet(path, sheet, error)) {
-        Check(sheet.IsEmpty() && !error.isEmpty(), "a refused workbook left cells or gave no reason");
+        Check(sheet.Cells().empty() && !error.isEmpty(), "a refused workbook left cells or gave no reason");
         Check(loaded == fuzz::Snapshot(), "a refused workbook changed the tournament");
         return 0;
     }

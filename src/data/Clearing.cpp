@@ -4,8 +4,7 @@
 #include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "data/TextFields.h"
-
-#include <cstring>
+#include "data/TournamentFile.h"
 
 namespace {
 
@@ -50,12 +49,4 @@ void ClearTeam(int teamIndex)
     }
 }
 
-void ClearTournamentData()
-{
-    for (int g = 1; g <= MaxGroups; ++g)
-        for (int s = 1; s <= SlotsPerGroup; ++s)
-            ClearArcher(s, g);
-    for (int t = 0; t < 99; ++t)
-        ClearTeam(t);
-    std::memset(&TournamentHeader, 0, sizeof TournamentHeader);
-}
+void ClearTournamentData() { SetDefaultsOfValuesMarked(NewTournament::Cleared); }

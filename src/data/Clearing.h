@@ -2,8 +2,9 @@
 // Emptying the tournament's places and teams.
 #include "data/Records.h"
 
-// Every place of the six groups, every team and the tournament header's texts; the group
-// headers and GroupArcherCount stay.
+// Gives every value that the tournament file's list marks Cleared its default: every place
+// of the six groups is empty (as ClearArcher leaves it), the teams and the tournament header
+// too. The group headers, GroupArcherCount and every other value stay.
 void ClearTournamentData();
 // One place: its group and start label set, its texts emptied, the marker one blank, status 0
 // and its scores cleared.

@@ -1,5 +1,7 @@
 #include "data/Globals.h"
 
+#include "data/TournamentFile.h"
+
 #include <cstring>
 
 ArcherRecord Archers[ArcherTableSize];
@@ -76,28 +78,12 @@ QString LastFileEntry;
 
 void ResetAllGlobals()
 {
-    std::memset(Archers, 0, sizeof Archers);
-    std::memset(Teams, 0, sizeof Teams);
-    std::memset(&TournamentHeader, 0, sizeof TournamentHeader);
-    std::memset(GroupHeaders, 0, sizeof GroupHeaders);
-    TournamentTypeNo = 0;
-    std::memset(TableSetCode, 0, sizeof TableSetCode);
-    RoundCount = ArrowsPerRound = ClassCount = TeamClassCount = 0;
-    TeamSize = TeamScoredCount = MaxArrowValue = 0;
-    ExtraScoringChar = 0;
-    Dbsv3dScoring = 0;
-    std::memset(ClassCode, 0, sizeof ClassCode);
-    std::memset(ClassDistanceCode, 0, sizeof ClassDistanceCode);
-    std::memset(ClassDistanceText, 0, sizeof ClassDistanceText);
-    std::memset(ClassName, 0, sizeof ClassName);
-    std::memset(ClassStartFee, 0, sizeof ClassStartFee);
-    std::memset(TeamClassCode, 0, sizeof TeamClassCode);
-    std::memset(TeamClassName, 0, sizeof TeamClassName);
-    GroupCount = 0;
-    std::memset(GroupArcherCount, 0, sizeof GroupArcherCount);
-    OutOfCompetitionScoring = BarcodeCardsIssued = 0;
-    std::memset(EntryOptions, 0, sizeof EntryOptions);
-    CountryScoring = TeamDetailCount = 0;
+    // The values of the tournament file follow their list, so that a value added to it is
+    // reset as well. None of them has a start value of its own: each starts as 0.
+#define ZERO_FILE_VALUE(where, how, byDefault, newTournament, global) std::memset(&global, 0, sizeof global);
+    TOURNAMENT_FILE_FIELDS(ZERO_FILE_VALUE)
+#undef ZERO_FILE_VALUE
+
     CertPlacesPerClass = CertPlacesPerTeamClass = CertSeparator = CertSwapNames = 0;
     OutputMedium = ListFont = StyleIndex = 0;
     NetworkDir.clear();
@@ -108,10 +94,10 @@ void ResetAllGlobals()
     std::memset(TeamClassSelected, 0, sizeof TeamClassSelected);
     EditedListHeader = nullptr;
     std::memset(&ClipboardArcher, 0, sizeof ClipboardArcher);
-    FileVersion = OldClassCount = 0;
+    OldClassCount = 0;
     std::memset(OldClassCode, 0, sizeof OldClassCode);
     std::memset(OldClassStartFee, 0, sizeof OldClassStartFee);
-    ClassNamesAllocated = CurrentRound = ArialNarrowAvailable = 0;
+    CurrentRound = ArialNarrowAvailable = 0;
     FirstActivation = 1;
     OutputCancelled = 0;
     ProgramTitle = QStringLiteral("ZORMEK 8.20");

@@ -103,5 +103,6 @@ extern QString GroupFilePath;
 extern QString LastFileEntry;
 
 // Puts every value back to its state before InitProgram (texts empty, numbers 0, the
-// title and FirstActivation set). Tests use it to start from a known state.
+// title and FirstActivation set; the values of the tournament file through their list, so a
+// value added to that list is reset too). Tests use it to start from a known state.
 void ResetAllGlobals();

@@ -157,8 +157,19 @@ struct AsInt16 {
     int32_t min, max;
 };
 
-std::span<int32_t> Values(int32_t& v) { return {&v, 1}; }
-template <size_t N> std::span<int32_t> Values(int32_t (&v)[N]) { return v; }
+// The numbers of a field stored AsInt16 or given a Value(n) default.
+template <class Field> std::span<int32_t> Values(Field& field)
+{
+    constexpr bool number = std::is_same_v<Field, int32_t>;
+    constexpr bool numbers = std::is_array_v<Field> && std::is_same_v<std::remove_extent_t<Field>, int32_t>;
+    static_assert(number || numbers, "AsInt16() and Value(n) take an int32_t or an array of int32_t");
+    if constexpr (number)
+        return {&field, 1};
+    else if constexpr (numbers)
+        return field;
+    else
+        return {};
+}
 
 template <class Field> Status Read(AsInt16 how, BinaryReader& in, TournamentFileData&, Field& field)
 {
@@ -434,11 +445,27 @@ void SetDefault(ClearedPlaces, ArcherRecord (&archers)[ArcherTableSize])
     std::memcpy(archers, cleared.get(), sizeof archers);
 }
 
+// ---------------------------------------------------------------- the types of the values
+
+// What the ways of storing above read and write: a 32-bit number (a switch too, as 0 or 1),
+// a UTF-16 unit, a float, one of the records, or a fixed array of these.
+template <class T, class... Types> constexpr bool IsOneOf = (std::is_same_v<T, Types> || ...);
+template <class T> constexpr bool IsFileValueType =
+    IsOneOf<T, int32_t, char16_t, float, ListHeader, ArcherRecord, TeamRecord>;
+template <class T, size_t N> constexpr bool IsFileValueType<T[N]> = IsFileValueType<T>;
+
+#define CHECK_TYPE(where, how, byDefault, newTournament, global)                                                  \
+    static_assert(IsFileValueType<decltype(::global)>,                                                            \
+                  "a value of the tournament file is an int32_t (a switch too, as 0 or 1), a char16_t, a float, " \
+                  "a ListHeader, ArcherRecord or TeamRecord, or a fixed array of these; not bool or an enum");
+TOURNAMENT_FILE_FIELDS(CHECK_TYPE)
+#undef CHECK_TYPE
+
 // ---------------------------------------------------------------- the list in file order
 
 // The place of each field, in the order of the list.
 constexpr int32_t FieldPlaces[] = {
-#define PLACE_OF(where, how, byDefault, global) where,
+#define PLACE_OF(where, how, byDefault, newTournament, global) where,
     TOURNAMENT_FILE_FIELDS(PLACE_OF)
 #undef PLACE_OF
 };
@@ -494,7 +521,7 @@ bool IsPlaceOfTheList(int32_t tag)
 // Reads the fields the list places at `where`, in the order of the list.
 Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 {
-#define READ_FIELD(fieldWhere, how, byDefault, global)                    \
+#define READ_FIELD(fieldWhere, how, byDefault, newTournament, global)     \
     if (fieldWhere == where)                                              \
         if (const Status s = Read(how, in, d, d.global); s != Status::Ok) \
             return s;
@@ -506,8 +533,8 @@ Status ReadPlace(int32_t where, BinaryReader& in, TournamentFileData& d)
 // Writes the globals the list places at `where`, in the order of the list.
 void WritePlace(int32_t where, Writer& out)
 {
-#define WRITE_FIELD(fieldWhere, how, byDefault, global) \
-    if (fieldWhere == where)                            \
+#define WRITE_FIELD(fieldWhere, how, byDefault, newTournament, global) \
+    if (fieldWhere == where)                                           \
         Write(how, out, ::global);
     TOURNAMENT_FILE_FIELDS(WRITE_FIELD)
 #undef WRITE_FIELD
@@ -541,7 +568,7 @@ void SaveFailed(const QString& message)
 
 void CaptureTournamentData(TournamentFileData& d)
 {
-#define CAPTURE_FIELD(where, how, byDefault, global)                                               \
+#define CAPTURE_FIELD(where, how, byDefault, newTournament, global)                                \
     static_assert(std::is_trivially_copyable_v<decltype(::global)>, "the copy is taken bytewise"); \
     std::memcpy(&d.global, &::global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(CAPTURE_FIELD)
@@ -550,16 +577,26 @@ void CaptureTournamentData(TournamentFileData& d)
 
 void CommitTournamentData(const TournamentFileData& d)
 {
-#define COMMIT_FIELD(where, how, byDefault, global) std::memcpy(&::global, &d.global, sizeof d.global);
+#define COMMIT_FIELD(where, how, byDefault, newTournament, global) std::memcpy(&::global, &d.global, sizeof d.global);
     TOURNAMENT_FILE_FIELDS(COMMIT_FIELD)
 #undef COMMIT_FIELD
 }
 
 void SetTournamentDefaults(TournamentFileData& d)
 {
-#define SET_DEFAULT(where, how, byDefault, global) SetDefault(byDefault, d.global);
+#define SET_DEFAULT(where, how, byDefault, newTournament, global) SetDefault(byDefault, d.global);
     TOURNAMENT_FILE_FIELDS(SET_DEFAULT)
 #undef SET_DEFAULT
+}
+
+void SetDefaultsOfValuesMarked(NewTournament mark)
+{
+    using enum NewTournament;
+#define SET_DEFAULT_IF_MARKED(where, how, byDefault, newTournament, global) \
+    if (newTournament == mark)                                              \
+        SetDefault(byDefault, ::global);
+    TOURNAMENT_FILE_FIELDS(SET_DEFAULT_IF_MARKED)
+#undef SET_DEFAULT_IF_MARKED
 }
 
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)

@@ -60,8 +60,15 @@ QByteArray TournamentFileBytes();
 // header or in the section of the given tag; "how" says how its bytes look and what a
 // reader accepts (a value range, a count the table allows); "default" is what a load leaves
 // in it when the file does not hold it, so that nothing of the tournament open before stays.
+// "new" says what a tournament opened or created starts with before its file is read or its
+// type set (NewTournament below): what "Neues Turnier" carries over from the tournament open
+// before it is marked Kept. Every reset of these values follows the list: the emptying of a
+// tournament (ClearTournamentData), the reset for each tournament file opened or created
+// (SetDefaultsOfValuesMarked) and the tests' reset of the whole program (ResetAllGlobals).
 // The places, the ways of storing and the defaults are defined in TournamentFile.cpp, beside
 // the reader and writer that use them; a section's fields must stay together, header first.
+// A value is an int32_t (a switch too, as 0 or 1), a char16_t, a float, one of the three
+// records, or a fixed array of these: the build refuses any other type, bool among them.
 //
 // Adding a value: only as a section of its own, at the end. The header and the sections of
 // the first layout (2, 5, 11, 12, 13, 22, 30) carry no length: their fields are read one
@@ -70,58 +77,76 @@ QByteArray TournamentFileBytes();
 // of section 5 reads the marker "@@" of the next section, 16448, and the class texts behind
 // it are lost). A new value therefore gets a new tag, one no file has used (not 4, not 99,
 // none of the list), and its fields go after the group section's, at the end of the list
-// (the build refuses a new section anywhere else). A file written before it lacks that
-// section and loads with the value's default; this program as it was, like the one before
-// it, stops reading after the group section, so it still loads a file that has the new one.
+// (the build refuses a new section anywhere else), each with its default and with what a new
+// tournament does with it. A file written before it lacks that section and loads with the
+// value's default; this program as it was, like the one before it, stops reading after the
+// group section, so it still loads a file that has the new one. It keeps nothing of what it
+// did not read, though: when it saves that file, the new section is gone, and the next load
+// by a newer program gives the value its default again.
 // tests/data/fixtures/EveryValue.td8 is a file of the first layout with every value set: it
 // must keep loading with every value it was saved with (TournamentFileLayout_test).
 //
 // The list is a table: kept out of automatic formatting.
 // clang-format off
-//        where                how                           default                        global
-#define TOURNAMENT_FILE_FIELDS(FIELD)                                                                                \
-    FIELD(InHeader,            AsInt16(),                    Zero(),                        TournamentTypeNo)        \
-    FIELD(InHeader,            AsVersion(),                  Zero(),                        FileVersion)             \
-    FIELD(InHeader,            AsTableSetCode(),             Zero(),                        TableSetCode)            \
-    FIELD(InHeader,            AsInt16(1, MaxGroups),        Value(1),                      GroupCount)              \
-    FIELD(InHeader,            AsInt16(0, SlotsPerGroup),    Zero(),                        GroupArcherCount)        \
-    FIELD(InHeader,            AsInt16(),                    Zero(),                        OutOfCompetitionScoring) \
-    FIELD(InHeader,            AsInt16(),                    Zero(),                        BarcodeCardsIssued)      \
-    FIELD(TagTournamentHeader, AsRecord(),                   Zero(),                        TournamentHeader)        \
-    FIELD(TagTypeValues,       AsInt16(0, RoundsPerArcher),  Zero(),                        RoundCount)              \
-    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        ArrowsPerRound)          \
-    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        ClassCount)              \
-    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        TeamClassCount)          \
-    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        TeamSize)                \
-    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        TeamScoredCount)         \
-    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        MaxArrowValue)           \
-    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        CountryScoring)          \
-    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultTeamDetailCount), TeamDetailCount)         \
-    FIELD(TagTypeValues,       AsScoringChar(),              Zero(),                        ExtraScoringChar)        \
-    FIELD(TagTypeValues,       WithFieldAbove(),             Zero(),                        Dbsv3dScoring)           \
-    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultEntryOption),     EntryOptions)            \
-    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        ClassDistanceText)       \
-    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        ClassName)               \
-    FIELD(TagClassTexts,       AsTextPerClass(TeamClasses),  Zero(),                        TeamClassName)           \
-    FIELD(TagClassTexts,       WithFieldAbove(),             Zero(),                        ClassNamesAllocated)     \
-    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        ClassDistanceCode)       \
-    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        ClassCode)               \
-    FIELD(TagClassCodes,       AsInt16PerClass(TeamClasses), Zero(),                        TeamClassCode)           \
-    FIELD(TagStartFees,        AsFloatPerClass(Classes),     Zero(),                        ClassStartFee)           \
-    FIELD(TagTeams,            AsNamedTeams(),               Zero(),                        Teams)                   \
-    FIELD(TagGroups,           AsGroupHeadersAndPlaces(),    Zero(),                        GroupHeaders)            \
-    FIELD(TagGroups,           WithFieldAbove(),             ClearedPlaces(),               Archers)
+//        where                how                           default                        new      global
+#define TOURNAMENT_FILE_FIELDS(FIELD)                                                                                         \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        Kept,    TournamentTypeNo)        \
+    FIELD(InHeader,            AsVersion(),                  Zero(),                        Kept,    FileVersion)             \
+    FIELD(InHeader,            AsTableSetCode(),             Zero(),                        Kept,    TableSetCode)            \
+    FIELD(InHeader,            AsInt16(1, MaxGroups),        Value(1),                      Reset,   GroupCount)              \
+    FIELD(InHeader,            AsInt16(0, SlotsPerGroup),    Zero(),                        Kept,    GroupArcherCount)        \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        Kept,    OutOfCompetitionScoring) \
+    FIELD(InHeader,            AsInt16(),                    Zero(),                        Kept,    BarcodeCardsIssued)      \
+    FIELD(TagTournamentHeader, AsRecord(),                   Zero(),                        Cleared, TournamentHeader)        \
+    FIELD(TagTypeValues,       AsInt16(0, RoundsPerArcher),  Zero(),                        Kept,    RoundCount)              \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        Kept,    ArrowsPerRound)          \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        Kept,    ClassCount)              \
+    FIELD(TagTypeValues,       AsInt16(0, MaxClassCount),    Zero(),                        Kept,    TeamClassCount)          \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        Kept,    TeamSize)                \
+    FIELD(TagTypeValues,       AsInt16(0, MembersPerTeam),   Zero(),                        Kept,    TeamScoredCount)         \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        Kept,    MaxArrowValue)           \
+    FIELD(TagTypeValues,       AsInt16(),                    Zero(),                        Kept,    CountryScoring)          \
+    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultTeamDetailCount), Kept,    TeamDetailCount)         \
+    FIELD(TagTypeValues,       AsScoringChar(),              Zero(),                        Kept,    ExtraScoringChar)        \
+    FIELD(TagTypeValues,       WithFieldAbove(),             Zero(),                        Reset,   Dbsv3dScoring)           \
+    FIELD(TagTypeValues,       AsInt16(),                    Value(DefaultEntryOption),     Kept,    EntryOptions)            \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        Kept,    ClassDistanceText)       \
+    FIELD(TagClassTexts,       AsTextPerClass(Classes),      Zero(),                        Kept,    ClassName)               \
+    FIELD(TagClassTexts,       AsTextPerClass(TeamClasses),  Zero(),                        Kept,    TeamClassName)           \
+    FIELD(TagClassTexts,       WithFieldAbove(),             Zero(),                        Kept,    ClassNamesAllocated)     \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        Kept,    ClassDistanceCode)       \
+    FIELD(TagClassCodes,       AsInt16PerClass(Classes),     Zero(),                        Kept,    ClassCode)               \
+    FIELD(TagClassCodes,       AsInt16PerClass(TeamClasses), Zero(),                        Kept,    TeamClassCode)           \
+    FIELD(TagStartFees,        AsFloatPerClass(Classes),     Zero(),                        Reset,   ClassStartFee)           \
+    FIELD(TagTeams,            AsNamedTeams(),               Zero(),                        Cleared, Teams)                   \
+    FIELD(TagGroups,           AsGroupHeadersAndPlaces(),    Zero(),                        Kept,    GroupHeaders)            \
+    FIELD(TagGroups,           WithFieldAbove(),             ClearedPlaces(),               Cleared, Archers)
 // clang-format on
 
 // Everything a tournament file carries, read apart from the data model so that a damaged
 // file changes nothing: one member of the same name and type per global of the list.
-#define TOURNAMENT_FILE_MEMBER(where, how, byDefault, global) decltype(::global) global;
+#define TOURNAMENT_FILE_MEMBER(where, how, byDefault, newTournament, global) decltype(::global) global;
 struct TournamentFileData {
     TOURNAMENT_FILE_FIELDS(TOURNAMENT_FILE_MEMBER)
 };
 #undef TOURNAMENT_FILE_MEMBER
 
 enum class TournamentReadStatus { Ok, OldVersion, Damaged };
+
+// What a tournament opened or created gets of a value of the list (its column "new"):
+//  Kept:    the value of the tournament open before it, until a loaded file replaces it; a
+//           new tournament keeps it (the new-tournament command sets the type, and the type's
+//           tables the class tables).
+//  Cleared: its default, given when the tournament's places, teams and header are emptied
+//           (ClearTournamentData, which runs for every tournament opened or created and
+//           before an old-format import).
+//  Reset:   its default, given for every tournament opened or created (ResetForTournamentFile);
+//           emptying the places, teams and header alone (as before an old-format import)
+//           keeps it.
+enum class NewTournament { Kept, Cleared, Reset };
+
+// Gives every global of the list that is marked `mark` its default.
+void SetDefaultsOfValuesMarked(NewTournament mark);
 
 // Copies every global of the list into `data`, and back.
 void CaptureTournamentData(TournamentFileData& data);

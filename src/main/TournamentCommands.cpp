@@ -226,15 +226,16 @@ void ResetForTournamentFile(TournamentWindow& window)
     LastFileEntry = TournamentName + QStringLiteral(".gr1");
     window.SetCaption(TournamentCaption(TournamentName));
 
+    // The file values follow their list: the places, teams and header are emptied, the
+    // group count, 3D scoring and the start fees start anew, and the rest is carried over
+    // until a loaded file or the new tournament's type replaces it.
     ClearTournamentData();
+    SetDefaultsOfValuesMarked(NewTournament::Reset);
     IntermediateArrowCount = 0;
     MaxTeams = 99;
-    GroupCount = 1;
     CurrentGroup = 1;
     CurrentGroupArcherCount = 0;
     ListAllGroups = 0;
-    Dbsv3dScoring = 0;
-    std::fill(ClassStartFee, ClassStartFee + MaxClassCount, 0.0f);
     std::fill(TeamClassSelected, TeamClassSelected + MaxTeams, -1);
 
     SetStatusPanel(1, CountryScoring);

@@ -35,7 +35,6 @@ public:
     // count, so that sheet row n stays row n-1.
     int RowCount() const { return cells_.empty() ? 0 : cells_.back().row + 1; }
     int ColumnCount() const { return columns_; }
-    bool IsEmpty() const { return cells_.empty(); }
     // The text of a cell; empty for an empty cell and for one outside the sheet.
     QString Cell(int row, int column) const;
     // The filled cells, row by row and in a row column by column.

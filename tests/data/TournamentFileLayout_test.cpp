@@ -145,7 +145,7 @@ void ExpectEveryValue(const TournamentFileData& actual, const TournamentFileData
         if (at != static_cast<std::ptrdiff_t>(size))
             ADD_FAILURE() << name << " differs from the expected value at byte " << at << " of " << size;
     };
-#define EXPECT_SAME_VALUE(where, how, byDefault, global) \
+#define EXPECT_SAME_VALUE(where, how, byDefault, newTournament, global) \
     check(#global, &actual.global, &expected.global, sizeof actual.global);
     TOURNAMENT_FILE_FIELDS(EXPECT_SAME_VALUE)
 #undef EXPECT_SAME_VALUE

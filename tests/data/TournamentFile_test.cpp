@@ -767,7 +767,7 @@ TEST_F(TournamentFileTest, LoadTakesEveryValueOrNone)
     const QByteArray own = TournamentFileBytes();
     auto ownData = std::make_unique<TournamentFileData>();
     CaptureTournamentData(*ownData);
-#define EXPECT_VALUE_DIFFERS(where, how, byDefault, global) \
+#define EXPECT_VALUE_DIFFERS(where, how, byDefault, newTournament, global) \
     EXPECT_NE(std::memcmp(&ownData->global, &otherData->global, sizeof ownData->global), 0) << #global;
     TOURNAMENT_FILE_FIELDS(EXPECT_VALUE_DIFFERS)
 #undef EXPECT_VALUE_DIFFERS

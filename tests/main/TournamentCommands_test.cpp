@@ -123,6 +123,51 @@ TEST_F(TournamentCommandsTest, NewTournamentCreatesTheFileFromTheChosenType)
     EXPECT_EQ(DataModified, 0);
 }
 
+// A new tournament keeps the switches, the group headers and counts of the tournament open
+// before it, and none of its archers, teams, tournament header, groups, start fees or 3D scoring.
+TEST_F(TournamentCommandsTest, NewTournamentAfterAnotherKeepsOnlyItsSwitchesAndGroupHeaders)
+{
+    Create(QStringLiteral("Alt"), 2);
+    SetText(Teams[3].Name, u"Mannschaft");
+    SetText(TournamentHeader.Title, u"Kreismeisterschaft");
+    SetText(GroupHeaders[1].Title, u"Gruppe 2");
+    GroupArcherCount[4] = 8;
+    ClassStartFee[0] = 7.5f;
+    ClassStartFee[150] = 2.0f;
+    Dbsv3dScoring = 1;
+    OutOfCompetitionScoring = 1;
+    BarcodeCardsIssued = 1;
+    CountryScoring = 1;
+    TeamDetailCount = 4;
+    std::fill(std::begin(EntryOptions), std::end(EntryOptions), 1);
+
+    dialogs().answers.push_back(Path(QStringLiteral("Neu")));
+    NewTournamentCommand(window, 1, QStringLiteral("TST"));
+    ASSERT_TRUE(Boxes().shown.empty());
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("Neu.td8"))), TournamentFileBytes());
+
+    EXPECT_EQ(TrimmedLength(Archers[ArcherIndex(1, 1)].Name), 0);
+    EXPECT_EQ(TrimmedLength(Archers[ArcherIndex(2, 4)].Name), 0);
+    EXPECT_EQ(Archers[ArcherIndex(2, 4)].RoundScore[0], 0);
+    EXPECT_EQ(TrimmedLength(Teams[3].Name), 0);
+    EXPECT_EQ(TrimmedLength(TournamentHeader.Title), 0);
+    EXPECT_EQ(GroupCount, 1);
+    EXPECT_EQ(ClassStartFee[0], 0.0f);
+    EXPECT_EQ(ClassStartFee[150], 0.0f);
+    EXPECT_EQ(Dbsv3dScoring, 0);
+
+    EXPECT_EQ(ToQString(GroupHeaders[1].Title), QStringLiteral("Gruppe 2"));
+    EXPECT_EQ(GroupArcherCount[0], 0);
+    EXPECT_EQ(GroupArcherCount[1], 4);
+    EXPECT_EQ(GroupArcherCount[4], 8);
+    EXPECT_EQ(OutOfCompetitionScoring, 1);
+    EXPECT_EQ(BarcodeCardsIssued, 1);
+    EXPECT_EQ(CountryScoring, 1);
+    EXPECT_EQ(TeamDetailCount, 4);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(EntryOptions), std::end(EntryOptions)),
+              (std::vector<int32_t>{1, 1, 0, 1, 1}));
+}
+
 TEST_F(TournamentCommandsTest, NewTournamentWithAMissingTypeSavesNothing)
 {
     dialogs().answers.push_back(Path(QStringLiteral("Kreis.td8")));

@@ -415,6 +415,6 @@ TEST(BiffSheet, DamagedStreamsAreRefused)
         SCOPED_TRACE(c.what);
         SheetCells cells = SheetCells::FromRows({{QStringLiteral("old")}});
         EXPECT_EQ(ReadFirstWorksheet(c.stream, cells), SheetRead::Unreadable);
-        EXPECT_TRUE(cells.IsEmpty());
+        EXPECT_TRUE(cells.Cells().empty());
     }
 }

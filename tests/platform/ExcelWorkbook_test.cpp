@@ -140,7 +140,7 @@ TEST(ExcelWorkbook, UnreadableFilesAreRefusedWithAReason)
         SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error)) << path.toStdString();
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
 }
@@ -274,7 +274,7 @@ TEST(ExcelWorkbook, SecondTableOfSharedTextsIsRefused)
     SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
     QString error;
     EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_TRUE(read.Cells().empty());
     EXPECT_EQ(
         error,
         QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -362,7 +362,7 @@ TEST(ExcelWorkbook, StringsRunningPastTheirRecordsAreRefused)
         const bool damaged = !c.bytes.empty();
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), !damaged);
         if (damaged) {
-            EXPECT_TRUE(read.IsEmpty());
+            EXPECT_TRUE(read.Cells().empty());
             EXPECT_EQ(error,
                       QStringLiteral("Die Datei ") + path
                           + QStringLiteral(" kann nicht gelesen werden (keine Excel-Arbeitsmappe?)"));
@@ -450,7 +450,7 @@ TEST(ExcelWorkbook, OtherFilesThanWorkbooksAreRefused)
         SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }
@@ -478,7 +478,7 @@ TEST(ExcelWorkbook, PathsThatNameNoRegularFileAreRefusedAtOnce)
         QString error;
         EXPECT_FALSE(platform::XlsReader().ReadFirstSheet(path, read, error));
         EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_TRUE(read.IsEmpty());
+        EXPECT_TRUE(read.Cells().empty());
         EXPECT_EQ(error, CannotRead(path));
     }
 }

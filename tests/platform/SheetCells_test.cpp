@@ -22,7 +22,7 @@ TEST(SheetCells, CellsComeRowByRowAndTheLastPutAtAPlaceHoldsIt)
 
     EXPECT_EQ(SheetCells::FromRows({{"", "x"}, {}, {"y"}}), SheetCells({{0, 1, "x"}, {2, 0, "y"}}));
     const SheetCells none = SheetCells::FromRows({{""}, {}});
-    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_TRUE(none.Cells().empty());
     EXPECT_EQ(none.RowCount(), 0);
     EXPECT_EQ(none.ColumnCount(), 0);
 }
