@@ -205,7 +205,7 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 // A save syncs its bytes, its backup name and its rename, so the fair baseline is the synced
 // one that keeps the previous version; the others show what the backup name and the syncs
 // cost on this disk.
-[[maybe_unused]] const bool saveLoadRatios = AddRatio({"save + load / synced raw write keeping the previous version + read",
+[[maybe_unused]] const bool saveLoadRatios = AddRatio({"save + load / synced raw write keeping the old + read",
                                                        {"BM_SaveTournament", "BM_LoadTournament"},
                                                        {"BM_RawWriteRenameKeepingPrevious", "BM_RawRead"},
                                                        2.0})
