@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
-#include <span>
 #include <vector>
 
 namespace {
@@ -181,8 +180,8 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
             : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
     PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
-    const std::span<const ClassColumn> columns = screen ? std::span<const ClassColumn>(ClassResultScreenColumns)
-                                                        : std::span<const ClassColumn>(ClassResultColumns);
+    const ColumnTable<ClassResultRow> columns = screen ? ColumnTable<ClassResultRow>(ClassResultScreenColumns)
+                                                        : ColumnTable<ClassResultRow>(ClassResultColumns);
     const std::wstring counts = ClassCountsHeading();
     const std::wstring heading = HeadingLine(columns, {distanceText, counts});
     if (screen) {

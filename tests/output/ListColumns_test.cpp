@@ -139,7 +139,7 @@ TEST(ListColumns, RecordTextsAreSetAsTheirWideTexts)
 
 TEST(ListColumns, LayoutHeadingAndDashesFollowTheColumns)
 {
-    const std::span<const ListColumn<Row>> columns(Columns);
+    const ColumnTable<Row> columns(Columns);
     Row row{12, L"Meier, Hans-Peter", 0};
     EXPECT_EQ(ColumnLine(columns, row), L" 12 Meier, Han         ");
     EXPECT_EQ(ColumnLine(columns, row, 2), L" 12 Meier, Han");
@@ -158,7 +158,7 @@ TEST_F(OutputTest, ColumnLineOnThePrinterPrintsGrownNumbersWhole)
     auto& printer = Printer();
     OutputMedium = MediumPrinter;
     ListOutput(nullptr, 0, ListOpOpen);
-    const std::span<const ListColumn<Row>> columns(Columns);
+    const ColumnTable<Row> columns(Columns);
     const ListLayout layout = ColumnLayout(Columns, 1, 10);
     ActiveListLayout = layout;
     SendColumnLine(columns, Row{1000, L"Jäger", 10400}, layout, ListOpLine);
