@@ -114,8 +114,11 @@ struct PaperColumn {
 };
 
 // Where the dashes under a list's headings run: a column starts its own run, or the run of
-// the column before it goes on over its blanks and the column.
-enum class DashRun : unsigned char { Starts, GoesOn };
+// the column before it goes on over its blanks and the column. A run that starts one late has
+// the gap before it one character later (the run before takes that character), so that the
+// dash line from there on stands one character right of the fields; a list file that always
+// had its dashes so keeps them.
+enum class DashRun : unsigned char { Starts, GoesOn, StartsOneLate };
 
 // One column of a list whose rows are `Row`. `heading` is its heading; `headingSpan` > 1
 // lets the heading stand over this and the following columns, 0 leaves the column under the
@@ -378,6 +381,8 @@ template <typename Row> std::wstring DashLine(ColumnTable<Row> columns)
     for (size_t c = 0; c < columns.size(); ++c) {
         const ListColumn<Row>& column = columns[c];
         const bool goesOn = c > 0 && column.dashes == DashRun::GoesOn;
+        if (c > 0 && column.dashes == DashRun::StartsOneLate)
+            line += L'-';
         line.append(static_cast<size_t>(column.format.before), goesOn ? L'-' : L' ');
         line.append(static_cast<size_t>(NominalWidth(column)), L'-');
     }

@@ -50,6 +50,19 @@ const ListColumn<Row> JoinedColumns[] = {
     Columns[2],
 };
 
+// The same with the run under the total starting one late: it and the line stand one
+// character to the right.
+const ListColumn<Row> LateColumns[] = {
+    Columns[0],
+    Columns[1],
+    {L"  Summe",
+     1,
+     Whole(2, 7, 0),
+     {{45, 15, L'r'}},
+     [](const Row& r) { return NumberValue(r.total); },
+     DashRun::StartsOneLate},
+};
+
 }  // namespace
 
 // Every kind of field the lists use, and the corners of printf around them.
@@ -146,6 +159,7 @@ TEST(ListColumns, LayoutHeadingAndDashesFollowTheColumns)
     EXPECT_EQ(HeadingLine(columns), L"Pl  Name          Summe");
     EXPECT_EQ(DashLine(columns), L"--- ----------  -------");
     EXPECT_EQ(DashLine<Row>(JoinedColumns), L"--------------  -------");
+    EXPECT_EQ(DashLine<Row>(LateColumns), L"--- -----------  -------");
     const ListLayout layout = ColumnLayout(Columns, 4, 9);
     const ListLayout expected = {3, 4, 9, {1, 5, 17}, {3, 10, 7}, {0, 10, 45}, {8, 30, 15}, L"rlr"};
     EXPECT_EQ(std::memcmp(&layout, &expected, sizeof layout), 0);
