@@ -216,9 +216,6 @@ private:
     size_t used;
 };
 
-// Appends the field of `value` set by `format` (after its blanks) and returns its length.
-int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue& value);
-
 // The printer layout of `count` columns in a font (ListFonts index) and size: each column
 // starts where its field lies in the line and takes the field's length (a text at most the
 // characters shown on paper).

@@ -23,11 +23,11 @@ std::wstring Swprintf(const wchar_t* format, ...)
     return n < 0 ? std::wstring(L"<error>") : std::wstring(buffer, static_cast<size_t>(n));
 }
 
+// The line of a list of one column set by `format` whose row is `value`.
 std::wstring Field(const ColumnFormat& format, const ListValue& value)
 {
-    std::wstring line;
-    AppendField(line, format, value);
-    return line;
+    const ListColumn<ListValue> column[] = {{nullptr, 1, format, {}, [](const ListValue& v) { return v; }}};
+    return ColumnLine<ListValue>(column, value);
 }
 
 // A row of a small list: place, name, total.
