@@ -309,7 +309,7 @@ ListLayout ColumnLayout(const ListColumn<Row> (&description)[N], int fontIndex, 
 template <typename Row> void SendColumnLine(ColumnTable<Row> columns, const Row& row,
                                             const ListLayout& layout, int op, int count = -1, int arg = 1)
 {
-    static std::wstring line;  // kept from row to row, so that its room is reused
+    std::wstring& line = ListOutputRowLine();
     if (OutputMedium != MediumPrinter) {
         SetColumnLine(line, columns, row, count);
         ListOutput(line.c_str(), arg, op);

@@ -12,11 +12,21 @@ struct Row {
 ListValue Number(const Row& r) { return NumberValue(r.number); }
 
 const ListColumn<Row> SixteenColumns[] = {
-    {L"1", 1, Whole(0, 3), {}, Number},  {L"2", 1, Whole(1, 3), {}, Number},  {L"3", 1, Whole(1, 3), {}, Number},
-    {L"4", 1, Whole(1, 3), {}, Number},  {L"5", 1, Whole(1, 3), {}, Number},  {L"6", 1, Whole(1, 3), {}, Number},
-    {L"7", 1, Whole(1, 3), {}, Number},  {L"8", 1, Whole(1, 3), {}, Number},  {L"9", 1, Whole(1, 3), {}, Number},
-    {L"10", 1, Whole(1, 3), {}, Number}, {L"11", 1, Whole(1, 3), {}, Number}, {L"12", 1, Whole(1, 3), {}, Number},
-    {L"13", 1, Whole(1, 3), {}, Number}, {L"14", 1, Whole(1, 3), {}, Number}, {L"15", 1, Whole(1, 3), {}, Number},
+    {L"1", 1, Whole(0, 3), {}, Number},
+    {L"2", 1, Whole(1, 3), {}, Number},
+    {L"3", 1, Whole(1, 3), {}, Number},
+    {L"4", 1, Whole(1, 3), {}, Number},
+    {L"5", 1, Whole(1, 3), {}, Number},
+    {L"6", 1, Whole(1, 3), {}, Number},
+    {L"7", 1, Whole(1, 3), {}, Number},
+    {L"8", 1, Whole(1, 3), {}, Number},
+    {L"9", 1, Whole(1, 3), {}, Number},
+    {L"10", 1, Whole(1, 3), {}, Number},
+    {L"11", 1, Whole(1, 3), {}, Number},
+    {L"12", 1, Whole(1, 3), {}, Number},
+    {L"13", 1, Whole(1, 3), {}, Number},
+    {L"14", 1, Whole(1, 3), {}, Number},
+    {L"15", 1, Whole(1, 3), {}, Number},
     {L"16", 1, Whole(1, 3), {}, Number},
 };
 
