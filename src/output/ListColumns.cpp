@@ -176,12 +176,6 @@ int FieldSetter::AppendOther(const ColumnFormat& format, const ListValue& value)
     return AppendCharacters(format, CutToPrecision({value.text, value.size}, format));
 }
 
-int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue& value)
-{
-    FieldSetter fields(line);
-    return fields.Append(format, value);
-}
-
 ListLayout PaperLayout(const ColumnFormat formats[], const PaperColumn paper[], int count, int fontIndex, int fontSize,
                        const FieldPlaces& places)
 {

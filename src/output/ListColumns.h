@@ -114,8 +114,11 @@ struct PaperColumn {
 };
 
 // Where the dashes under a list's headings run: a column starts its own run, or the run of
-// the column before it goes on over its blanks and the column.
-enum class DashRun : unsigned char { Starts, GoesOn };
+// the column before it goes on over its blanks and the column. A run that starts one late has
+// the gap before it one character later (the run before takes that character), so that the
+// dash line from there on stands one character right of the fields; a list file that always
+// had its dashes so keeps them.
+enum class DashRun : unsigned char { Starts, GoesOn, StartsOneLate };
 
 // One column of a list whose rows are `Row`. `heading` is its heading; `headingSpan` > 1
 // lets the heading stand over this and the following columns, 0 leaves the column under the
@@ -213,9 +216,6 @@ private:
     size_t used;
 };
 
-// Appends the field of `value` set by `format` (after its blanks) and returns its length.
-int AppendField(std::wstring& line, const ColumnFormat& format, const ListValue& value);
-
 // The printer layout of `count` columns in a font (ListFonts index) and size: each column
 // starts where its field lies in the line and takes the field's length (a text at most the
 // characters shown on paper).
@@ -228,10 +228,23 @@ ListLayout PlacedLayout(const ListLayout& layout, const ColumnFormat formats[], 
 // Sends the line with ListOutput through `layout`, the active layout staying as it was.
 void SendPlacedLine(const std::wstring& line, const ListLayout& layout, int arg, int op);
 
-// The formats of a description, for the functions above; at most 15 columns.
+// A list's description as the functions below take it: made from the description's array,
+// which may hold at most ListLayoutMaxColumns columns, as many as a printed line has. The
+// limit holds for every table, also one only the screen shows, so that no table compiles
+// whose last columns the printer would lose.
+template <typename Row> class ColumnTable : public std::span<const ListColumn<Row>> {
+public:
+    template <size_t N>
+    constexpr ColumnTable(const ListColumn<Row> (&columns)[N])
+        : std::span<const ListColumn<Row>>(columns)
+    {
+        static_assert(N <= ListLayoutMaxColumns, "a list table has at most ListLayoutMaxColumns columns");
+    }
+};
+
+// The formats of a description, for the functions above.
 template <typename Row> struct ColumnFormats {
-    explicit ColumnFormats(std::span<const ListColumn<Row>> columns)
-        : count(std::min(static_cast<int>(columns.size()), ListLayoutMaxColumns))
+    explicit ColumnFormats(ColumnTable<Row> columns) : count(static_cast<int>(columns.size()))
     {
         for (int c = 0; c < count; ++c)
             formats[c] = columns[static_cast<size_t>(c)].format;
@@ -242,7 +255,7 @@ template <typename Row> struct ColumnFormats {
 
 // Sets the line of `row` into `line`: its first `count` columns (all when -1); the line ends
 // after the last.
-template <typename Row> void SetColumnLine(std::wstring& line, std::span<const ListColumn<Row>> columns, const Row& row,
+template <typename Row> void SetColumnLine(std::wstring& line, ColumnTable<Row> columns, const Row& row,
                                            int count = -1, FieldPlaces* places = nullptr)
 {
     const int n = count < 0 ? static_cast<int>(columns.size()) : std::min(count, static_cast<int>(columns.size()));
@@ -251,7 +264,7 @@ template <typename Row> void SetColumnLine(std::wstring& line, std::span<const L
     for (int c = 0; c < n; ++c) {
         const ListColumn<Row>& column = columns[static_cast<size_t>(c)];
         const int length = fields.Append(column.format, column.value(row));
-        if (places && c < ListLayoutMaxColumns) {
+        if (places) {
             places->start[c] = static_cast<int>(fields.Size()) - length + 1;
             places->length[c] = length;
             places->count = c + 1;
@@ -260,7 +273,7 @@ template <typename Row> void SetColumnLine(std::wstring& line, std::span<const L
 }
 
 // The line of `row`: its first `count` columns (all when -1); the line ends after the last.
-template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
+template <typename Row> std::wstring ColumnLine(ColumnTable<Row> columns, const Row& row,
                                                 int count = -1, FieldPlaces* places = nullptr)
 {
     std::wstring line;
@@ -269,12 +282,11 @@ template <typename Row> std::wstring ColumnLine(std::span<const ListColumn<Row>>
 }
 
 // The printer layout of the description in a font, its fields at their widths; `variant`
-// chooses the paper places. A printed line has at most ListLayoutMaxColumns columns: a
-// description with more is refused here rather than cut on paper.
+// chooses the paper places.
 template <typename Row, size_t N>
-ListLayout ColumnLayout(const ListColumn<Row> (&columns)[N], int fontIndex, int fontSize, int variant = 0)
+ListLayout ColumnLayout(const ListColumn<Row> (&description)[N], int fontIndex, int fontSize, int variant = 0)
 {
-    static_assert(N <= ListLayoutMaxColumns, "a printed list has at most ListLayoutMaxColumns columns");
+    const ColumnTable<Row> columns(description);
     const ColumnFormats<Row> parts(columns);
     PaperColumn paper[ListLayoutMaxColumns];
     FieldPlaces places;
@@ -294,10 +306,10 @@ ListLayout ColumnLayout(const ListColumn<Row> (&columns)[N], int fontIndex, int 
 // Sends the line of `row` (its first `count` columns; all when -1) with ListOutput's `op`
 // and `arg`. On the printer the line is cut into the columns of `layout` (one of the
 // description's) where its fields lie.
-template <typename Row> void SendColumnLine(std::span<const ListColumn<Row>> columns, const Row& row,
+template <typename Row> void SendColumnLine(ColumnTable<Row> columns, const Row& row,
                                             const ListLayout& layout, int op, int count = -1, int arg = 1)
 {
-    static std::wstring line;  // kept from row to row, so that its room is reused
+    std::wstring& line = ListOutputRowLine();
     if (OutputMedium != MediumPrinter) {
         SetColumnLine(line, columns, row, count);
         ListOutput(line.c_str(), arg, op);
@@ -317,7 +329,7 @@ template <typename Row> int NominalWidth(const ListColumn<Row>& column)
 }
 
 // The width of `span` columns from column `first` on, with the blanks between them.
-template <typename Row> int SpanWidth(std::span<const ListColumn<Row>> columns, int first, int span)
+template <typename Row> int SpanWidth(ColumnTable<Row> columns, int first, int span)
 {
     const int n = static_cast<int>(columns.size());
     int width = NominalWidth(columns[static_cast<size_t>(first)]);
@@ -331,7 +343,7 @@ template <typename Row> int SpanWidth(std::span<const ListColumn<Row>> columns, 
 // between them; the texts of the headings given as nullptr come from `given`, in order.
 // The line ends with its last heading's text.
 template <typename Row>
-std::wstring HeadingLine(std::span<const ListColumn<Row>> columns, std::initializer_list<std::wstring_view> given = {})
+std::wstring HeadingLine(ColumnTable<Row> columns, std::initializer_list<std::wstring_view> given = {})
 {
     std::wstring line;
     auto next = given.begin();
@@ -360,12 +372,14 @@ std::wstring HeadingLine(std::span<const ListColumn<Row>> columns, std::initiali
 
 // The dash line: a run of dashes over each column, or over the columns that go on with the
 // run of the one before (DashRun), with the blanks between the runs.
-template <typename Row> std::wstring DashLine(std::span<const ListColumn<Row>> columns)
+template <typename Row> std::wstring DashLine(ColumnTable<Row> columns)
 {
     std::wstring line;
     for (size_t c = 0; c < columns.size(); ++c) {
         const ListColumn<Row>& column = columns[c];
         const bool goesOn = c > 0 && column.dashes == DashRun::GoesOn;
+        if (c > 0 && column.dashes == DashRun::StartsOneLate)
+            line += L'-';
         line.append(static_cast<size_t>(column.format.before), goesOn ? L'-' : L' ');
         line.append(static_cast<size_t>(NominalWidth(column)), L'-');
     }

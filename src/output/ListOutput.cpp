@@ -6,6 +6,7 @@
 #include "output/LentSaveDialog.h"
 #include "output/ListWindow.h"
 #include "output/PrintedLine.h"
+#include "output/WideToLatin1.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
@@ -18,9 +19,6 @@
 #include <cwchar>
 #include <memory>
 #include <string>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 ListLayout ActiveListLayout = {};
 
@@ -49,28 +47,37 @@ int32_t PrintY = 0;
 
 namespace {
 
-QStringList screenLines;
+// What the output layer keeps beside its globals; one output is open at a time.
+struct OutputState {
+    QStringList screenLines;
 
-// The open list file. It is written to a temporary file and put in place at the close,
-// so that a list file is either complete or not there.
-std::unique_ptr<QSaveFile> listFile;
-bool listFileFailed = false;
-// The list file's bytes not yet handed to the file (the first listFileFill bytes of the
-// buffer): lines are collected and written in large pieces, as a line at a time would cost
-// more than making the line.
-std::string listFileBuffer;
-size_t listFileFill = 0;
+    // The open list file. It is written to a temporary file and put in place at the close,
+    // so that a list file is either complete or not there.
+    std::unique_ptr<QSaveFile> listFile;
+    bool listFileFailed = false;
+    // The list file's bytes not yet handed to the file (the first listFileFill bytes of the
+    // buffer): lines are collected and written in large pieces, as a line at a time would cost
+    // more than making the line.
+    std::string listFileBuffer;
+    size_t listFileFill = 0;
+
+    // The canvas of the running print job (owned by the printer seam).
+    platform::PrintCanvas* canvas = nullptr;
+
+    // The room in which lists set the line of a row before they send it.
+    std::wstring rowLine;
+};
+
+OutputState output;
+
 constexpr size_t ListFileChunk = 64 * 1024;
-
-// The canvas of the running print job (owned by the printer seam) and its current font.
-platform::PrintCanvas* canvas = nullptr;
 
 constexpr double LineSpacing = 1.3;
 
 void SetCanvasFont(const QString& name, int points)
 {
-    if (canvas)
-        canvas->SetFont(name, points);
+    if (output.canvas)
+        output.canvas->SetFont(name, points);
 }
 
 const QString& FontName(int fontIndex)
@@ -99,21 +106,22 @@ bool PageInRange() { return PrintPageNo >= PrintFromPage && PrintPageNo <= Print
 
 void DrawFooter()
 {
-    if (PrintPageNumbers != 1 || !canvas)
+    if (PrintPageNumbers != 1 || !output.canvas)
         return;
     wchar_t footer[40];
     std::swprintf(footer, 40, L"- Seite %d -", PrintPageNo);
-    canvas->DrawText(PrintLeftMargin, (PrintLinesPerPage - 1) * PrintLineHeight, QString::fromWCharArray(footer));
+    output.canvas->DrawText(
+        PrintLeftMargin, (PrintLinesPerPage - 1) * PrintLineHeight, QString::fromWCharArray(footer));
 }
 
 void ChangePage()
 {
     DrawFooter();
-    if (canvas) {
+    if (output.canvas) {
         if (!PageInRange())
-            canvas->WipePage();
+            output.canvas->WipePage();
         else
-            canvas->NewPage();
+            output.canvas->NewPage();
     }
     ++PrintPageNo;
     PrintLineNo = PrintTopLines;
@@ -127,20 +135,20 @@ void ScreenOp(const wchar_t* line, int op)
 {
     switch (op) {
     case ListOpOpen:
-        screenLines.clear();
+        output.screenLines.clear();
         ScreenLineCount = 0;
         OutputCancelled = 0;
         break;
     case ListOpLine:
     case ListOpLineAlt:
-        screenLines.append(line ? QString::fromWCharArray(line) : QString());
+        output.screenLines.append(line ? QString::fromWCharArray(line) : QString());
         ++ScreenLineCount;
         break;
     case ListOpEndBlock:
-        screenLines.append(QString());
+        output.screenLines.append(QString());
         ++ScreenLineCount;
         break;
-    case ListOpClose: ListWindows().ShowList(screenLines); break;
+    case ListOpClose: ListWindows().ShowList(output.screenLines); break;
     default: break;
     }
 }
@@ -165,92 +173,56 @@ void FileOpen()
         OutputCancelled = 1;
         return;
     }
-    listFile = std::move(file);
-    listFileFailed = false;
-    if (listFileBuffer.size() < ListFileChunk)
-        listFileBuffer.resize(ListFileChunk);
-    listFileFill = 0;
+    output.listFile = std::move(file);
+    output.listFileFailed = false;
+    if (output.listFileBuffer.size() < ListFileChunk)
+        output.listFileBuffer.resize(ListFileChunk);
+    output.listFileFill = 0;
     OutputOpen = 1;
     OutputCancelled = 0;
 }
 
 void FlushListFile()
 {
-    if (!listFile || listFileFailed || listFileFill == 0)
+    if (!output.listFile || output.listFileFailed || output.listFileFill == 0)
         return;
-    const auto size = static_cast<qint64>(listFileFill);
-    if (listFile->write(listFileBuffer.data(), size) != size)
-        listFileFailed = true;
-    listFileFill = 0;
-}
-
-// ISO 8859-1: U+0000 to U+00FF as the byte of the same value, any other character as '?'.
-// Sixteen characters at a time where the processor allows, as most of a list file's cost
-// is this; a block with a character past U+00FF, and what follows it, one at a time.
-void ToLatin1(const wchar_t* in, size_t n, char* out)
-{
-    size_t i = 0;
-#if defined(__SSE2__)
-    static_assert(sizeof(wchar_t) == 4);
-    // The sixteen characters from `at` on; false, writing nothing, when one is past U+00FF.
-    auto block = [in, out](size_t at) {
-        const __m128i notLatin1 = _mm_set1_epi32(-0x100);
-        const auto* from = reinterpret_cast<const __m128i*>(in + at);
-        const __m128i a = _mm_loadu_si128(from);
-        const __m128i b = _mm_loadu_si128(from + 1);
-        const __m128i c = _mm_loadu_si128(from + 2);
-        const __m128i d = _mm_loadu_si128(from + 3);
-        const __m128i high = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), notLatin1);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) != 0xFFFF)
-            return false;
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), bytes);
-        return true;
-    };
-    for (; i + 16 <= n; i += 16)
-        if (!block(i))
-            break;
-    // The rest of a line of sixteen or more in one block that overlaps the one before.
-    if (i + 16 > n && i < n && n >= 16 && block(n - 16))
-        return;
-#endif
-    for (; i < n; ++i) {
-        const auto c = static_cast<uint32_t>(in[i]);
-        out[i] = c <= 0xFF ? static_cast<char>(c) : '?';
-    }
+    const auto size = static_cast<qint64>(output.listFileFill);
+    if (output.listFile->write(output.listFileBuffer.data(), size) != size)
+        output.listFileFailed = true;
+    output.listFileFill = 0;
 }
 
 void FileWrite(const wchar_t* line)
 {
-    if (!listFile || listFileFailed)
+    if (!output.listFile || output.listFileFailed)
         return;
     // One byte per character, then CR LF.
     const size_t n = line ? std::wcslen(line) : 0;
-    if (listFileFill + n + 2 > listFileBuffer.size()) {
+    if (output.listFileFill + n + 2 > output.listFileBuffer.size()) {
         FlushListFile();
-        if (n + 2 > listFileBuffer.size())
-            listFileBuffer.resize(n + 2);
+        if (n + 2 > output.listFileBuffer.size())
+            output.listFileBuffer.resize(n + 2);
     }
-    char* out = listFileBuffer.data() + listFileFill;
-    ToLatin1(line, n, out);
+    char* out = output.listFileBuffer.data() + output.listFileFill;
+    WideToLatin1(line, n, out);
     out[n] = '\r';
     out[n + 1] = '\n';
-    listFileFill += n + 2;
+    output.listFileFill += n + 2;
 }
 
 void FileClose()
 {
-    if (!listFile)
+    if (!output.listFile)
         return;
-    const QString path = listFile->fileName();
+    const QString path = output.listFile->fileName();
     FlushListFile();
-    listFileFill = 0;
-    bool ok = !listFileFailed;
+    output.listFileFill = 0;
+    bool ok = !output.listFileFailed;
     if (ok)
-        ok = platform::CommitDurably(*listFile);
+        ok = platform::CommitDurably(*output.listFile);
     else
-        listFile->cancelWriting();
-    listFile.reset();
+        output.listFile->cancelWriting();
+    output.listFile.reset();
     OutputOpen = 0;
     if (!ok)
         platform::Messages().Error(
@@ -278,26 +250,26 @@ void PrinterOpen(int arg)
         OutputCancelled = 1;
         return;
     }
-    canvas = platform::Printers().BeginJob(TournamentName);
-    if (!canvas) {
+    output.canvas = platform::Printers().BeginJob(TournamentName);
+    if (!output.canvas) {
         platform::Messages().Error(QStringLiteral("Der Drucker kann nicht benutzt werden."));
         OutputCancelled = 1;
         return;
     }
-    canvas->SetFont(QStringLiteral("COURIER NEW"), 10);
-    PrintLineHeight = static_cast<int>(std::abs(MulDiv(10, canvas->DpiY(), 72)) * LineSpacing);
-    const int pageHeight = canvas->PageHeight();
+    output.canvas->SetFont(QStringLiteral("COURIER NEW"), 10);
+    PrintLineHeight = static_cast<int>(std::abs(MulDiv(10, output.canvas->DpiY(), 72)) * LineSpacing);
+    const int pageHeight = output.canvas->PageHeight();
     PrintLinesPerPage = PrintLineHeight > 0 ? pageHeight / PrintLineHeight : 0;
     PrintPageHeight = pageHeight;
-    PrintLeftMargin = canvas->PageWidth() - 8 * canvas->TextWidth(QStringLiteral("1234567890"));
-    PrintPixelsPerInch = canvas->DpiX();
+    PrintLeftMargin = output.canvas->PageWidth() - 8 * output.canvas->TextWidth(QStringLiteral("1234567890"));
+    PrintPixelsPerInch = output.canvas->DpiX();
     PrintPixelsPerMm = static_cast<float>(PrintPixelsPerInch / 25.4);
     // "Alles drucken" is every page however long the list; a range is exactly its pages.
     PrintFromPage = range.allPages ? 1 : range.fromPage;
     PrintToPage = range.allPages ? INT32_MAX : range.toPage;
     for (int i = 0; i < 5; ++i) {
-        canvas->SetFont(FontName(i), ListFontMetricSizes[i]);
-        ListFontHeights[i] = canvas->TextHeight(QStringLiteral("1234567890"));
+        output.canvas->SetFont(FontName(i), ListFontMetricSizes[i]);
+        ListFontHeights[i] = output.canvas->TextHeight(QStringLiteral("1234567890"));
     }
     if (PrintLeftMargin < 0)
         PrintLeftMargin = 0;
@@ -321,13 +293,13 @@ void PrinterLine(const wchar_t* line, int arg)
     ListPageControl(arg);
     if (!line || *line == 0)
         return;
-    canvas->SetFont(FontName(layout.FontIndex), layout.FontSize);
-    SetLineInColumns(*canvas,
+    output.canvas->SetFont(FontName(layout.FontIndex), layout.FontSize);
+    SetLineInColumns(*output.canvas,
                      QString::fromWCharArray(line),
                      layout,
                      ColumnGeometry{PrintLeftMargin, static_cast<double>(PrintPixelsPerMm)},
                      PrintY);
-    canvas->SetFont(QStringLiteral("ARIAL"), 10);
+    output.canvas->SetFont(QStringLiteral("ARIAL"), 10);
 }
 
 void PrinterKeepTogether(int arg)
@@ -345,7 +317,7 @@ void PrinterRule(int arg)
     const ListLayout& layout = ActiveListLayout;
     const int f = ListFontHeights[1];
     SetCanvasFont(FontName(layout.FontIndex), 10);
-    canvas->SetPenWidth(5);
+    output.canvas->SetPenWidth(5);
     PrintY += f;
     const int y = PrintY + f / 2;
     const int columns = std::min<int>(layout.ColumnCount, ListLayoutMaxColumns);
@@ -353,10 +325,10 @@ void PrinterRule(int arg)
     for (int c = 0; c < columns; ++c) {
         const int x1 = static_cast<int>(PrintLeftMargin + layout.ColumnX[c] * perMm);
         const int x2 = static_cast<int>(PrintLeftMargin + (layout.ColumnX[c] + layout.ColumnWidth[c]) * perMm);
-        canvas->DrawLine(x1, y, x2, y);
+        output.canvas->DrawLine(x1, y, x2, y);
     }
     ++PrintLineNo;
-    canvas->SetFont(QStringLiteral("ARIAL"), 10);
+    output.canvas->SetFont(QStringLiteral("ARIAL"), 10);
     ListPageControl(arg);
 }
 
@@ -366,7 +338,7 @@ void PrinterClose()
     const bool ok = platform::Printers().EndJob();
     // The job's pages are 1 to the page in hand; a range after them left every page wiped.
     const bool nothingInRange = PrintFromPage > PrintPageNo;
-    canvas = nullptr;
+    output.canvas = nullptr;
     OutputOpen = 0;
     if (!ok)
         platform::Messages().Error(QStringLiteral("Der Druckauftrag ist fehlgeschlagen."));
@@ -381,7 +353,7 @@ void PrinterOp(const wchar_t* line, int arg, int op)
         PrinterOpen(arg);
         return;
     }
-    if (!canvas)
+    if (!output.canvas)
         return;
     switch (op) {
     case ListOpLine:
@@ -396,9 +368,11 @@ void PrinterOp(const wchar_t* line, int arg, int op)
 
 }  // namespace
 
-platform::PrintCanvas* ListOutputCanvas() { return canvas; }
+platform::PrintCanvas* ListOutputCanvas() { return output.canvas; }
 
-const QStringList& ScreenLines() { return screenLines; }
+const QStringList& ScreenLines() { return output.screenLines; }
+
+std::wstring& ListOutputRowLine() { return output.rowLine; }
 
 void ListOutput(const wchar_t* line, int arg, int op)
 {
@@ -428,8 +402,8 @@ int ListPageControl(int n)
         return PrintLinesLeft;
     case -7:
         DrawFooter();
-        if (!PageInRange() && canvas)
-            canvas->WipePage();
+        if (!PageInRange() && output.canvas)
+            output.canvas->WipePage();
         return PrintLinesLeft;
     default: return 0;
     }
@@ -472,14 +446,9 @@ void PrintListHeader(int mode, const ListHeader* header)
 
 void ResetOutputLayer()
 {
-    if (listFile)
-        listFile->cancelWriting();
-    listFile.reset();
-    listFileFailed = false;
-    listFileBuffer.clear();
-    listFileFill = 0;
-    canvas = nullptr;
-    screenLines.clear();
+    if (output.listFile)
+        output.listFile->cancelWriting();
+    output = OutputState{};
     ActiveListLayout = {};
     for (auto& h : ListFontHeights)
         h = 0;

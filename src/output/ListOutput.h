@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <string>
 
 enum ListOp : int {
     ListOpOpen = 0,
@@ -63,6 +64,11 @@ platform::PrintCanvas* ListOutputCanvas();
 
 // The screen window's lines since the last screen open (kept until the next one).
 const QStringList& ScreenLines();
+
+// The room in which a list sets the line of a row just before it sends it (SendColumnLine).
+// The output keeps it from line to line, so that a long list reuses its room instead of
+// allocating a line per row; it holds nothing a list may rely on between two lines.
+std::wstring& ListOutputRowLine();
 
 // State of the output layer (OutputCancelled and OutputMedium are in data/Globals.h).
 extern int32_t OutputOpen;

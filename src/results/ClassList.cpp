@@ -6,7 +6,6 @@
 #include "results/ListText.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 // The empty lines around a class title and the title; a title is cut after 23 characters
@@ -49,7 +48,7 @@ void PrintClassHead(int classIndex)
     ListOutput(title.c_str(), 1, ListOpLine);
     ListOutput(L"", 1, ListOpLine);
     ActiveListLayout = ClassListLayout;
-    const std::span<const ClassListColumn> columns(ClassListColumns);
+    const ColumnTable<ClassListRow> columns(ClassListColumns);
     ListOutput(HeadingLine(columns).c_str(), 1, ListOpLine);
     RuleOrDashes(DashLine(columns));
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
-#include <span>
 #include <vector>
 
 namespace {
@@ -40,20 +39,23 @@ ListValue Total(const ClassResultRow& r) { return NumberValue(r.total); }
 // three-digit number 6.35 mm), so its columns stand far enough apart that a blank's width
 // stays between two full fields, and the name and the club show 19 and 17 characters. The
 // distances head the four rounds, the counts heading the hits, the counts and the total.
+// The file's dashes run as they always have, not quite under the columns: one run under the
+// club, the country and the blank after it, and one from the rounds to the total that stands
+// a character right of them.
 const ClassColumn ClassResultColumns[] = {
     {L"Pl", 1, Whole(0, 3), {{0, 5, L'r'}, {0, 6, L'r'}}, Place},
     {L"Stn", 1, RightText(1, 3), {{6, 5, L'r'}, {8, 7, L'r'}}, Label},
     {L"Name", 1, Text(1, 35, 35), {{13, 48, L'l'}, {18, 41, L'l', 19}}, Name},
     {L"Verein", 2, Text(1, 30, 30), {{63, 44, L'l'}, {61, 36, L'l', 17}}, Club},
-    {L"", 0, RightText(0, 2), {{108, 4, L'r'}, {99, 5, L'r'}}, Country},
-    {nullptr, 4, Whole(1, 3, 0), {{114, 6, L'r'}, {106, 7, L'r'}}, Score<0>},
-    {nullptr, 0, Whole(1, 3, 0), {{123, 6, L'r'}, {115, 7, L'r'}}, Score<1>},
-    {nullptr, 0, Whole(1, 3, 0), {{132, 6, L'r'}, {124, 7, L'r'}}, Score<2>},
-    {nullptr, 0, Whole(1, 3, 0), {{141, 6, L'r'}, {133, 7, L'r'}}, Score<3>},
-    {nullptr, 4, Whole(1, 3, 0), {{150, 6, L'r'}, {142, 7, L'r'}}, Hits},
-    {nullptr, 0, Whole(0, 3), {{159, 4, L'r'}, {151, 7, L'r'}}, CountA},
-    {nullptr, 0, Whole(0, 3), {{166, 4, L'r'}, {160, 7, L'r'}}, CountB},
-    {nullptr, 0, Whole(1, 4), {{172, 8, L'r'}, {169, 9, L'r'}}, Total},
+    {L"", 0, RightText(0, 2), {{108, 4, L'r'}, {99, 5, L'r'}}, Country, DashRun::GoesOn},
+    {nullptr, 4, Whole(1, 3, 0), {{114, 6, L'r'}, {106, 7, L'r'}}, Score<0>, DashRun::StartsOneLate},
+    {nullptr, 0, Whole(1, 3, 0), {{123, 6, L'r'}, {115, 7, L'r'}}, Score<1>, DashRun::GoesOn},
+    {nullptr, 0, Whole(1, 3, 0), {{132, 6, L'r'}, {124, 7, L'r'}}, Score<2>, DashRun::GoesOn},
+    {nullptr, 0, Whole(1, 3, 0), {{141, 6, L'r'}, {133, 7, L'r'}}, Score<3>, DashRun::GoesOn},
+    {nullptr, 4, Whole(1, 3, 0), {{150, 6, L'r'}, {142, 7, L'r'}}, Hits, DashRun::GoesOn},
+    {nullptr, 0, Whole(0, 3), {{159, 4, L'r'}, {151, 7, L'r'}}, CountA, DashRun::GoesOn},
+    {nullptr, 0, Whole(0, 3), {{166, 4, L'r'}, {160, 7, L'r'}}, CountB, DashRun::GoesOn},
+    {nullptr, 0, Whole(1, 4), {{172, 8, L'r'}, {169, 9, L'r'}}, Total, DashRun::GoesOn},
 };
 
 // The row on the screen: name and club narrower, the country after a blank. Its dashes run
@@ -73,10 +75,6 @@ const ClassColumn ClassResultScreenColumns[] = {
     {nullptr, 0, Whole(0, 3), {}, CountB, DashRun::GoesOn},
     {nullptr, 0, Whole(1, 4), {}, Total},
 };
-
-// The list file's dash line runs as it always has, not quite under the columns.
-const std::wstring ClassResultFileDashes = std::wstring(L"--- --- ----------------------------------- ------------")
-                                           + L"--------------------- ------------------------------";
 
 }  // namespace
 
@@ -181,17 +179,12 @@ int PrintClassResults(const wchar_t* className, int classCode, const wchar_t* di
             : ListLine(L"%ls %lc", className, static_cast<wint_t>(marker));
     PrintRankedListTitle(title, ClassResultTitleLayout, resultLayout);
 
-    const std::span<const ClassColumn> columns = screen ? std::span<const ClassColumn>(ClassResultScreenColumns)
-                                                        : std::span<const ClassColumn>(ClassResultColumns);
+    const ColumnTable<ClassResultRow> columns = screen ? ColumnTable<ClassResultRow>(ClassResultScreenColumns)
+                                                        : ColumnTable<ClassResultRow>(ClassResultColumns);
     const std::wstring counts = ClassCountsHeading();
     const std::wstring heading = HeadingLine(columns, {distanceText, counts});
-    if (screen) {
-        Line(heading, ListOpLine);
-        Line(DashLine(columns), ListOpLine);
-    } else {
-        Line(heading, ListOpLineAlt);
-        RuleOrDashes(ClassResultFileDashes);
-    }
+    Line(heading, screen ? ListOpLine : ListOpLineAlt);
+    RuleOrDashes(DashLine(columns));
 
     ClassResultRow row;
     for (int p = 0; p < n; ++p) {

@@ -10,7 +10,6 @@
 #include "results/PlaceOrders.h"
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -83,7 +82,7 @@ std::u16string_view CountryOf(int index)
 // Prints the sorted places in blocks of equal key, each after an empty line: the key shows
 // on the block's first row only, and its rows 2 to SummedRows carry the running sum.
 template <typename KeyOf>
-void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, std::span<const ResultColumn> columns)
+void PrintBlocks(const std::vector<int>& slots, KeyOf keyOf, ColumnTable<PlaceResultRow> columns)
 {
     PlaceResultRow row;
     int rows = 0;

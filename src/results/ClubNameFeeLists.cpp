@@ -10,7 +10,6 @@
 #include "results/PlaceOrders.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,7 +83,7 @@ std::function<void()> clearClubRows;
 void Line(const std::wstring& text) { ListOutput(text.c_str(), 1, ListOpLine); }
 
 // A line of a list's columns: on paper an amount past its column is printed whole.
-void Row(std::span<const PlaceColumn> columns, const PlaceRow& row, const ListLayout& layout)
+void Row(ColumnTable<PlaceRow> columns, const PlaceRow& row, const ListLayout& layout)
 {
     SendColumnLine(columns, row, layout, ListOpLine);
 }
@@ -201,8 +200,8 @@ int PrintStartFeeList(int allGroups, int allClubs)
 {
     EmptyLine();
     const std::vector<int> slots = SortedByClub(allGroups);
-    const std::span<const PlaceColumn> columns = allClubs ? std::span<const PlaceColumn>(StartFeeListColumns)
-                                                          : std::span<const PlaceColumn>(StartFeeInvoiceColumns);
+    const ColumnTable<PlaceRow> columns = allClubs ? ColumnTable<PlaceRow>(StartFeeListColumns)
+                                                          : ColumnTable<PlaceRow>(StartFeeInvoiceColumns);
     const ListLayout& rowLayout = allClubs ? StartFeeListLayout : StartFeeInvoiceLayout;
 
     float clubSum = 0;

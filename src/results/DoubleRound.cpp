@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
-#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -177,7 +176,7 @@ void PrintDoubleRoundList(const wchar_t* title, const int classCodes[], int n)
     ActiveListLayout.ColumnLength[0] = static_cast<int32_t>(titleText.size());
     Line(titleText);
     ActiveListLayout = DoubleRoundLayout;
-    const std::span<const DoubleRoundColumn> columns(DoubleRoundColumns);
+    const ColumnTable<DoubleRoundRow> columns(DoubleRoundColumns);
     Line(HeadingLine(columns));
     RuleOrDashes(DoubleRoundDashes);
     DoubleRoundRow row;

@@ -8,7 +8,6 @@
 #include "results/ListText.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 // The empty first line and the title, which takes characters 20 to 42 of its line.
@@ -84,7 +83,7 @@ int PrintTeamList(int)
     ActiveListLayout = TeamListLayout;
 
     const bool printer = OutputIsPrinter();
-    const std::span<const TeamListColumn> columns(TeamListColumns);
+    const ColumnTable<TeamListRow> columns(TeamListColumns);
     TeamListRow row;
     const int teams = std::clamp(MaxTeams, 0, TeamTableSize - 1);
     const int members = std::clamp(TeamSize, 1, 5);

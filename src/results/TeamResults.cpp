@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <span>
 #include <vector>
 
 namespace {
@@ -204,7 +203,7 @@ int PrintTeamClassResults(const wchar_t* teamClassName, int teamClassCode, int d
     PrintRankedListTitle(title, TeamResultTitleLayout, TeamResultLayout);
     if (!printer)
         ListOutput(L"", 1, ListOpLine);
-    const std::span<const TeamColumn> columns(TeamResultColumns);
+    const ColumnTable<TeamResultRow> columns(TeamResultColumns);
     Line(HeadingLine(columns, {GroupCount == 1 ? L" " : L"G"}), textOp);
     RuleOrDashes(DashLine(columns));
 

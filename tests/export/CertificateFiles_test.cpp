@@ -7,6 +7,7 @@
 #include "data/Text.h"
 #include "platform/FileDialogs.h"
 #include "results/ResultsFixture.h"
+#include "support/Golden.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -107,7 +108,7 @@ TEST_F(CertificateFilesTest, PlacesFollowTiesAndTheCutIsByLines)
         for (const Archer& a : c.archers)
             SetArcher(1, slot++, a.name, u"SV", u"1", u"DE", a.total, 0, a.hits);
         GroupArcherCount[0] = 8;
-        EXPECT_EQ(ClassRows(1, 1), c.expected) << c.what;
+        EXPECT_SAME_LINES(ClassRows(1, 1), c.expected) << c.what;
     }
 }
 
@@ -120,9 +121,9 @@ TEST_F(CertificateFilesTest, CandidatesNeedTheClassAScoreAndNoOutOfCompetitionMa
     GroupArcherCount[0] = 4;
 
     OutOfCompetitionScoring = 1;
-    EXPECT_EQ(ClassRows(1, 1), QByteArray("Eins, A\tSV\tRecurve Herren\t280\t1\r\n"));
+    EXPECT_SAME_LINES(ClassRows(1, 1), QByteArray("Eins, A\tSV\tRecurve Herren\t280\t1\r\n"));
     OutOfCompetitionScoring = 0;
-    EXPECT_EQ(ClassRows(1, 1),
+    EXPECT_SAME_LINES(ClassRows(1, 1),
               QByteArray("Gast, D*\tSV\tRecurve Herren\t300\t1\r\n"
                          "Eins, A\tSV\tRecurve Herren\t280\t2\r\n"));
 }
@@ -135,8 +136,8 @@ TEST_F(CertificateFilesTest, CurrentGroupStopsAtItsCountAllGroupsScanEveryPlace)
     GroupArcherCount[0] = 4;
     GroupArcherCount[1] = 4;
 
-    EXPECT_EQ(ClassRows(1, 2), QByteArray("Zweite, B\tSV\tRecurve Herren\t260\t1\r\n"));
-    EXPECT_EQ(ClassRows(1, 0),
+    EXPECT_SAME_LINES(ClassRows(1, 2), QByteArray("Zweite, B\tSV\tRecurve Herren\t260\t1\r\n"));
+    EXPECT_SAME_LINES(ClassRows(1, 0),
               QByteArray("Hinten, C\tSV\tRecurve Herren\t270\t1\r\n"
                          "Zweite, B\tSV\tRecurve Herren\t260\t2\r\n"
                          "Erste, A\tSV\tRecurve Herren\t250\t3\r\n"));
@@ -150,7 +151,7 @@ TEST_F(CertificateFilesTest, FieldsAreTurnedCutAndEightBit)
     SetArcher(1, 2, u"Anna Weber", u"Łódź SV", u"1", u"PL", 270);  // no comma: split at the blank
     SetArcher(1, 3, u"Madonna", u"SV", u"1", u"DE", 260);          // one word stays
     GroupArcherCount[0] = 4;
-    EXPECT_EQ(ClassRows(1, 1),
+    EXPECT_SAME_LINES(ClassRows(1, 1),
               QByteArray("Hans M\xFCller;BC Falke von 1921 Oberhausen-R;Recurve Herren;280;1\r\n"
                          "Weber Anna;?\xF3"
                          "d? SV;Recurve Herren;270;2\r\n"
@@ -164,7 +165,7 @@ TEST_F(CertificateFilesTest, TwoRound3dRanksByTheSecondRoundButWritesThePlainTot
     SetArcher(1, 1, u"Vorne, A", u"SV", u"1", u"DE", 200, 100, 20);
     SetArcher(1, 2, u"Hinten, B", u"SV", u"1", u"DE", 100, 200, 20);
     GroupArcherCount[0] = 4;
-    EXPECT_EQ(ClassRows(1, 1),
+    EXPECT_SAME_LINES(ClassRows(1, 1),
               QByteArray("Hinten, B\tSV\tRecurve Herren\t300\t1\r\n"
                          "Vorne, A\tSV\tRecurve Herren\t300\t2\r\n"));
 }
@@ -179,7 +180,7 @@ TEST_F(CertificateFilesTest, TeamsCarryTheirCountedMembersAlsoWithAnEmptyPositio
     SetTeam(0, u"SV Adler 1", u"1", {{0, 1}, {0, 0}, {0, 2}});  // two members
     SetTeam(1, u"SV Null", u"1", {{1, 3}, {1, 4}, {0, 0}});     // 0 points
     SetTeam(2, u"Andere Klasse", u"2", {{0, 1}});
-    EXPECT_EQ(TeamRows(1),
+    EXPECT_SAME_LINES(TeamRows(1),
               QByteArray("SV Adler 1\tAnna Weber\tHans M\xFCller\t\tRecurve\t570\t1\r\n"
                          "SV Null\tUte Koch\tLea Hof\t\tRecurve\t0\t2\r\n"));
 }
@@ -248,7 +249,7 @@ TEST_F(CertificateFilesTest, TeamsRankByTheirCountedMembersTiesSharePlacesAndThe
         for (int k = 0; k < limit; ++k)
             expected += lines[k];
         ASSERT_TRUE(WriteTeamCertificateFile(udm));
-        EXPECT_EQ(testsupport::ReadBytes(udm), expected);
+        EXPECT_SAME_LINES(testsupport::ReadBytes(udm), expected);
     }
 }
 
@@ -270,7 +271,7 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     EXPECT_EQ(dialogs.requests[0].fileName, QStringLiteral("kreis"));
     EXPECT_EQ(dialogs.requests[0].directory, dir.path() + QStringLiteral("/listen"));
     EXPECT_TRUE(dialogs.requests[0].confirmOverwrite);
-    EXPECT_EQ(testsupport::ReadBytes(ude),
+    EXPECT_SAME_LINES(testsupport::ReadBytes(ude),
               QByteArray("NAME\tVEREIN\tKLASSE\tRINGE\tPLATZ\r\n"
                          "Eins, A\tSV\tCompound Damen\t280\t1\r\n"));
 
@@ -280,11 +281,11 @@ TEST_F(CertificateFilesTest, WholeFilesHeaderChoiceAndRefusedPath)
     dialogs.answers.push_back(udm);
     SaveTeamCertificateFile();
     EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Urkunde Mannsch (*.udm)|*.udm|Alle Dateien (*.*)|*.*"));
-    EXPECT_EQ(testsupport::ReadBytes(udm),
+    EXPECT_SAME_LINES(testsupport::ReadBytes(udm),
               QByteArray("VEREIN;NAME1;NAME2;NAME3;KLASSE;RINGE;PLATZ\r\n"
                          "Team C;Eins, A;;;Compound;280;1\r\n"));
     EXPECT_TRUE(WriteIndividualCertificateFile(ude, 0));
-    EXPECT_EQ(testsupport::ReadBytes(ude),
+    EXPECT_SAME_LINES(testsupport::ReadBytes(ude),
               QByteArray("NAME;VEREIN;KLASSE;RINGE;PLATZ\r\n"
                          "Eins, A;SV;Compound Damen;280;1\r\n"));
 

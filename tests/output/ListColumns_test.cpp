@@ -23,11 +23,11 @@ std::wstring Swprintf(const wchar_t* format, ...)
     return n < 0 ? std::wstring(L"<error>") : std::wstring(buffer, static_cast<size_t>(n));
 }
 
+// The line of a list of one column set by `format` whose row is `value`.
 std::wstring Field(const ColumnFormat& format, const ListValue& value)
 {
-    std::wstring line;
-    AppendField(line, format, value);
-    return line;
+    const ListColumn<ListValue> column[] = {{nullptr, 1, format, {}, [](const ListValue& v) { return v; }}};
+    return ColumnLine<ListValue>(column, value);
 }
 
 // A row of a small list: place, name, total.
@@ -48,6 +48,19 @@ const ListColumn<Row> JoinedColumns[] = {
     Columns[0],
     {L"Name", 1, Text(1, 10, 10), {{10, 30, L'l'}}, [](const Row& r) { return TextValue(r.name); }, DashRun::GoesOn},
     Columns[2],
+};
+
+// The same with the run under the total starting one late: it and the line stand one
+// character to the right.
+const ListColumn<Row> LateColumns[] = {
+    Columns[0],
+    Columns[1],
+    {L"  Summe",
+     1,
+     Whole(2, 7, 0),
+     {{45, 15, L'r'}},
+     [](const Row& r) { return NumberValue(r.total); },
+     DashRun::StartsOneLate},
 };
 
 }  // namespace
@@ -139,13 +152,14 @@ TEST(ListColumns, RecordTextsAreSetAsTheirWideTexts)
 
 TEST(ListColumns, LayoutHeadingAndDashesFollowTheColumns)
 {
-    const std::span<const ListColumn<Row>> columns(Columns);
+    const ColumnTable<Row> columns(Columns);
     Row row{12, L"Meier, Hans-Peter", 0};
     EXPECT_EQ(ColumnLine(columns, row), L" 12 Meier, Han         ");
     EXPECT_EQ(ColumnLine(columns, row, 2), L" 12 Meier, Han");
     EXPECT_EQ(HeadingLine(columns), L"Pl  Name          Summe");
     EXPECT_EQ(DashLine(columns), L"--- ----------  -------");
     EXPECT_EQ(DashLine<Row>(JoinedColumns), L"--------------  -------");
+    EXPECT_EQ(DashLine<Row>(LateColumns), L"--- -----------  -------");
     const ListLayout layout = ColumnLayout(Columns, 4, 9);
     const ListLayout expected = {3, 4, 9, {1, 5, 17}, {3, 10, 7}, {0, 10, 45}, {8, 30, 15}, L"rlr"};
     EXPECT_EQ(std::memcmp(&layout, &expected, sizeof layout), 0);
@@ -158,7 +172,7 @@ TEST_F(OutputTest, ColumnLineOnThePrinterPrintsGrownNumbersWhole)
     auto& printer = Printer();
     OutputMedium = MediumPrinter;
     ListOutput(nullptr, 0, ListOpOpen);
-    const std::span<const ListColumn<Row>> columns(Columns);
+    const ColumnTable<Row> columns(Columns);
     const ListLayout layout = ColumnLayout(Columns, 1, 10);
     ActiveListLayout = layout;
     SendColumnLine(columns, Row{1000, L"Jäger", 10400}, layout, ListOpLine);

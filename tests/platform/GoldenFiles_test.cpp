@@ -119,3 +119,18 @@ TEST(ListFileDiff, ShowsEachKindOfDifferenceReadably)
     }
     EXPECT_EQ(ListFileDiff(NumberedList(3), NumberedList(3), QStringLiteral("alt"), QStringLiteral("neu")), "");
 }
+
+// Two texts of lines that differ after the first 32 bytes: the failure names the line that
+// differs, not a prefix both share.
+TEST(SameLines, ShowsTheLineThatDiffers)
+{
+    const QByteArray expected = NumberedList(12, {{11, "VEREIN\tNAME1\tKLASSE"}});
+    const QByteArray actual = NumberedList(12, {{11, "VEREIN\tNAME2\tKLASSE"}});
+    EXPECT_TRUE(testsupport::SameLines("a", "b", expected, expected));
+    const ::testing::AssertionResult result = testsupport::SameLines("udm", "expected", actual, expected);
+    ASSERT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("@@ -10,3 +10,3 @@\n Zeile 10\n-VEREIN\tNAME1\tKLASSE\n"
+                                                  "+VEREIN\tNAME2\tKLASSE\n Zeile 12\n"),
+              std::string::npos)
+        << result.message();
+}

@@ -205,4 +205,15 @@ std::string ListFileDiff(const QByteArray& before, const QByteArray& after, cons
     return MatchesGolden(actual, path);
 }
 
+::testing::AssertionResult SameLines(const char* actualExpression, const char* expectedExpression,
+                                     const QByteArray& actual, const QByteArray& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\n" << actualExpression << " (" << actual.size() << " bytes) differs from " << expectedExpression << " ("
+           << expected.size() << " bytes; \"$\" ends a line that ends in blanks):\n"
+           << ListFileDiff(expected, actual, QString::fromUtf8(expectedExpression), QString::fromUtf8(actualExpression), 1);
+}
+
 }  // namespace testsupport

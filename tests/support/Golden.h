@@ -6,6 +6,9 @@
 // ZORMEK_UPDATE_GOLDEN=1 a golden file that differs is rewritten with the new bytes and the
 // check still fails, showing the whole unified diff: a golden file changes only on purpose, and
 // the run that changes it is never mistaken for a green one.
+//
+// Other texts of lines (a certificate file, a list made two ways) are compared the same way
+// with EXPECT_SAME_LINES.
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
@@ -37,7 +40,16 @@ QByteArray ReadGolden(const QString& path);
 std::string ListFileDiff(const QByteArray& before, const QByteArray& after, const QString& beforeName,
                          const QString& afterName, int context = 3, int maxHunks = 0);
 
+// Compares two texts of CR LF lines (a list file, a certificate file) line by line, in the form
+// EXPECT_PRED_FORMAT2 takes: a mismatch shows the lines that differ with a line around them
+// ("-" expected, "+" actual), where gtest would show only the first 32 bytes of each.
+::testing::AssertionResult SameLines(const char* actualExpression, const char* expectedExpression,
+                                     const QByteArray& actual, const QByteArray& expected);
+
 }  // namespace testsupport
+
+//   EXPECT_SAME_LINES(testsupport::ReadBytes(file), expected);
+#define EXPECT_SAME_LINES(actual, expected) EXPECT_PRED_FORMAT2(::testsupport::SameLines, actual, expected)
 
 //   EXPECT_GOLDEN(bytes, QStringLiteral("results/golden/teamlist.lst"));
 #define EXPECT_GOLDEN(actual, path) EXPECT_PRED_FORMAT2(::testsupport::GoldenAssertion, actual, path)
