@@ -89,8 +89,9 @@ TEST(BinaryReaderTest, CountedTexts)
         field[0] = u'?';
         field[1] = 0;
         EXPECT_EQ(in.ByteCountedText(field, 4, c.end), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(std::u16string(field), c.text);
+        }
     }
 }
 
