@@ -25,3 +25,14 @@ build() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }
+
+# The build with AddressSanitizer and UBSan (scripts/sanitize, scripts/test): unoptimised, which
+# compiles about a third faster than -O1 and still runs the suite in about a minute, and with
+# line tables only, so that a finding still names its line.
+SANITIZE_BUILD="${ZORMEK_SANITIZE_BUILD_DIR:-$ROOT/build-asan}"
+build_sanitized() {
+    local flags="-O0 -g1 -DNDEBUG"
+    cmake -S "$ROOT" -B "$SANITIZE_BUILD" -G Ninja -DZORMEK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+    cmake --build "$SANITIZE_BUILD" -j "$(nproc)"
+}

@@ -83,7 +83,7 @@ TEST(TypeEditChoices, LoadedValuesAsRadioPositions)
         EditMaxArrowValue = c.arrow;
         EditExtraScoringChar = c.extra;
         const TypeChoices got = LoadedTypeChoices();
-        SCOPED_TRACE(c.rounds * 1000 + c.arrow);
+        SCOPED_TRACE(testing::Message() << "rounds " << c.rounds << ", arrow " << c.arrow);
         EXPECT_EQ(got.rounds, c.expected.rounds);
         EXPECT_EQ(got.extraScoring, c.expected.extraScoring);
         EXPECT_EQ(got.teamSize, c.expected.teamSize);

@@ -143,6 +143,14 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), delegate_(new Delegate(this)
     SetAlwaysEdit(false);
 }
 
+Grid::~Grid()
+{
+    // An open editor is destroyed with the viewport only after this object has stopped being
+    // a grid; the focus it loses then must not reach the grid through the delegate's filter.
+    if (openEditor_)
+        openEditor_->removeEventFilter(delegate_);
+}
+
 void Grid::SetTitleRow(bool on)
 {
     const int rows = RowCount();

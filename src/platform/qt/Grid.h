@@ -30,6 +30,7 @@ public:
     static constexpr int NoColor = -1;
 
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
     using QTableWidget::edit;
 
     // Shape. Row counts include the title row.

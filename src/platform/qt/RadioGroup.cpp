@@ -13,10 +13,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     : QGroupBox(caption, parent),
       buttons_(new QButtonGroup(this)),
       layout_(new QGridLayout(this)),
-      filler_(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)),
+      // Owned by the layout once added; only a single column has one.
+      filler_(columns > 1 ? nullptr : new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding)),
       columns_(std::max(columns, 1))
 {
-    if (columns_ == 1)
+    if (filler_)
         layout_->addItem(filler_, 0, 0);
     connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
     SetItems(items);
@@ -74,7 +75,7 @@ void RadioGroup::Arrange()
     for (int i = 0; i < count; ++i)
         layout_->addWidget(buttons_->button(i), i % rows, i / rows);
     // One column of buttons keeps to the top of a box that is taller than they need.
-    if (columns_ == 1) {
+    if (filler_) {
         layout_->removeItem(filler_);
         layout_->addItem(filler_, rows, 0);
     }

@@ -42,7 +42,7 @@ private:
 
     QButtonGroup* buttons_;
     QGridLayout* layout_;
-    QSpacerItem* filler_;  // below a single column
+    QSpacerItem* filler_;  // below a single column; none for several columns
     int columns_;
 };
 

@@ -18,6 +18,7 @@
 #include "support/BiffBuilder.h"
 #include "support/CompoundFile.h"
 #include "support/ModalWatchdog.h"
+#include "support/WhenShown.h"
 #include "support/TestSupport.h"
 #include "TargetWindowFixture.h"
 
@@ -75,17 +76,11 @@ class NameListWindowTest : public QObject {
     void ImportRange(const QString& first, const QString& last)
     {
         ExcelRowRangeDialog* d = form->TabBereichForm;
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [d, first, last, poll] {
-            if (!d->isVisible()) {
-                QTimer::singleShot(10, d, *poll);
-                return;
-            }
+        testsupport::WhenShown(d, testsupport::Shown::Visible, [d, first, last] {
             d->Edit1->setText(first);
             d->Edit2->setText(last);
             QTest::mouseClick(d->OKButton, Qt::LeftButton);
-        };
-        QTimer::singleShot(0, d, *poll);
+        });
         QTest::mouseClick(form->LadExcel, Qt::LeftButton);
     }
 

@@ -11,6 +11,7 @@
 #include "entry/forms/MoveArcherDialog.h"
 #include "platform/qt/Grid.h"
 #include "support/ModalWatchdog.h"
+#include "support/WhenShown.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -72,19 +73,13 @@ class TargetGridPopupTest : public QObject {
     {
         MoveArcherDialog* d = form->Umsetzform;
         const int mine = ++steps;
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [this, d, step, poll, mine] {
-            if (!d->isVisible() || !d->isActiveWindow()) {
-                QTimer::singleShot(10, d, *poll);
-                return;
-            }
+        testsupport::WhenShown(d, testsupport::Shown::VisibleAndActive, [this, d, step, mine] {
             QTimer::singleShot(5000, d, [this, d, mine] {
                 if (steps == mine && d->isVisible())
                     d->reject();
             });
             step();
-        };
-        QTimer::singleShot(0, d, *poll);
+        });
     }
 
 private Q_SLOTS:
