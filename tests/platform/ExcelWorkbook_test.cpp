@@ -85,6 +85,15 @@ QString Xlrd(const QString& path, const QString& script, const QString& options 
     return QString::fromUtf8(python.readAllStandardOutput());
 }
 
+// The rows read, a line each, their cells joined by '|' (as the xlrd scripts print them).
+QString RowLines(const SheetCells& read)
+{
+    QString lines;
+    for (const auto& row : Rows(read))
+        lines += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+    return lines;
+}
+
 }  // namespace
 
 TEST(ExcelWorkbook, WrittenTextsReadBackWithTitleRowAndShortRows)
@@ -521,9 +530,7 @@ TEST(ExcelWorkbook, HandMadeWorkbooksReadAsAnIndependentReaderReadsThem)
         SheetCells read;
         QString error;
         ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
-        QString ours;
-        for (const auto& row : Rows(read))
-            ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+        const QString ours = RowLines(read);
         EXPECT_EQ(ours,
                   Xlrd(path,
                        QStringLiteral("for r in range(s.nrows):\n"
@@ -584,9 +591,7 @@ TEST(ExcelWorkbook, BlankCellsAfterFilledOnesReadAsAnIndependentReaderReadsThem)
     SheetCells read;
     QString error;
     ASSERT_TRUE(platform::XlsReader().ReadFirstSheet(path, read, error)) << error.toStdString();
-    QString ours;
-    for (const auto& row : Rows(read))
-        ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+    const QString ours = RowLines(read);
     EXPECT_EQ(ours, QStringLiteral("|Name\nA|||D\n"));
     EXPECT_EQ(ours,
               Xlrd(path,
@@ -641,9 +646,7 @@ TEST(ExcelWorkbook, ChartMovedToTheFrontReadsTheFirstWorksheetAsAnIndependentRea
         SheetCells read = SheetCells::FromRows({{QStringLiteral("old")}});
         QString error;
         EXPECT_EQ(platform::XlsReader().ReadFirstSheet(path, read, error), c.texts != nullptr);
-        QString ours;
-        for (const auto& row : Rows(read))
-            ours += QStringList(row.begin(), row.end()).join(u'|') + u'\n';
+        const QString ours = RowLines(read);
         EXPECT_EQ(ours, QString::fromLatin1(c.texts ? c.texts : ""));
         EXPECT_EQ(error,
                   c.texts ? QString() : QStringLiteral("Die Arbeitsmappe %1 enthält kein Tabellenblatt.").arg(path));
