@@ -453,6 +453,7 @@ bool SaveTournamentCopy(const QString& path)
     const platform::TournamentWriteLock lock(path);
     return MayUseTournamentFile(lock.State(), path) && WriteCopy(path);
 }
+
 void SaveCopyCommand()
 {
     platform::FileDialogRequest request;
