@@ -245,23 +245,34 @@ bool NoFileAt(const QString& path)
 
 namespace {
 
-// Opens with O_NONBLOCK, so that the open returns at once for a FIFO, then takes the file
-// only when the opened descriptor is a regular file (a file swapped in between cannot slip
-// by) and makes it blocking again for the ordinary reads and writes.
-bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode)
+// Opens `path` with `flags` through `open` and returns the descriptor, or -1. Opens with
+// O_NONBLOCK, so that the open returns at once for a FIFO, then keeps the descriptor only
+// when it is a regular file (a file swapped in between cannot slip by) and makes it blocking
+// again for the ordinary reads and writes.
+int OpenRegularDescriptor(const QString& path, int flags, int (*open)(const char*, int, mode_t))
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return -1;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
     const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0
-        || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode)
+{
+    const int fd = OpenRegularDescriptor(path, flags, SystemOpen);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
@@ -275,26 +286,14 @@ bool OpenRegularFileForReading(QFile& file, const QString& path)
     return OpenRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly);
 }
 
-bool OpenRegularFileForAppending(QFile& file, const QString& path)
-{
-    // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO).
-    return OpenRegularFile(file, path, O_WRONLY | O_APPEND | O_CREAT, QIODevice::WriteOnly | QIODevice::Append);
-}
-
 bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder)
 {
     const FileCalls& calls = CurrentFileCalls();
-    // O_NONBLOCK for the open alone, as OpenRegularFile does: a FIFO without a reader refuses
-    // it at once (ENXIO), and what opens must be a regular file.
-    const int fd = calls.open(
-        QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO).
+    const int fd = OpenRegularDescriptor(path, O_WRONLY | O_APPEND | O_CREAT, calls.open);
     if (fd < 0)
         return false;
-    struct stat info;
-    const int status = ::fcntl(fd, F_GETFL);
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && status >= 0
-                         && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0;
-    const bool written = regular && WriteAll(fd, bytes) && Synced(calls.fdatasync(fd));
+    const bool written = WriteAll(fd, bytes) && Synced(calls.fdatasync(fd));
     if (::close(fd) != 0 || !written)
         return false;
     return !syncFolder || SyncFolderOf(path);

@@ -70,15 +70,11 @@ bool NoFileAt(const QString& path);
 // closed) when the path is missing, unreadable or not a regular file.
 bool OpenRegularFileForReading(QFile& file, const QString& path);
 
-// Opens `path` for appending, creating it when it is missing, only when it is (or becomes) a
-// regular file; never waits: a FIFO opened the plain way for writing blocks until somebody
-// reads it. Returns false (and leaves `file` closed) when it cannot be opened so.
-bool OpenRegularFileForAppending(QFile& file, const QString& path);
-
 // Appends `bytes` to the regular file at `path` (created when missing) and returns true only
 // once they are on the disk (fdatasync); with `syncFolder` the folder's entry of the file as
-// well, which a file just made needs before a power cut can no longer take it away. Like
-// OpenRegularFileForAppending it refuses anything but a regular file without waiting.
+// well, which a file just made needs before a power cut can no longer take it away. It
+// refuses anything but a regular file without waiting: a FIFO opened the plain way for
+// writing blocks until somebody reads it.
 // False when the file could not be opened, written, synced or closed: the bytes may then be
 // missing after a power cut.
 bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder);

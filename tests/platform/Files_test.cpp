@@ -238,13 +238,10 @@ TEST_F(FilesTest, OpenRegularFileForReadingRefusesEverythingButARegularFileAtOnc
     }
 }
 
-TEST_F(FilesTest, OpenRegularFileForAppendingCreatesOrExtendsOnlyARegularFile)
+TEST_F(FilesTest, AppendDurablyCreatesOrExtendsOnlyARegularFile)
 {
-    for (int round = 0; round < 2; ++round) {
-        QFile file;
-        ASSERT_TRUE(platform::OpenRegularFileForAppending(file, Path("journal")));
-        EXPECT_EQ(file.write("ab"), 2);
-    }
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(platform::AppendDurably(Path("journal"), QByteArray("ab"), round == 0));
     EXPECT_EQ(ReadBytes(Path("journal")), QByteArray("abab"));
 
     // A FIFO nobody reads would block a plain open for writing for ever.
@@ -252,9 +249,7 @@ TEST_F(FilesTest, OpenRegularFileForAppendingCreatesOrExtendsOnlyARegularFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     for (const QString& path : {Path("fifo"), Path("folder"), QString("/dev/null"), Path("missing/journal")}) {
         SCOPED_TRACE(path.toStdString());
-        QFile file;
-        EXPECT_FALSE(platform::OpenRegularFileForAppending(file, path));
-        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(platform::AppendDurably(path, QByteArray("ab"), true));
     }
 }
 
