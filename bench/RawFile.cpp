@@ -16,18 +16,24 @@ bool SyncFolderOf(const std::string& path)
     return ok;
 }
 
-}  // namespace
-
-bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync)
+// Writes `size` bytes to the new file `temp`, with `sync` on the disk before it is closed.
+bool WriteTemp(const std::string& temp, const char* data, size_t size, bool sync)
 {
-    const std::string temp = target + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         return false;
     bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
     if (sync)
         ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool RawWriteRename(const std::string& target, const char* data, size_t size, bool sync)
+{
+    const std::string temp = target + ".tmp";
+    bool ok = WriteTemp(temp, data, size, sync);
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
     if (sync)
         ok = SyncFolderOf(target) && ok;
@@ -38,11 +44,7 @@ bool RawWriteRenameKeepingPrevious(const std::string& target, const char* data, 
 {
     const std::string temp = target + ".tmp";
     const std::string previous = target + ".bak";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
+    bool ok = WriteTemp(temp, data, size, true);
     ::unlink(previous.c_str());
     ok = ok && ::link(target.c_str(), previous.c_str()) == 0 && SyncFolderOf(target);
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0 && SyncFolderOf(target);
