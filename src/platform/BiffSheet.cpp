@@ -135,11 +135,11 @@ bool ReadGlobalsRecord(const std::string& stream, const Record& record, Workbook
         book.xfFormats.push_back(value);
         return true;
     case BoundSheet: {
-        // Where the sheet stands, whether it is hidden, its type (a worksheet or dialog
-        // sheet, a macro sheet, a chart, a module), its name.
-        uint32_t hidden = 0, type = 0;
+        // Where the sheet stands, whether it is hidden (not needed), its type (a worksheet or
+        // dialog sheet, a macro sheet, a chart, a module), its name.
+        uint32_t type = 0;
         QString name;
-        if (!bytes.U32(value) || !bytes.Byte(hidden) || !bytes.Byte(type) || !book.strings.Read(bytes, 1, name))
+        if (!bytes.U32(value) || !bytes.Skip(1) || !bytes.Byte(type) || !book.strings.Read(bytes, 1, name))
             return false;
         if (type == WorksheetInSheetList)
             book.worksheets.push_back(value);
