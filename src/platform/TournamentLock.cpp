@@ -77,6 +77,9 @@ Taken TakeLock(const QString& path)
     return {TournamentLockState::HeldElsewhere, nullptr};
 }
 
+// Whether the lock this program holds for its open tournament is the one at `path`.
+bool HoldsOpenLockAt(const QString& path) { return Held().file && Held().path == path; }
+
 }  // namespace
 
 QString TournamentLockPath(const QString& tournamentFile)
@@ -91,10 +94,10 @@ QString TournamentLockPath(const QString& tournamentFile)
 
 TournamentLockState LockOpenTournament(const QString& tournamentFile)
 {
-    OpenTournamentLock& held = Held();
     const QString path = TournamentLockPath(tournamentFile);
-    if (held.file && held.path == path)
+    if (HoldsOpenLockAt(path))
         return TournamentLockState::Held;
+    OpenTournamentLock& held = Held();
     Taken taken = TakeLock(path);
     switch (taken.state) {
     case TournamentLockState::Held: held = {path, std::move(taken.file)}; break;
@@ -110,7 +113,7 @@ void UnlockOpenTournament() { Held() = {}; }
 TournamentWriteLock::TournamentWriteLock(const QString& tournamentFile)
 {
     const QString path = TournamentLockPath(tournamentFile);
-    if (Held().file && Held().path == path) {
+    if (HoldsOpenLockAt(path)) {
         state_ = TournamentLockState::Held;
         return;
     }
