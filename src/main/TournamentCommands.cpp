@@ -11,6 +11,7 @@
 #include "data/Text.h"
 #include "data/TournamentFile.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
@@ -46,8 +47,12 @@ QString WithTournamentSuffix(const QString& path)
 
 bool IsExistingFile(const QString& path) { return !platform::NoFileAt(path); }
 
+// Whether `a` and `b` name one file: also one reached under another spelling on a file
+// system that folds case, or through another path to its folder.
 bool SamePath(const QString& a, const QString& b)
 {
+    if (platform::SameExistingFile(a, b))
+        return true;
     const QFileInfo ia(a), ib(b);
     const QString ca = ia.canonicalFilePath(), cb = ib.canonicalFilePath();
     if (!ca.isEmpty() && !cb.isEmpty())
@@ -66,7 +71,11 @@ bool BelongsToOpenTournament(const QString& path)
         const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
         return (folder.isEmpty() ? info.absolutePath() : folder) + QStringLiteral("/") + info.fileName();
     };
-    return normal(BasePathOf(path)) == normal(TournamentBasePath);
+    if (normal(BasePathOf(path)) == normal(TournamentBasePath))
+        return true;
+    // The same base under another spelling or path: its tournament file is the open one.
+    const QString suffix = TournamentFilePath.mid(TournamentBasePath.size());
+    return platform::SameExistingFile(BasePathOf(path) + suffix, TournamentFilePath);
 }
 
 void RefuseOwnFile(const QString& path)
@@ -75,23 +84,43 @@ void RefuseOwnFile(const QString& path)
                     .arg(QFileInfo(path).fileName()));
 }
 
-// Whether the state of the lock of tournament file `path` lets this program open or write
-// it; when not, says why.
-bool MayUseTournamentFile(platform::TournamentLockState lock, const QString& path)
+// What a tournament file is claimed for: a refusal says what it refuses.
+enum class TournamentUse { Open, Write };
+
+QString RefusedUse(TournamentUse use, const QString& refusedOpening)
 {
-    switch (lock) {
+    return use == TournamentUse::Open ? refusedOpening : QStringLiteral("bevor Sie hier unter diesem Namen speichern.");
+}
+
+// Whether the lock of tournament file `path` lets this program open or write it; when not,
+// says why.
+bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QString& path, TournamentUse use)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString lockFile = QDir::toNativeSeparators(platform::TournamentLockPath(path));
+    switch (lock.state) {
     case platform::TournamentLockState::Held:
     case platform::TournamentLockState::Unavailable: return true;
     case platform::TournamentLockState::HeldElsewhere:
         ShowWarning(QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort "
-                                   "oder öffnen Sie dort ein anderes Turnier, bevor Sie es hier öffnen.")
-                        .arg(QFileInfo(path).fileName()));
+                                   "oder öffnen Sie dort ein anderes Turnier, %2")
+                        .arg(name, RefusedUse(use, QStringLiteral("bevor Sie es hier öffnen."))));
         return false;
+    case platform::TournamentLockState::HeldOnOtherComputer: {
+        const QString computer = lock.otherComputer.isEmpty()
+                                     ? QStringLiteral("auf einem anderen Computer")
+                                     : QStringLiteral("auf dem Computer %1").arg(lock.otherComputer);
+        ShowWarning(QStringLiteral("Das Turnier %1 ist %2 in ZORMEK geöffnet. Beenden Sie ZORMEK dort. Bleibt die "
+                                   "Sperrdatei %3 danach zurück (etwa nach einem Absturz dort), löschen Sie sie, %4")
+                        .arg(name, computer, lockFile,
+                             RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+        return false;
+    }
     case platform::TournamentLockState::LeftUnremovable:
         ShowWarning(QStringLiteral("Das Turnier %1 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
                                    "beendet ist. Dessen Sperrdatei %2 darf hier nicht gelöscht werden. Lassen Sie sie von "
-                                   "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
-                        .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(platform::TournamentLockPath(path))));
+                                   "diesem Benutzer oder einem Administrator löschen, %3")
+                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     }
     return false;
@@ -215,7 +244,10 @@ bool ConvertWholeNumber(const QString& text, int& value)
     return ok;
 }
 
-bool ClaimTournamentFile(const QString& path) { return MayUseTournamentFile(platform::LockOpenTournament(path), path); }
+bool ClaimTournamentFile(const QString& path)
+{
+    return MayUseTournamentFile(platform::LockOpenTournament(path), path, TournamentUse::Open);
+}
 
 void ResetForTournamentFile(TournamentWindow& window)
 {
@@ -451,7 +483,7 @@ bool SaveTournamentCopy(const QString& path)
     // would lie only in the ".ts8" that its next save deletes. The lock is held while the
     // copy is written, so that nobody opens it half-written either.
     const platform::TournamentWriteLock lock(path);
-    return MayUseTournamentFile(lock.State(), path) && WriteCopy(path);
+    return MayUseTournamentFile(lock.Result(), path, TournamentUse::Write) && WriteCopy(path);
 }
 
 void SaveCopyCommand()
@@ -483,7 +515,7 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
         // Taken before the type changes in memory: a file that another ZORMEK has open stops
         // the command while the tournament here is still as it was.
         const platform::TournamentWriteLock lock(path);
-        if (!MayUseTournamentFile(lock.State(), path))
+        if (!MayUseTournamentFile(lock.Result(), path, TournamentUse::Write))
             return false;
         // The number becomes the tournament's only once its type has been read completely.
         const bool read = ReadTournamentTables(typeNo);

@@ -24,10 +24,10 @@ QString TournamentCaption(const QString& name, int group = 0);
 // Takes `path` as the file of the tournament this program has open, with the lock that
 // keeps every other ZORMEK from opening it too. Each command that makes a tournament the
 // open one calls it before it changes anything; the lock of the tournament open before is
-// given up then. False, after a warning, when another ZORMEK has the tournament open or the
-// lock left by an ended one may not be removed here: nothing changes and the tournament open
-// before stays open. Where no lock can be made (a read-only folder) the tournament opens
-// without one.
+// given up then. False, after a warning, when another ZORMEK has the tournament open (here or
+// on another computer, which the warning names) or the lock left by an ended one may not be
+// removed here: nothing changes and the tournament open before stays open. Where no lock can
+// be made (a read-only folder) the tournament opens without one.
 bool ClaimTournamentFile(const QString& path);
 
 // Prepares the data model and the window for the file named by TournamentFilePath.
@@ -52,16 +52,18 @@ void ClearTeamsCommand();
 // Writes the tournament to another file without touching the open tournament's own
 // ".td8" and ".ts8": the backup kept beside `path` is that file's own previous version.
 // The open tournament's pending changes stay marked for its own file. Returns false when
-// the write failed (FatalError shown), and, with the warning of ClaimTournamentFile and
-// nothing written, when the file is locked by another ZORMEK.
+// the write failed (FatalError shown), and, with a warning like that of ClaimTournamentFile
+// (it ends with the save it refuses) and nothing written, when the file is locked by another
+// ZORMEK. The open tournament's own file, under any name, is saved as the open tournament.
 bool SaveTournamentCopy(const QString& path);
 // "Speichern" (SaveCopyDialog's button): asks for a file and saves a copy there.
 void SaveCopyCommand();
 
 // The change of type: after the new file was chosen, reads type `typeText` of the
 // tournament's table set, writes the tournament to `path` and ends the program. A text
-// that is no whole number shows the conversion error, and a file locked by another ZORMEK
-// the warning of ClaimTournamentFile: nothing changes and the program goes on (false).
+// that is no whole number shows the conversion error, a file locked by another ZORMEK the
+// warning of SaveTournamentCopy, and the open tournament's own files (under any name) are
+// refused: nothing changes and the program goes on (false).
 bool ChangeTournamentType(const QString& typeText, const QString& path);
 // "OK" of ChangeTypeDialog: asks for the new file (in ProgramDir/turniere), then changes the type.
 void ChangeTournamentTypeCommand(const QString& typeText);

@@ -71,17 +71,24 @@ QString ProgramOfProcess(qint64 pid)
     return QFileInfo(QFile::decodeName(target)).fileName();
 }
 
-// Whether the ZORMEK that the lock names may still run. What cannot be told from here counts
-// as running, except a process of another user whose program this account cannot see: the
-// flock() on the file tells that one apart.
+// Whether the lock was made on this computer. The host name alone would take the lock of a
+// computer of the same name for ours, the machine id alone that of a computer cloned from
+// the same installation image.
+bool MadeOnThisComputer(const LockContents& lock)
+{
+    if (lock.host != QSysInfo::machineHostName().toUtf8())
+        return false;
+    return lock.hostId.isEmpty() || lock.hostId == QSysInfo::machineUniqueId();
+}
+
+// Host names are at most this long; whatever more a lock holds there is shown no further.
+constexpr qsizetype MostHostNameChars = 64;
+
+// Whether the ZORMEK of this computer that the lock names may still run. What cannot be told
+// from here counts as running, except a process of another user whose program this account
+// cannot see: the flock() on the file tells that one apart.
 bool OwnerMayRun(const LockContents& lock)
 {
-    bool sameHost = lock.host.isEmpty() || lock.host == QSysInfo::machineHostName().toUtf8();
-    const QByteArray ourHostId = QSysInfo::machineUniqueId();
-    if (!lock.hostId.isEmpty() && !ourHostId.isEmpty())
-        sameHost = lock.hostId == ourHostId;
-    if (!sameHost)
-        return true;
     if (!lock.bootId.isEmpty() && lock.bootId != QSysInfo::bootUniqueId())
         return false;
     if (::kill(pid_t(lock.pid), 0) == -1 && errno == ESRCH)
@@ -123,7 +130,7 @@ private:
 
 }  // namespace
 
-FoundLock ClearLockOfEndedProgram(const QString& lockPath)
+FoundLock ClearLockOfEndedProgram(const QString& lockPath, QString& otherComputer)
 {
     const QByteArray name = QFile::encodeName(lockPath);
     // Read only: another user's lock (mode 0644) can be examined and removed without being
@@ -140,8 +147,16 @@ FoundLock ClearLockOfEndedProgram(const QString& lockPath)
         return FoundLock::NoLockPossible;
 
     LockContents contents;
-    if (ReadContents(fd.get(), contents) ? OwnerMayRun(contents) : IsNew(examined))
+    if (!ReadContents(fd.get(), contents)) {
+        if (IsNew(examined))
+            return FoundLock::Held;
+    } else if (!MadeOnThisComputer(contents)) {
+        // Whether its ZORMEK still runs can only be told there.
+        otherComputer = QString::fromUtf8(contents.host).left(MostHostNameChars);
+        return FoundLock::HeldOnOtherComputer;
+    } else if (OwnerMayRun(contents)) {
         return FoundLock::Held;
+    }
     // Its owner, or another ZORMEK removing it just now, holds the file.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return FoundLock::Held;

@@ -2,12 +2,17 @@
 // A tournament lock file (Qt's QLockFile format) that is already there when a lock is to be
 // made: whether the ZORMEK that made it still runs, and removing it when it does not.
 //
-// A lock counts as held while its ZORMEK may still run: a lock made on another host, one
+// A lock counts as held while its ZORMEK may still run: a lock made on another computer, one
 // that cannot be read, one that names no owner yet and is new. It was left by an ended
-// ZORMEK when it was made on this host (by any user account) and that host has been
+// ZORMEK when it was made on this computer (by any user account) and this computer has been
 // restarted since, or its process is gone, or its process number now belongs to another
 // program. A running QLockFile holds an exclusive flock() on its file: a lock whose flock
 // is taken counts as held whatever it names.
+//
+// A lock is this computer's only when it names this computer's host name and, where it
+// names a machine id, this computer's machine id too. Neither alone tells computers apart:
+// two computers made from one installation image share their machine id, and two networks
+// may each have a computer of the same name.
 //
 // Nothing beside the lock (Qt's "<lock>.rmlock") is read or needed here: two programs
 // removing one ended lock at once are kept apart by the flock() and by removing only the
@@ -18,13 +23,16 @@ namespace platform {
 
 enum class FoundLock {
     Gone,              // no lock there (any more): the lock can be made now
-    Held,              // a ZORMEK that may still run holds it
+    Held,              // a ZORMEK of this computer that may still run holds it
+    HeldOnOtherComputer,  // made on another computer, whose ZORMEK may still run there
     LeftUnremovable,   // left by an ended ZORMEK, but this account may not remove it (another
                        // user's file in a folder where only a file's owner removes it)
     NoLockPossible,    // no plain lock file there, or the folder takes no changes (read-only)
 };
 
-// Looks at the lock file at `lockPath` and removes it when its ZORMEK has ended.
-FoundLock ClearLockOfEndedProgram(const QString& lockPath);
+// Looks at the lock file at `lockPath` and removes it when its ZORMEK has ended. With
+// HeldOnOtherComputer, `otherComputer` gets the host name the lock names (empty when it
+// names none).
+FoundLock ClearLockOfEndedProgram(const QString& lockPath, QString& otherComputer);
 
 }  // namespace platform

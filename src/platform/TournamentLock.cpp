@@ -1,6 +1,7 @@
 #include "platform/TournamentLock.h"
 
 #include "platform/EndedLock.h"
+#include "platform/FileIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ namespace {
 struct OpenTournamentLock {
     QString path;
     std::unique_ptr<QLockFile> file;
+    std::optional<FileIdentity> identity;  // of the lock file, once it was made
 };
 
 // The lock of the open tournament. It is given up when another tournament is opened or the
@@ -36,7 +38,7 @@ AtPath WhatIsAt(const QString& path)
 }
 
 struct Taken {
-    TournamentLockState state;
+    TournamentLockResult result;
     std::unique_ptr<QLockFile> file;  // set when Held
 };
 
@@ -52,15 +54,19 @@ Taken TakeLock(const QString& path)
         case AtPath::SomethingElse:
             // Nothing that is no plain file is read as a lock (a FIFO would keep the open
             // waiting for ever, a folder would pass for a lock never given up).
-            return {TournamentLockState::Unavailable, nullptr};
-        case AtPath::PlainFile:
-            switch (ClearLockOfEndedProgram(path)) {
+            return {{TournamentLockState::Unavailable, {}}, nullptr};
+        case AtPath::PlainFile: {
+            QString otherComputer;
+            switch (ClearLockOfEndedProgram(path, otherComputer)) {
             case FoundLock::Gone: continue;
-            case FoundLock::Held: return {TournamentLockState::HeldElsewhere, nullptr};
-            case FoundLock::LeftUnremovable: return {TournamentLockState::LeftUnremovable, nullptr};
-            case FoundLock::NoLockPossible: return {TournamentLockState::Unavailable, nullptr};
+            case FoundLock::Held: return {{TournamentLockState::HeldElsewhere, {}}, nullptr};
+            case FoundLock::HeldOnOtherComputer:
+                return {{TournamentLockState::HeldOnOtherComputer, otherComputer}, nullptr};
+            case FoundLock::LeftUnremovable: return {{TournamentLockState::LeftUnremovable, {}}, nullptr};
+            case FoundLock::NoLockPossible: return {{TournamentLockState::Unavailable, {}}, nullptr};
             }
             continue;
+        }
         case AtPath::Nothing: break;
         }
         // QLockFile only makes the lock here: an ended owner's lock is no longer there, so
@@ -69,16 +75,25 @@ Taken TakeLock(const QString& path)
         auto lock = std::make_unique<QLockFile>(path);
         lock->setStaleLockTime(0);
         if (lock->tryLock(0))
-            return {TournamentLockState::Held, std::move(lock)};
+            return {{TournamentLockState::Held, {}}, std::move(lock)};
         if (lock->error() != QLockFile::LockFailedError)
-            return {TournamentLockState::Unavailable, nullptr};
+            return {{TournamentLockState::Unavailable, {}}, nullptr};
         // Made by another ZORMEK since the look above: look at it.
     }
-    return {TournamentLockState::HeldElsewhere, nullptr};
+    return {{TournamentLockState::HeldElsewhere, {}}, nullptr};
 }
 
-// Whether the lock this program holds for its open tournament is the one at `path`.
-bool HoldsOpenLockAt(const QString& path) { return Held().file && Held().path == path; }
+// Whether the lock this program holds for its open tournament is the one at `path`: the same
+// name, or another name of the same file (its folder reached by another path, the name
+// spelt otherwise on a file system that folds case). The lock file stays open while it is
+// held, so its numbers cannot pass to another file meanwhile.
+bool HoldsOpenLockAt(const QString& path)
+{
+    const OpenTournamentLock& held = Held();
+    if (!held.file)
+        return false;
+    return held.path == path || (held.identity && held.identity == IdentityOfName(path));
+}
 
 }  // namespace
 
@@ -92,20 +107,21 @@ QString TournamentLockPath(const QString& tournamentFile)
     return folder.filePath(file.fileName() + QStringLiteral(".lock"));
 }
 
-TournamentLockState LockOpenTournament(const QString& tournamentFile)
+TournamentLockResult LockOpenTournament(const QString& tournamentFile)
 {
     const QString path = TournamentLockPath(tournamentFile);
     if (HoldsOpenLockAt(path))
-        return TournamentLockState::Held;
+        return {TournamentLockState::Held, {}};
     OpenTournamentLock& held = Held();
     Taken taken = TakeLock(path);
-    switch (taken.state) {
-    case TournamentLockState::Held: held = {path, std::move(taken.file)}; break;
+    switch (taken.result.state) {
+    case TournamentLockState::Held: held = {path, std::move(taken.file), IdentityOfName(path)}; break;
     case TournamentLockState::Unavailable: held = {}; break;
     case TournamentLockState::HeldElsewhere:
+    case TournamentLockState::HeldOnOtherComputer:
     case TournamentLockState::LeftUnremovable: break;
     }
-    return taken.state;
+    return taken.result;
 }
 
 void UnlockOpenTournament() { Held() = {}; }
@@ -114,11 +130,11 @@ TournamentWriteLock::TournamentWriteLock(const QString& tournamentFile)
 {
     const QString path = TournamentLockPath(tournamentFile);
     if (HoldsOpenLockAt(path)) {
-        state_ = TournamentLockState::Held;
+        result_ = {TournamentLockState::Held, {}};
         return;
     }
     Taken taken = TakeLock(path);
-    state_ = taken.state;
+    result_ = taken.result;
     lock_ = std::move(taken.file);
 }
 

@@ -6,11 +6,15 @@
 // tournament file (a copy, the change of type).
 //
 // A lock whose ZORMEK no longer runs is taken over without a question, whichever user
-// account on this host it was made by: when its process is gone or the host has been
-// restarted since (EndedLock.h). A lock made on another host (two computers on a shared
+// account on this computer it was made by: when its process is gone or the computer has been
+// restarted since (EndedLock.h). A lock made on another computer (two computers on a shared
 // folder) counts as held for as long as it is there: from here nobody can tell whether that
-// ZORMEK still runs. Its own host takes it over once its ZORMEK has ended there; a lock whose
-// host never comes back is deleted by hand.
+// ZORMEK still runs. Its own computer takes it over once its ZORMEK has ended there; a lock
+// whose computer never comes back is deleted by hand.
+//
+// The program knows its own lock by the file, not by the name it was asked for: the open
+// tournament reached under another spelling (a stick that folds case) or another path is
+// still the open one.
 #include <QString>
 #include <memory>
 
@@ -19,13 +23,21 @@ class QLockFile;
 namespace platform {
 
 enum class TournamentLockState {
-    Held,             // this program holds the lock of the file now (or held it already)
-    HeldElsewhere,    // another ZORMEK that still runs holds it
-    LeftUnremovable,  // an ended ZORMEK of another user left it, in a folder where only that
-                      // user may remove it (the sticky bit): nobody can take it until it is
-                      // deleted by hand
-    Unavailable,      // no lock can be made beside the file (a read-only folder, a full disk,
-                      // something other than a plain file under the lock's name)
+    Held,                 // this program holds the lock of the file now (or held it already)
+    HeldElsewhere,        // another ZORMEK of this computer that still runs holds it
+    HeldOnOtherComputer,  // a ZORMEK of another computer holds it, or held it until it ended
+                          // there without giving it up
+    LeftUnremovable,      // an ended ZORMEK of another user left it, in a folder where only
+                          // that user may remove it (the sticky bit): nobody can take it until
+                          // it is deleted by hand
+    Unavailable,          // no lock can be made beside the file (a read-only folder, a full
+                          // disk, something other than a plain file under the lock's name)
+};
+
+// What came of taking a tournament's lock.
+struct TournamentLockResult {
+    TournamentLockState state = TournamentLockState::Unavailable;
+    QString otherComputer;  // HeldOnOtherComputer: the host name the lock names (may be empty)
 };
 
 // The lock file of a tournament file: beside it, its name with ".lock" added.
@@ -34,10 +46,11 @@ QString TournamentLockPath(const QString& tournamentFile);
 // Takes the lock of `tournamentFile` as that of the tournament this program has open.
 //  Held:            the lock held before, when it was another file's, is given up.
 //  HeldElsewhere,
+//  HeldOnOtherComputer,
 //  LeftUnremovable: nothing changes; the lock held before stays held.
 //  Unavailable:     the lock held before is given up; the program holds none now.
 // Never waits: a lock held elsewhere is reported at once.
-TournamentLockState LockOpenTournament(const QString& tournamentFile);
+TournamentLockResult LockOpenTournament(const QString& tournamentFile);
 
 // Gives up the lock this program holds (the program ends); nothing when it holds none.
 void UnlockOpenTournament();
@@ -45,7 +58,7 @@ void UnlockOpenTournament();
 // The lock of a tournament file that this program writes without opening it: held from
 // its construction to its destruction, so that no other ZORMEK opens the file while it is
 // written, and refused when another one has it open. The open tournament's own lock is no
-// second lock: State() is Held and it stays held. Never waits.
+// second lock: its state is Held and it stays held. Never waits.
 class TournamentWriteLock {
 public:
     explicit TournamentWriteLock(const QString& tournamentFile);
@@ -55,10 +68,10 @@ public:
 
     // Held: the file may be written. Unavailable: it may be written without a lock, as a
     // tournament opens without one there. The others: it must not be written.
-    TournamentLockState State() const { return state_; }
+    const TournamentLockResult& Result() const { return result_; }
 
 private:
-    TournamentLockState state_;
+    TournamentLockResult result_;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "support/DiskFaults.h"
 #include "support/NonRegularFiles.h"
+#include "support/Accounts.h"
 #include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
@@ -212,8 +213,15 @@ TEST_F(SettingsTest, SettingsFileThatCannotBeRewrittenWholeKeepsItsEarlierBytes)
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(programDir).constData(), 0755), 0);
     constexpr int NoOrdinaryUser = 2;
+    // Root's temporary folder may lie out of nobody's reach: the case would then try nothing.
+    if (::geteuid() == 0 && !testsupport::UserMay(testsupport::NobodyUser, SettingsFilePath(), W_OK)) {
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        std::cout << "[ NOTE     ] folder that takes no new files not tried: user nobody cannot reach "
+                  << folder.toStdString() << "\n";
+        return;
+    }
     const int result = testsupport::RunInChildProcess([] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::geteuid() == 0 && !testsupport::BecomeUser(testsupport::NobodyUser))
             return NoOrdinaryUser;
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit fullAfter{16, 16};

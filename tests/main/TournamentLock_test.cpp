@@ -9,8 +9,10 @@
 #include "main/TournamentCommands.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
+#include "support/Accounts.h"
 #include "support/DiskFaults.h"
 #include "support/ChildProcess.h"
+#include "support/MountNamespace.h"
 #include "support/NonRegularFiles.h"
 #include "support/OtherProgram.h"
 #include "support/TestSupport.h"
@@ -22,7 +24,6 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <functional>
-#include <grp.h>
 #include <unistd.h>
 
 using testsupport::Boxes;
@@ -46,6 +47,25 @@ QString OpenElsewhereText(const QString& name)
         .arg(name);
 }
 const QString OpenElsewhere = OpenElsewhereText(QStringLiteral("Kreis.td8"));
+
+// The refusal of "Speichern" and of the change of type, which write the file.
+QString WriteElsewhereText(const QString& name)
+{
+    return QStringLiteral("Das Turnier %1 ist bereits in einem anderen ZORMEK geöffnet. Beenden Sie ZORMEK dort oder "
+                          "öffnen Sie dort ein anderes Turnier, bevor Sie hier unter diesem Namen speichern.")
+        .arg(name);
+}
+
+// A lock of another computer: `computer` names it ("auf dem Computer klon").
+QString OpenOnOtherComputerText(const QString& name, const QString& computer, const QString& lockFile,
+                                bool writing = false)
+{
+    return QStringLiteral("Das Turnier %1 ist %2 in ZORMEK geöffnet. Beenden Sie ZORMEK dort. Bleibt die Sperrdatei %3 "
+                          "danach zurück (etwa nach einem Absturz dort), löschen Sie sie, %4")
+        .arg(name, computer, lockFile,
+             writing ? QStringLiteral("bevor Sie hier unter diesem Namen speichern.")
+                     : QStringLiteral("bevor Sie das Turnier hier öffnen."));
+}
 
 QString LockOf(const QString& tournamentFile) { return platform::TournamentLockPath(tournamentFile); }
 
@@ -89,6 +109,18 @@ protected:
         LoadLastFileCommand(window);
     }
     QString ArcherInMemory() const { return ToQString(Archers[ArcherIndex(1, 1)].Name); }
+    // The two commands that write a tournament file without opening it: "Speichern" (a
+    // copy) and the change of type, each onto `target`.
+    void SaveCopyTo(const QString& target)
+    {
+        dialogs().answers.push_back(target);
+        SaveCopyCommand();
+    }
+    void ChangeTypeTo(const QString& target)
+    {
+        dialogs().answers.push_back(target);
+        ChangeTournamentTypeCommand(QStringLiteral("3"));
+    }
 
     QString kreis, earlier;
     LockTestWindow window;
@@ -271,16 +303,8 @@ TEST_F(TournamentLockTest, WritersRefuseATournamentOpenElsewhere)
         const char* name;
         std::function<void(const QString&)> write;
     } writers[] = {
-        {"Speichern",
-         [&](const QString& target) {
-             dialogs().answers.push_back(target);
-             SaveCopyCommand();
-         }},
-        {"Turnierart ändern",
-         [&](const QString& target) {
-             dialogs().answers.push_back(target);
-             ChangeTournamentTypeCommand(QStringLiteral("3"));
-         }},
+        {"Speichern", [&](const QString& target) { SaveCopyTo(target); }},
+        {"Turnierart ändern", [&](const QString& target) { ChangeTypeTo(target); }},
     };
     const int32_t typeNo = TournamentTypeNo;
     for (const QString& target : {kreis, Path(QStringLiteral("Neu.td8"))}) {
@@ -293,7 +317,7 @@ TEST_F(TournamentLockTest, WritersRefuseATournamentOpenElsewhere)
             SCOPED_TRACE(writer.name);
             Boxes().Clear();
             writer.write(target);
-            EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhereText(QFileInfo(target).fileName())});
+            EXPECT_EQ(Boxes().Texts(), QStringList{WriteElsewhereText(QFileInfo(target).fileName())});
             EXPECT_EQ(NamesIn(DataDir), names);
             EXPECT_EQ(QFile::exists(target) ? ReadBytes(target) : QByteArray(), bytes);
             // The program goes on with its own tournament, as it was, and with its lock.
@@ -380,7 +404,8 @@ TEST_F(TournamentLockTest, NothingBesideALockChangesWhetherItIsHeld)
 
 // What a lock says about its program decides whether it counts as held: one made on another
 // computer always does (its program may run there), one of this computer only while its
-// process runs the program that made it, in this boot of the computer.
+// process runs the program that made it, in this boot of the computer. A lock is this
+// computer's only when both its host name and its machine id (where it names one) are.
 TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8(), hostId = QSysInfo::machineUniqueId(),
@@ -388,21 +413,36 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
     const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
     const QByteArray thisProgram = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8();
     const QByteArray ended = "2000000000";  // above every process number Linux gives
+    enum Found { TakenOver, RunningHere, OnOtherComputer };
+    const QString cloned = QStringLiteral("auf dem Computer klon");
+    const QString other = QStringLiteral("auf dem Computer anderer-rechner");
     const struct {
         const char* name;
         QByteArray pid, program, host, hostId, bootId;
-        bool held;
+        Found found;
+        QString computer;  // OnOtherComputer: how the warning names the computer
     } locks[] = {
-        {"another computer", running, thisProgram, "anderer-rechner", "anderer-rechner-id", bootId, true},
-        {"another computer, its process not here", ended, "zormek", "anderer-rechner", "anderer-rechner-id", "", true},
-        {"another computer of the same name", ended, "zormek", host, "anderer-rechner-id", "", true},
-        {"this computer, running", running, thisProgram, host, hostId, bootId, true},
-        {"this computer before a restart", running, thisProgram, host, hostId, "frueherer-start", false},
-        {"this computer, process ended", ended, "zormek", host, hostId, bootId, false},
-        {"this computer, number now of another program", running, "zormek", host, hostId, bootId, false},
-        {"written by an older Qt: this computer, ended", ended, "zormek", host, "", "", false},
-        {"written by an older Qt: another computer", ended, "zormek", "anderer-rechner", "", "", true},
+        {"another computer", running, thisProgram, "anderer-rechner", "anderer-rechner-id", bootId, OnOtherComputer, other},
+        {"another computer, its process not here", ended, "zormek", "anderer-rechner", "anderer-rechner-id", "",
+         OnOtherComputer, other},
+        {"another computer of the same name", ended, "zormek", host, "anderer-rechner-id", "", OnOtherComputer,
+         QStringLiteral("auf dem Computer ") + QString::fromUtf8(host)},
+        // Made from the same installation image: the same machine id, a name of its own.
+        {"a clone of this computer, its process not here", ended, "zormek", "klon", hostId, "anderer-start",
+         OnOtherComputer, cloned},
+        {"a clone of this computer, its number running here", running, thisProgram, "klon", hostId, bootId,
+         OnOtherComputer, cloned},
+        {"no computer named", ended, "zormek", "", "", "", OnOtherComputer, QStringLiteral("auf einem anderen Computer")},
+        {"a computer name longer than any", ended, "zormek", QByteArray(300, 'r'), "", "", OnOtherComputer,
+         QStringLiteral("auf dem Computer ") + QString(64, u'r')},
+        {"this computer, running", running, thisProgram, host, hostId, bootId, RunningHere, {}},
+        {"this computer before a restart", running, thisProgram, host, hostId, "frueherer-start", TakenOver, {}},
+        {"this computer, process ended", ended, "zormek", host, hostId, bootId, TakenOver, {}},
+        {"this computer, number now of another program", running, "zormek", host, hostId, bootId, TakenOver, {}},
+        {"written by an older Qt: this computer, ended", ended, "zormek", host, "", "", TakenOver, {}},
+        {"written by an older Qt: another computer", ended, "zormek", "anderer-rechner", "", "", OnOtherComputer, other},
     };
+    const QString lockFile = QDir::toNativeSeparators(LockOf(kreis));
     for (const auto& lock : locks) {
         SCOPED_TRACE(lock.name);
         testsupport::WriteBytes(LockOf(kreis),
@@ -410,17 +450,135 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
                                     + lock.bootId + '\n');
         Boxes().Clear();
         Open(kreis);
-        EXPECT_EQ(Boxes().Texts(), lock.held ? QStringList{OpenElsewhere} : QStringList{});
-        EXPECT_EQ(TournamentFilePath, lock.held ? earlier : kreis);
+        const QStringList expected = lock.found == TakenOver     ? QStringList{}
+                                     : lock.found == RunningHere ? QStringList{OpenElsewhere}
+                                                                 : QStringList{OpenOnOtherComputerText(
+                                                                       QStringLiteral("Kreis.td8"), lock.computer, lockFile)};
+        EXPECT_EQ(Boxes().Texts(), expected);
+        EXPECT_EQ(TournamentFilePath, lock.found == TakenOver ? kreis : earlier);
+        // A lock of another computer stays until its own computer takes it over or it is
+        // deleted by hand.
+        EXPECT_EQ(QFileInfo::exists(LockOf(kreis)), true);
         Open(earlier);
         QFile::remove(LockOf(kreis));
     }
 }
 
+// Computers cloned from one installation image share their machine id. A tournament open in
+// the ZORMEK of one of them is neither opened nor written on the other, while that ZORMEK
+// runs and after it crashed there: only its own computer can tell that it has ended, and
+// takes the lock over when it opens the tournament again.
+TEST_F(TournamentLockTest, LockOfAClonedComputerIsNeverTakenOver)
+{
+    if (!OtherProgram::CanPlayOtherComputer())
+        GTEST_SKIP() << "needs root to play another computer";
+    const testsupport::OtherProgramPlace clone{-1, "klon"};
+    OtherProgram there(kreis, clone);
+    ASSERT_EQ(there.State(), QStringLiteral("Held"));
+    // Our own lock is another computer's there.
+    EXPECT_EQ(OtherProgram(earlier, clone).State(), QStringLiteral("HeldOnOtherComputer"));
+
+    const QString computer = QStringLiteral("auf dem Computer klon");
+    const QString lockFile = QDir::toNativeSeparators(LockOf(kreis));
+    const QByteArray bytes = ReadBytes(kreis);
+    const QStringList names = NamesIn(DataDir);
+    for (const char* moment : {"running there", "crashed there"}) {
+        SCOPED_TRACE(moment);
+        if (QByteArray(moment) == "crashed there")
+            there.Kill();
+        Boxes().Clear();
+        Open(kreis);
+        EXPECT_EQ(Boxes().Texts(), QStringList{OpenOnOtherComputerText(QStringLiteral("Kreis.td8"), computer, lockFile)});
+        for (const bool copy : {true, false}) {
+            SCOPED_TRACE(copy ? "Speichern" : "Turnierart ändern");
+            Boxes().Clear();
+            copy ? SaveCopyTo(kreis) : ChangeTypeTo(kreis);
+            EXPECT_EQ(Boxes().Texts(),
+                      QStringList{OpenOnOtherComputerText(QStringLiteral("Kreis.td8"), computer, lockFile, true)});
+        }
+        EXPECT_EQ(TournamentFilePath, earlier);
+        EXPECT_EQ(exits, 0);
+        EXPECT_EQ(ReadBytes(kreis), bytes);
+        EXPECT_EQ(NamesIn(DataDir), names);
+    }
+    EXPECT_EQ(OtherProgram(kreis, clone).State(), QStringLiteral("Held"));
+}
+
+// A stick formatted FAT or exFAT folds case: "KREIS.td8" is the file "Kreis.td8", and
+// "KREIS.td8.lock" its lock. Played here by second names (hard links) of both files.
+TEST_F(TournamentLockTest, OpenTournamentUnderAnotherSpellingIsStillTheOpenOne)
+{
+    const QString upper = Path(QStringLiteral("KREIS.td8"));
+    const auto foldCase = [&] {
+        for (const QString& name : {upper, LockOf(upper)})
+            QFile::remove(name);
+        ASSERT_EQ(::link(QFile::encodeName(kreis).constData(), QFile::encodeName(upper).constData()), 0);
+        ASSERT_EQ(::link(QFile::encodeName(LockOf(kreis)).constData(), QFile::encodeName(LockOf(upper)).constData()), 0);
+    };
+    {
+        // Held by another ZORMEK: refused under every spelling.
+        OtherProgram other(kreis);
+        ASSERT_EQ(other.State(), QStringLiteral("Held"));
+        foldCase();
+        Open(upper);
+        EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhereText(QStringLiteral("KREIS.td8"))});
+        Boxes().Clear();
+        SaveCopyTo(upper);
+        EXPECT_EQ(Boxes().Texts(), QStringList{WriteElsewhereText(QStringLiteral("KREIS.td8"))});
+        EXPECT_EQ(TournamentFilePath, earlier);
+    }
+    QFile::remove(LockOf(kreis));
+    Open(kreis);
+    ASSERT_EQ(TournamentFilePath, kreis);
+    foldCase();
+    Boxes().Clear();
+    Open(upper);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(TournamentFilePath, upper);
+    // Still this program's lock, under either spelling.
+    EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+    EXPECT_EQ(StateForOtherProgram(upper), QStringLiteral("HeldElsewhere"));
+}
+
+// One folder reached under two paths (a network share mounted twice): the open tournament
+// opened again by the other path is the open one, "Speichern" onto it saves it, and the
+// change of type refuses it as the open tournament's own file.
+TEST_F(TournamentLockTest, OpenTournamentReachedByAnotherPathIsStillTheOpenOne)
+{
+    testsupport::SecondMount share(DataDir, dir.path() + QStringLiteral("/zweiter-weg"));
+    if (!share.Ready())
+        GTEST_SKIP() << share.WhyNot().toStdString();
+    const QString again = dir.path() + QStringLiteral("/zweiter-weg/Erst.td8");
+    ASSERT_TRUE(QFileInfo::exists(again));
+
+    Open(again);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(TournamentFilePath, again);
+    EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("HeldElsewhere"));
+
+    Open(earlier);
+    const QByteArray saved = ReadBytes(earlier);
+    SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
+    DataModified = 1;
+    SaveCopyTo(again);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(DataModified, 0);
+    EXPECT_NE(ReadBytes(earlier), saved);
+
+    const int32_t typeNo = TournamentTypeNo;
+    ChangeTypeTo(again);
+    EXPECT_EQ(Boxes().Texts(),
+              QStringList{QStringLiteral(
+                  "Die Datei Erst.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(TournamentTypeNo, typeNo);
+    EXPECT_EQ(StateForOtherProgram(again), QStringLiteral("HeldElsewhere"));
+}
+
 // Two user accounts on one computer, the tournament in a folder both may write: "this"
 // program runs as one account (a forked child), the other ZORMEK as another. A test run as
 // root plays both.
-constexpr int OtherUser = 65534;  // nobody
+constexpr int OtherUser = testsupport::NobodyUser;
 constexpr int ThisUser = 65533;
 
 enum ClaimResult { Claimed, RefusedAsOpenElsewhere, RefusedAsUnremovable, SomethingElse, NotThatUser = 99 };
@@ -429,7 +587,7 @@ enum ClaimResult { Claimed, RefusedAsOpenElsewhere, RefusedAsUnremovable, Someth
 ClaimResult ClaimAs(int userId, const QString& file, const QString& unremovableText)
 {
     return ClaimResult(testsupport::RunInChildProcess([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(userId)) != 0 || ::setuid(uid_t(userId)) != 0)
+        if (!testsupport::BecomeUser(userId))
             return int(NotThatUser);
         Boxes().Clear();
         const bool claimed = ClaimTournamentFile(file);
@@ -462,6 +620,17 @@ TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
     // Like /tmp, but the other user's: only a file's owner (or the folder's) removes it.
     ASSERT_EQ(::chown(QFile::encodeName(sticky).constData(), OtherUser, OtherUser), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+    // Both accounts must reach the folders, and the other one its program, wherever the
+    // checkout lies (a folder that only its owner may enter keeps other users out).
+    const QString program = OtherProgram::ProgramFor(OtherUser);
+    if (program.isEmpty() || !testsupport::UserMay(OtherUser, program, X_OK))
+        GTEST_SKIP() << "user " << OtherUser << " cannot run " << program.toStdString();
+    for (const int user : {OtherUser, ThisUser}) {
+        for (const QString& folder : {shared, sticky}) {
+            if (!testsupport::UserMay(user, folder, W_OK | X_OK))
+                GTEST_SKIP() << "user " << user << " cannot reach " << folder.toStdString();
+        }
+    }
 
     const struct {
         const char* name;
@@ -483,7 +652,7 @@ TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
                            "beendet ist. Dessen Sperrdatei %1 darf hier nicht gelöscht werden. Lassen Sie sie von "
                            "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
                 .arg(lock);
-        OtherProgram other(file, OtherUser);
+        OtherProgram other(file, {OtherUser, {}});
         ASSERT_EQ(other.State(), QStringLiteral("Held"));
         ASSERT_EQ(QFileInfo(lock).ownerId(), uint(OtherUser));
         if (c.ended)

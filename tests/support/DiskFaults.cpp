@@ -1,12 +1,10 @@
 #include "support/DiskFaults.h"
 
+#include "support/MountNamespace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 #include <utility>
@@ -17,46 +15,6 @@ namespace testsupport {
 namespace {
 
 const QString FillerName = QStringLiteral("zz-filler");
-
-QString SystemError(const char* call)
-{
-    return QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool WriteProcFile(const char* path, const QByteArray& text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
-    ::close(fd);
-    return written;
-}
-
-// Moves this process into a mount namespace of its own, once; mounts made after it are seen
-// by nobody else. Empty when it worked, else why not.
-QString OwnMountNamespace()
-{
-    static const QString whyNot = []() -> QString {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            // Without the right to mount (not root, or root without CAP_SYS_ADMIN as in many
-            // containers): in a user namespace of its own this user is root and may mount a
-            // tmpfs. Only a process of one thread may enter one.
-            const QByteArray uid = QByteArray::number(::geteuid());
-            const QByteArray gid = QByteArray::number(::getegid());
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return SystemError("unshare(CLONE_NEWUSER | CLONE_NEWNS)");
-            if (!WriteProcFile("/proc/self/setgroups", "deny")
-                || !WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1")
-                || !WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
-                return SystemError("user namespace map");
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return SystemError("mount --make-rprivate /");
-        return QString();
-    }();
-    return whyNot;
-}
 
 }  // namespace
 

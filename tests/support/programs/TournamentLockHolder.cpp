@@ -1,7 +1,7 @@
 // A second ZORMEK for the tests of the tournament lock. It takes the lock of the tournament
 // file named on its command line the way the program does, writes what came of it ("Held",
-// "HeldElsewhere", "LeftUnremovable" or "Unavailable") as a line on its standard output,
-// and holds the lock until a line on its standard input ends it:
+// "HeldElsewhere", "HeldOnOtherComputer", "LeftUnremovable" or "Unavailable") as a line on
+// its standard output, and holds the lock until a line on its standard input ends it:
 //   "end"  returns from main (the process ends the ordinary way),
 //   "exit" ends the process at once the way the change of type does.
 // The end of its input ends it too, so that it never outlives the test that started it. A
@@ -18,11 +18,13 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
-    const platform::TournamentLockState state = platform::LockOpenTournament(QString::fromLocal8Bit(argv[1]));
-    std::puts(state == platform::TournamentLockState::Held              ? "Held"
-              : state == platform::TournamentLockState::HeldElsewhere   ? "HeldElsewhere"
-              : state == platform::TournamentLockState::LeftUnremovable ? "LeftUnremovable"
-                                                                        : "Unavailable");
+    using State = platform::TournamentLockState;
+    const State state = platform::LockOpenTournament(QString::fromLocal8Bit(argv[1])).state;
+    std::puts(state == State::Held                  ? "Held"
+              : state == State::HeldElsewhere       ? "HeldElsewhere"
+              : state == State::HeldOnOtherComputer ? "HeldOnOtherComputer"
+              : state == State::LeftUnremovable     ? "LeftUnremovable"
+                                                    : "Unavailable");
     std::fflush(stdout);
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -1,0 +1,25 @@
+#pragma once
+// Which file a name leads to. One file may be reached under several names: through another
+// path to its folder (a link, a second mount of a network share), under another spelling on
+// a file system that folds case (FAT and exFAT sticks), or as a hard link. Comparing names
+// cannot tell those apart; the file system's own numbers of the file can.
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+namespace platform {
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The file that `path` names itself: a link at `path` is that link, not what it points to.
+// Nothing when nothing stands there.
+std::optional<FileIdentity> IdentityOfName(const QString& path);
+
+// Whether `a` and `b` both lead to one existing file (links followed).
+bool SameExistingFile(const QString& a, const QString& b);
+
+}  // namespace platform

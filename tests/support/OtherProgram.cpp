@@ -1,0 +1,84 @@
+#include "support/OtherProgram.h"
+
+#include "support/Accounts.h"
+#include "support/ChildProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+QString BuiltProgram() { return QString::fromLocal8Bit(qgetenv("ZORMEK_LOCK_HOLDER")); }
+
+// Plays another computer: a host name of its own (a UTS namespace). Its machine id stays
+// this computer's, as on a computer cloned from this one.
+bool BecomeOtherComputer(const QByteArray& hostName)
+{
+    return ::unshare(CLONE_NEWUTS) == 0 && ::sethostname(hostName.constData(), size_t(hostName.size())) == 0;
+}
+
+}  // namespace
+
+OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place)
+{
+    if (place.userId >= 0 || !place.hostName.isEmpty())
+        process_.setChildProcessModifier([place] {
+            if (!place.hostName.isEmpty() && !BecomeOtherComputer(place.hostName))
+                ::_exit(126);
+            if (place.userId >= 0) {
+                ::umask(022);
+                if (!BecomeUser(place.userId))
+                    ::_exit(127);
+            }
+        });
+    process_.start(place.userId >= 0 ? ProgramFor(place.userId) : BuiltProgram(), {tournamentFile});
+    if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+        state_ = QString::fromLatin1(process_.readLine()).trimmed();
+}
+
+void OtherProgram::Kill()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished(5000);
+}
+
+bool OtherProgram::End(const char* how)
+{
+    process_.write(QByteArray(how) + '\n');
+    process_.closeWriteChannel();
+    return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit
+           && process_.exitCode() == 0;
+}
+
+QString OtherProgram::ProgramFor(int userId)
+{
+    const QString built = BuiltProgram();
+    if (UserMay(userId, built, X_OK))
+        return built;
+    // One copy for the whole test run, in a folder every user may enter and run from.
+    static QTemporaryDir folder;
+    static const QString copy = [&]() -> QString {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("tournament_lock_holder"));
+        if (!folder.isValid() || !QFile::copy(built, path)
+            || ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0
+            || ::chmod(QFile::encodeName(path).constData(), 0755) != 0)
+            return {};
+        return path;
+    }();
+    return copy;
+}
+
+bool OtherProgram::CanPlayOtherComputer()
+{
+    return RunInChildProcess([] { return BecomeOtherComputer("zormek-test") ? 0 : 1; }) == 0;
+}
+
+}  // namespace testsupport
