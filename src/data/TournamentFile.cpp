@@ -589,14 +589,29 @@ void SetTournamentDefaults(TournamentFileData& d)
 #undef SET_DEFAULT
 }
 
-void SetDefaultsOfValuesMarked(NewTournament mark)
+namespace {
+
+// Gives every global of the list whose mark `wanted` takes its default.
+template <class Wanted> void SetDefaultsOfValuesWhere(Wanted wanted)
 {
     using enum NewTournament;
-#define SET_DEFAULT_IF_MARKED(where, how, byDefault, newTournament, global) \
-    if (newTournament == mark)                                              \
+#define SET_DEFAULT_IF_WANTED(where, how, byDefault, newTournament, global) \
+    if (wanted(newTournament))                                              \
         SetDefault(byDefault, ::global);
-    TOURNAMENT_FILE_FIELDS(SET_DEFAULT_IF_MARKED)
-#undef SET_DEFAULT_IF_MARKED
+    TOURNAMENT_FILE_FIELDS(SET_DEFAULT_IF_WANTED)
+#undef SET_DEFAULT_IF_WANTED
+}
+
+}  // namespace
+
+void SetDefaultsOfValuesMarked(NewTournament mark)
+{
+    SetDefaultsOfValuesWhere([mark](NewTournament marked) { return marked == mark; });
+}
+
+void SetDefaultsOfAllValues()
+{
+    SetDefaultsOfValuesWhere([](NewTournament) { return true; });
 }
 
 TournamentReadStatus ReadTournamentData(QIODevice& device, TournamentFileData& d)

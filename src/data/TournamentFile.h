@@ -62,8 +62,9 @@ QByteArray TournamentFileBytes();
 // in it when the file does not hold it, so that nothing of the tournament open before stays.
 // "new" says what a tournament opened or created starts with before its file is read or its
 // type set (NewTournament below): what "Neues Turnier" carries over from the tournament open
-// before it is marked Kept. Every reset of these values follows the list: the emptying of a
-// tournament (ClearTournamentData), the reset for each tournament file opened or created
+// before it is marked Kept. Every reset of these values follows the list: the start values of
+// the program (InitProgram, through SetDefaultsOfAllValues), the emptying of a tournament
+// (ClearTournamentData), the reset for each tournament file opened or created
 // (SetDefaultsOfValuesMarked) and the tests' reset of the whole program (ResetAllGlobals).
 // The places, the ways of storing and the defaults are defined in TournamentFile.cpp, beside
 // the reader and writer that use them; a section's fields must stay together, header first.
@@ -147,6 +148,10 @@ enum class NewTournament { Kept, Cleared, Reset };
 
 // Gives every global of the list that is marked `mark` its default.
 void SetDefaultsOfValuesMarked(NewTournament mark);
+// Gives every global of the list its default, whatever its mark: the start values of the
+// program (InitProgram), so that a value added to the list has its default before any
+// tournament is opened.
+void SetDefaultsOfAllValues();
 
 // Copies every global of the list into `data`, and back.
 void CaptureTournamentData(TournamentFileData& data);

@@ -2,6 +2,7 @@
 
 #include "data/Globals.h"
 #include "data/StatusPanels.h"
+#include "data/TournamentFile.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -9,26 +10,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 int InitProgram()
 {
+    // The values of the tournament file start at their defaults from its field list, so that
+    // a value added to the list has its default before any tournament is opened.
+    SetDefaultsOfAllValues();
+    // The places alone stay as the program gets them, every byte 0: they belong to no
+    // tournament until one is opened or created, and that gives them their groups and start
+    // labels (ClearTournamentData).
+    std::memset(Archers, 0, sizeof Archers);
+
     DataModified = 0;
-    TeamDetailCount = DefaultTeamDetailCount;
     MaxTeams = 99;
-    OutOfCompetitionScoring = 0;
     OutputMedium = MediumScreen;
     IntermediateArrowCount = 0;
-    CountryScoring = 0;
-    GroupCount = 1;
     CurrentGroup = 1;
     CurrentGroupArcherCount = 0;
     ListAllGroups = 0;
-    for (int32_t& count : GroupArcherCount)
-        count = 0;
-    for (int32_t& option : EntryOptions)
-        option = DefaultEntryOption;
-    for (int i = 0; i < MaxClassCount; ++i)
-        ClassStartFee[i] = 0;
     CertPlacesPerClass = 3;
     CertPlacesPerTeamClass = 3;
     CertSeparator = 0;

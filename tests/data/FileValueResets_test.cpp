@@ -1,9 +1,11 @@
 // Every reset of the tournament file's values follows the field list: each value of the list,
-// one added to it later too, is reset by the tests' reset, and the emptying of a tournament
-// and the reset for a new one give it its default or keep it as the list marks it.
+// one added to it later too, is reset by the tests' reset, the start values give it its
+// default, and the emptying of a tournament and the reset for a new one give it its default
+// or keep it as the list marks it.
 #include "data/Clearing.h"
 #include "data/Globals.h"
 #include "data/TournamentFile.h"
+#include "support/FileValues.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -13,23 +15,8 @@
 namespace {
 
 using enum NewTournament;
-
-constexpr unsigned char Changed = 0x5A;
-
-// Every value of the list changed in each of its bytes, so that a value a reset leaves out
-// keeps a byte no default has.
-void ChangeEveryFileValue()
-{
-#define CHANGE_VALUE(where, how, byDefault, newTournament, global) std::memset(&global, Changed, sizeof global);
-    TOURNAMENT_FILE_FIELDS(CHANGE_VALUE)
-#undef CHANGE_VALUE
-}
-
-bool EveryByteIs(const void* value, size_t size, unsigned char byte)
-{
-    const auto* bytes = static_cast<const unsigned char*>(value);
-    return std::all_of(bytes, bytes + size, [byte](unsigned char b) { return b == byte; });
-}
+using testsupport::ChangeEveryFileValue;
+using testsupport::EveryByteIs;
 
 // Checks each value of the list: those marked with one of `reset` hold their default, the
 // others are as ChangeEveryFileValue left them.
@@ -41,7 +28,7 @@ void ExpectDefaultsOnlyWhereMarked(std::initializer_list<NewTournament> reset)
     if (std::find(reset.begin(), reset.end(), newTournament) != reset.end())                             \
         EXPECT_EQ(std::memcmp(&global, &defaults->global, sizeof global), 0) << #global " is not reset"; \
     else                                                                                                 \
-        EXPECT_TRUE(EveryByteIs(&global, sizeof global, Changed)) << #global " is not kept";
+        EXPECT_TRUE(EveryByteIs(&global, sizeof global, testsupport::ChangedByte)) << #global " is not kept";
     TOURNAMENT_FILE_FIELDS(EXPECT_AS_MARKED)
 #undef EXPECT_AS_MARKED
 }
@@ -61,7 +48,7 @@ TEST_F(FileValueResets, TheTestsResetZeroesEveryValueOfTheList)
 #undef EXPECT_ZERO
 }
 
-TEST_F(FileValueResets, EmptyingAndANewTournamentResetWhatTheListMarks)
+TEST_F(FileValueResets, EmptyingANewTournamentAndTheStartResetWhatTheListMarks)
 {
     ChangeEveryFileValue();
     ClearTournamentData();
@@ -70,6 +57,10 @@ TEST_F(FileValueResets, EmptyingAndANewTournamentResetWhatTheListMarks)
     ChangeEveryFileValue();
     SetDefaultsOfValuesMarked(Reset);
     ExpectDefaultsOnlyWhereMarked({Reset});
+
+    ChangeEveryFileValue();
+    SetDefaultsOfAllValues();
+    ExpectDefaultsOnlyWhereMarked({Kept, Cleared, Reset});
 }
 
 }  // namespace

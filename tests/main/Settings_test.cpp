@@ -1,9 +1,11 @@
 #include "data/Globals.h"
 #include "data/StatusPanels.h"
 #include "data/SettingsFile.h"
+#include "data/TournamentFile.h"
 #include "main/Settings.h"
 #include "platform/Fonts.h"
 #include "support/DiskFaults.h"
+#include "support/FileValues.h"
 #include "support/NonRegularFiles.h"
 #include "support/Accounts.h"
 #include "support/ChildProcess.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +81,23 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFile)
     EXPECT_TRUE(LastFileLineRead);
     EXPECT_EQ(LastFile, QString());
     EXPECT_EQ(ArialNarrowAvailable, 0);
+}
+
+// The start gives every value of the tournament file's list its default, one added to the list
+// later too, whatever held it before; only the places stay empty bytes until a tournament is
+// opened or created.
+TEST_F(SettingsTest, StartGivesEveryValueOfTheTournamentFileItsDefault)
+{
+    auto start = std::make_unique<TournamentFileData>();
+    SetTournamentDefaults(*start);
+    std::memset(start->Archers, 0, sizeof start->Archers);
+
+    testsupport::ChangeEveryFileValue();
+    InitProgram();
+#define EXPECT_START_VALUE(where, how, byDefault, newTournament, global) \
+    EXPECT_EQ(std::memcmp(&global, &start->global, sizeof global), 0) << #global " does not start at its default";
+    TOURNAMENT_FILE_FIELDS(EXPECT_START_VALUE)
+#undef EXPECT_START_VALUE
 }
 
 TEST_F(SettingsTest, KeywordsInAnyOrderUnknownLinesAndMissingOnes)
