@@ -227,6 +227,21 @@ bool RemoveFile(const QString& path)
     return CurrentFileCalls().unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+namespace {
+
+// The name QSaveFile puts its new file under: at a symbolic link the file at the end of the
+// links (named or not yet made), given up as QSaveFile gives it up after 127 links.
+QString SaveFileTarget(const QString& name)
+{
+    QFileInfo at(name);
+    int depth = 128;
+    while (--depth > 0 && at.isSymLink())
+        at.setFile(at.symLinkTarget());
+    return depth > 0 ? at.filePath() : name;
+}
+
+}  // namespace
+
 bool CommitDurably(QSaveFile& file)
 {
     if (!SyncFile(file)) {
@@ -234,7 +249,9 @@ bool CommitDurably(QSaveFile& file)
         file.commit();  // removes the new bytes; the file it would replace stays
         return false;
     }
-    return file.commit() && SyncFolderOf(file.fileName());
+    // The rename happens in the folder of the file the name leads to, not of a link to it.
+    const QString target = SaveFileTarget(file.fileName());
+    return file.commit() && SyncFolderOf(target);
 }
 
 bool NoFileAt(const QString& path)

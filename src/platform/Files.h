@@ -57,6 +57,8 @@ bool RemoveFile(const QString& path);
 
 // QSaveFile::commit() with the new bytes on the disk before the rename and the rename on
 // the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
+// At a symbolic link QSaveFile replaces the file the link leads to (the link stays), so the
+// folder synced is that file's.
 bool CommitDurably(QSaveFile& file);
 
 // Whether the readers take `path` as "no file": nothing stands there, or a folder does.

@@ -184,20 +184,41 @@ TEST_F(FilesTest, SyncReportsDiskErrorsAndPassesFileSystemsThatCannotSync)
 
 TEST_F(FilesTest, CommitDurablySyncsTheBytesBeforeAndTheFolderAfterTheRename)
 {
-    FileCallsDouble calls;
-    WriteBytes(Path("liste.lst"), "old");
-    QSaveFile file(Path("liste.lst"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("new");
-    ASSERT_TRUE(platform::CommitDurably(file));
-    EXPECT_EQ(ReadBytes(Path("liste.lst")), QByteArray("new"));
-    // The temporary file is synced (while the old file is still in place), then the folder.
-    ASSERT_EQ(FileCallsDouble::state.calls.size(), 2);
-    // (Qt keeps the new bytes in an unnamed file until the commit.)
-    EXPECT_TRUE(FileCallsDouble::state.calls[0].startsWith("fsync "));
-    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync liste.lst"));
-    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync folder"));
-    EXPECT_EQ(FileCallsDouble::state.calls[1], QStringLiteral("fsync folder"));
+    // At a symbolic link QSaveFile replaces the file the link leads to, in that file's folder
+    // (and makes it there when the link leads nowhere yet); that folder is the one to sync.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("liste.lst"), Path("link.lst")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("neu.lst"), Path("nowhere.lst")));
+    const struct {
+        const char* what;
+        QString name, file;
+        bool fileThere;
+    } cases[] = {
+        {"a file", Path("liste.lst"), Path("liste.lst"), true},
+        {"a link to a file in another folder", Path("link.lst"), elsewhere.filePath("liste.lst"), true},
+        {"a link to no file yet in another folder", Path("nowhere.lst"), elsewhere.filePath("neu.lst"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fileThere)
+            WriteBytes(c.file, "old");
+        FileCallsDouble calls;
+        QSaveFile file(c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("new");
+        ASSERT_TRUE(platform::CommitDurably(file));
+        EXPECT_EQ(ReadBytes(c.file), QByteArray("new"));
+        // The temporary file is synced (while the old file is still in place), then the folder.
+        ASSERT_EQ(FileCallsDouble::state.calls.size(), 2);
+        // (Qt keeps the new bytes in an unnamed file until the commit.)
+        EXPECT_TRUE(FileCallsDouble::state.calls[0].startsWith("fsync "));
+        EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync liste.lst"));
+        EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync folder"));
+        EXPECT_EQ(FileCallsDouble::state.calls[1], QStringLiteral("fsync folder"));
+        EXPECT_EQ(FileCallsDouble::state.foldersSynced, QStringList{QFileInfo(c.file).canonicalPath()});
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.lst")).isSymLink());
 }
 
 TEST_F(FilesTest, CommitDurablyReplacesNothingWhenTheBytesDoNotReachTheDisk)
