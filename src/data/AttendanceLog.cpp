@@ -8,7 +8,6 @@
 #include "platform/ProgramEnd.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 int32_t AttendanceLogOpen = 0;
@@ -43,9 +42,12 @@ bool AppendAttendanceRecord(int index, int status)
     qToLittleEndian<qint32>(entry.Index, record);
     qToLittleEndian<qint32>(entry.Status, record + 4);
     // The check-in window shows a change only after this returns: the record is on the disk
-    // by then. Something other than a file under the journal's name (a FIFO would hold the
-    // check-in until somebody read it) is a journal that cannot be written.
-    if (!platform::AppendDurably(AttendanceLogPath, QByteArray(record, sizeof record), !LogFolderSynced))
+    // by then. Something other than a file of its own under the journal's name (a FIFO would
+    // hold the check-in until somebody read it; a link, put there by anyone who can write to
+    // the folder, would take the records to another file or into the tournament file) is a
+    // journal that cannot be written.
+    if (!platform::AppendDurably(
+            AttendanceLogPath, QByteArray(record, sizeof record), !LogFolderSynced, TournamentFilePath))
         return false;
     LogFolderSynced = true;
     return true;
@@ -60,10 +62,12 @@ void DeleteAttendanceLog()
 void ReplayAttendanceLog()
 {
     BuildLogPath();
-    if (!QFileInfo::exists(AttendanceLogPath))
+    // Only a name nothing stands at means "no journal": a link there, even one that leads
+    // nowhere, is a journal that cannot be read, and so is the tournament file under it.
+    if (platform::NothingAt(AttendanceLogPath))
         return;
     QFile f;
-    if (!platform::OpenRegularFileForReading(f, AttendanceLogPath)) {
+    if (!platform::OpenOwnFileForReading(f, AttendanceLogPath, TournamentFilePath)) {
         ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(AttendanceLogPath));
         return;
     }

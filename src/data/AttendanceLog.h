@@ -22,13 +22,15 @@ void StartAttendanceLog();
 // Appends one record (opened, written in one piece, synced to the disk, closed; the first
 // record since the path was built syncs the journal's folder too) and returns only then, so
 // that a change shown after it survives a power cut. False when the journal could not be
-// written or synced (also when its name is taken by a FIFO, socket, device or folder); the
-// program goes on.
+// written or synced (also when its name is taken by a FIFO, socket, device or folder, by a
+// symbolic link, or by a second hard link of the tournament file); the program goes on.
 bool AppendAttendanceRecord(int index, int status);
 // Deletes the journal when one exists (the check-in window's "Schließen").
 void DeleteAttendanceLog();
 // After every load: applies a journal left beside the tournament file, saves the file and
 // deletes the journal. Records whose entry or status is out of range are skipped; a journal
-// that cannot be read (a warning; a FIFO, socket, device or folder is not read either), or
-// whose tournament could not be saved, is kept.
+// that cannot be read (a warning; a FIFO, socket, device or folder, a symbolic link, also one
+// leading nowhere, or a second hard link of the tournament file is not read either), or whose
+// tournament could not be saved, is kept. Only when nothing stands at the journal's name is
+// there no journal.
 void ReplayAttendanceLog();

@@ -227,6 +227,21 @@ bool RemoveFile(const QString& path)
     return CurrentFileCalls().unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+namespace {
+
+// The name QSaveFile puts its new file under: at a symbolic link the file at the end of the
+// links (named or not yet made), given up as QSaveFile gives it up after 127 links.
+QString SaveFileTarget(const QString& name)
+{
+    QFileInfo at(name);
+    int depth = 128;
+    while (--depth > 0 && at.isSymLink())
+        at.setFile(at.symLinkTarget());
+    return depth > 0 ? at.filePath() : name;
+}
+
+}  // namespace
+
 bool CommitDurably(QSaveFile& file)
 {
     if (!SyncFile(file)) {
@@ -234,7 +249,9 @@ bool CommitDurably(QSaveFile& file)
         file.commit();  // removes the new bytes; the file it would replace stays
         return false;
     }
-    return file.commit() && SyncFolderOf(file.fileName());
+    // The rename happens in the folder of the file the name leads to, not of a link to it.
+    const QString target = SaveFileTarget(file.fileName());
+    return file.commit() && SyncFolderOf(target);
 }
 
 bool NoFileAt(const QString& path)
@@ -243,19 +260,34 @@ bool NoFileAt(const QString& path)
     return !info.exists() || info.isDir();
 }
 
+bool NothingAt(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 namespace {
+
+// Whether the open file `info` describes is the file at `other` (an empty `other` is none).
+bool IsFileAt(const struct stat& info, const QString& other)
+{
+    struct stat at;
+    return !other.isEmpty() && ::stat(QFile::encodeName(other).constData(), &at) == 0 && at.st_dev == info.st_dev
+           && at.st_ino == info.st_ino;
+}
 
 // Opens `path` with `flags` through `open` and returns the descriptor, or -1. Opens with
 // O_NONBLOCK, so that the open returns at once for a FIFO, then keeps the descriptor only
-// when it is a regular file (a file swapped in between cannot slip by) and makes it blocking
-// again for the ordinary reads and writes.
-int OpenRegularDescriptor(const QString& path, int flags, int (*open)(const char*, int, mode_t))
+// when it is a regular file other than the one at `notSameAs` (a file swapped in between
+// cannot slip by) and makes it blocking again for the ordinary reads and writes.
+int OpenRegularDescriptor(const QString& path, int flags, int (*open)(const char*, int, mode_t),
+                          const QString& notSameAs)
 {
     const int fd = open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || IsFileAt(info, notSameAs)) {
         ::close(fd);
         return -1;
     }
@@ -267,9 +299,9 @@ int OpenRegularDescriptor(const QString& path, int flags, int (*open)(const char
     return fd;
 }
 
-bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode)
+bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode, const QString& notSameAs)
 {
-    const int fd = OpenRegularDescriptor(path, flags, SystemOpen);
+    const int fd = OpenRegularDescriptor(path, flags, SystemOpen, notSameAs);
     if (fd < 0)
         return false;
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
@@ -283,14 +315,20 @@ bool OpenRegularFile(QFile& file, const QString& path, int flags, QIODevice::Ope
 
 bool OpenRegularFileForReading(QFile& file, const QString& path)
 {
-    return OpenRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly);
+    return OpenRegularFile(file, path, O_RDONLY, QIODevice::ReadOnly, QString());
 }
 
-bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder)
+bool OpenOwnFileForReading(QFile& file, const QString& path, const QString& notSameAs)
+{
+    return OpenRegularFile(file, path, O_RDONLY | O_NOFOLLOW, QIODevice::ReadOnly, notSameAs);
+}
+
+bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder, const QString& notSameAs)
 {
     const FileCalls& calls = CurrentFileCalls();
-    // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO).
-    const int fd = OpenRegularDescriptor(path, O_WRONLY | O_APPEND | O_CREAT, calls.open);
+    // A FIFO without a reader refuses O_NONBLOCK writers at once (ENXIO). O_NOFOLLOW: a link
+    // at `path`, even one leading nowhere, fails the open (ELOOP) before O_CREAT makes anything.
+    const int fd = OpenRegularDescriptor(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, calls.open, notSameAs);
     if (fd < 0)
         return false;
     const bool written = WriteAll(fd, bytes) && Synced(calls.fdatasync(fd));

@@ -57,6 +57,8 @@ bool RemoveFile(const QString& path);
 
 // QSaveFile::commit() with the new bytes on the disk before the rename and the rename on
 // the disk before it returns true. When the bytes cannot be synced, nothing is replaced.
+// At a symbolic link QSaveFile replaces the file the link leads to (the link stays), so the
+// folder synced is that file's.
 bool CommitDurably(QSaveFile& file);
 
 // Whether the readers take `path` as "no file": nothing stands there, or a folder does.
@@ -70,14 +72,29 @@ bool NoFileAt(const QString& path);
 // closed) when the path is missing, unreadable or not a regular file.
 bool OpenRegularFileForReading(QFile& file, const QString& path);
 
+// Whether nothing at all stands at `path`, not even a symbolic link (one that leads nowhere
+// included). For a name the program keeps for itself, where a link is something standing
+// there that it will not use, not "no file".
+bool NothingAt(const QString& path);
+
+// Opens a file the program keeps for itself at `path` (the check-in journal beside its
+// tournament) for reading, as OpenRegularFileForReading does, but refuses a symbolic link at
+// `path` instead of following it, and refuses the file `notSameAs` names (followed, as it is
+// opened) when `path` is a second hard link of it: whoever can write to the folder could
+// otherwise make the program read any file, or its own tournament, as that file. Files the
+// user picks go through OpenRegularFileForReading, which follows a link the user made.
+bool OpenOwnFileForReading(QFile& file, const QString& path, const QString& notSameAs);
+
 // Appends `bytes` to the regular file at `path` (created when missing) and returns true only
 // once they are on the disk (fdatasync); with `syncFolder` the folder's entry of the file as
 // well, which a file just made needs before a power cut can no longer take it away. It
 // refuses anything but a regular file without waiting: a FIFO opened the plain way for
-// writing blocks until somebody reads it.
-// False when the file could not be opened, written, synced or closed: the bytes may then be
-// missing after a power cut.
-bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder);
+// writing blocks until somebody reads it. As OpenOwnFileForReading, it refuses a symbolic
+// link at `path` (to a file or leading nowhere: nothing is written or made through it) and
+// the file `notSameAs` under a second name.
+// False when the file could not be opened, written, synced or closed, or was refused: the
+// bytes may then be missing after a power cut.
+bool AppendDurably(const QString& path, const QByteArray& bytes, bool syncFolder, const QString& notSameAs);
 
 // The system calls behind the functions above that change what lies on the disk. Tests
 // replace them (and restore DefaultFileCalls() after) to play a file system that refuses

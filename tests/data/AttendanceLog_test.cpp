@@ -6,10 +6,12 @@
 #include "support/TestSupport.h"
 
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using testsupport::FileCallsDouble;
 using testsupport::FileCallsState;
@@ -161,6 +163,54 @@ TEST_F(AttendanceLogTest, NoJournalSavesNothingAndAnUnreadableOneIsKept)
         EXPECT_EQ(testsupport::Boxes().Texts(),
                   QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
         testsupport::RemoveNonRegularFile(log);
+    }
+}
+
+// Anyone who can write to the tournament's folder can put a symbolic link at the journal's
+// name, or a second hard link of the tournament file: no record goes through it (nothing
+// outside the folder is written or made, the tournament file gets no byte), and the replay
+// reads neither the file it leads to nor the tournament file as a journal.
+TEST_F(AttendanceLogTest, ALinkAtTheJournalsNameIsAJournalThatCanBeNeitherWrittenNorRead)
+{
+    ASSERT_EQ(SaveTournamentFile(TournamentFilePath), 0);
+    const QByteArray tournament = ReadBytes(TournamentFilePath);
+    const QByteArray model = TournamentFileBytes();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString foreign = elsewhere.filePath(QStringLiteral("fremd.log"));
+    const QString unmade = elsewhere.filePath(QStringLiteral("neu.log"));
+    WriteBytes(foreign, LogRecord(3, StatusEmpty));
+    const struct {
+        const char* what;
+        QString target;
+        bool symbolic;
+    } cases[] = {
+        {"link to a file outside the folder", foreign, true},
+        {"link leading nowhere", unmade, true},
+        {"link to the tournament file", TournamentFilePath, true},
+        {"hard link of the tournament file", TournamentFilePath, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray target = QFile::encodeName(c.target), name = QFile::encodeName(log);
+        ASSERT_EQ(
+            c.symbolic ? ::symlink(target.constData(), name.constData()) : ::link(target.constData(), name.constData()),
+            0);
+        StartAttendanceLog();
+        EXPECT_FALSE(AppendAttendanceRecord(3, StatusPresent));
+
+        testsupport::Boxes().Clear();
+        ReplayAttendanceLog();
+        EXPECT_EQ(testsupport::Boxes().Texts(),
+                  QStringList{QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht gelesen werden.").arg(log)});
+        EXPECT_EQ(TournamentFileBytes(), model);  // no status changed
+        EXPECT_EQ(ReadBytes(TournamentFilePath), tournament);
+        EXPECT_EQ(ReadBytes(foreign), LogRecord(3, StatusEmpty));
+        EXPECT_TRUE(platform::NothingAt(unmade));
+        // The link is kept as it was.
+        EXPECT_FALSE(platform::NothingAt(log));
+        EXPECT_EQ(QFileInfo(log).isSymLink(), c.symbolic);
+        ASSERT_TRUE(platform::RemoveFile(log));
     }
 }
 

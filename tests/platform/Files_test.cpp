@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::FileCallsDouble;
 using testsupport::FileCallsState;
@@ -183,20 +184,41 @@ TEST_F(FilesTest, SyncReportsDiskErrorsAndPassesFileSystemsThatCannotSync)
 
 TEST_F(FilesTest, CommitDurablySyncsTheBytesBeforeAndTheFolderAfterTheRename)
 {
-    FileCallsDouble calls;
-    WriteBytes(Path("liste.lst"), "old");
-    QSaveFile file(Path("liste.lst"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("new");
-    ASSERT_TRUE(platform::CommitDurably(file));
-    EXPECT_EQ(ReadBytes(Path("liste.lst")), QByteArray("new"));
-    // The temporary file is synced (while the old file is still in place), then the folder.
-    ASSERT_EQ(FileCallsDouble::state.calls.size(), 2);
-    // (Qt keeps the new bytes in an unnamed file until the commit.)
-    EXPECT_TRUE(FileCallsDouble::state.calls[0].startsWith("fsync "));
-    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync liste.lst"));
-    EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync folder"));
-    EXPECT_EQ(FileCallsDouble::state.calls[1], QStringLiteral("fsync folder"));
+    // At a symbolic link QSaveFile replaces the file the link leads to, in that file's folder
+    // (and makes it there when the link leads nowhere yet); that folder is the one to sync.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("liste.lst"), Path("link.lst")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("neu.lst"), Path("nowhere.lst")));
+    const struct {
+        const char* what;
+        QString name, file;
+        bool fileThere;
+    } cases[] = {
+        {"a file", Path("liste.lst"), Path("liste.lst"), true},
+        {"a link to a file in another folder", Path("link.lst"), elsewhere.filePath("liste.lst"), true},
+        {"a link to no file yet in another folder", Path("nowhere.lst"), elsewhere.filePath("neu.lst"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fileThere)
+            WriteBytes(c.file, "old");
+        FileCallsDouble calls;
+        QSaveFile file(c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("new");
+        ASSERT_TRUE(platform::CommitDurably(file));
+        EXPECT_EQ(ReadBytes(c.file), QByteArray("new"));
+        // The temporary file is synced (while the old file is still in place), then the folder.
+        ASSERT_EQ(FileCallsDouble::state.calls.size(), 2);
+        // (Qt keeps the new bytes in an unnamed file until the commit.)
+        EXPECT_TRUE(FileCallsDouble::state.calls[0].startsWith("fsync "));
+        EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync liste.lst"));
+        EXPECT_NE(FileCallsDouble::state.calls[0], QStringLiteral("fsync folder"));
+        EXPECT_EQ(FileCallsDouble::state.calls[1], QStringLiteral("fsync folder"));
+        EXPECT_EQ(FileCallsDouble::state.foldersSynced, QStringList{QFileInfo(c.file).canonicalPath()});
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.lst")).isSymLink());
 }
 
 TEST_F(FilesTest, CommitDurablyReplacesNothingWhenTheBytesDoNotReachTheDisk)
@@ -236,21 +258,74 @@ TEST_F(FilesTest, OpenRegularFileForReadingRefusesEverythingButARegularFileAtOnc
         EXPECT_FALSE(platform::OpenRegularFileForReading(file, path));
         EXPECT_FALSE(file.isOpen());
     }
+
+    // A file the user picks may be a link the user made to a file elsewhere.
+    ASSERT_TRUE(QFile::link(Path("plain"), Path("link")));
+    QFile linked;
+    ASSERT_TRUE(platform::OpenRegularFileForReading(linked, Path("link")));
+    EXPECT_EQ(linked.readAll(), QByteArray("bytes"));
 }
 
 TEST_F(FilesTest, AppendDurablyCreatesOrExtendsOnlyARegularFile)
 {
     for (int round = 0; round < 2; ++round)
-        ASSERT_TRUE(platform::AppendDurably(Path("journal"), QByteArray("ab"), round == 0));
+        ASSERT_TRUE(platform::AppendDurably(Path("journal"), QByteArray("ab"), round == 0, Path("tournament")));
     EXPECT_EQ(ReadBytes(Path("journal")), QByteArray("abab"));
+    // A second name of the file (a backup tool's hard-link snapshot) is no reason to refuse it.
+    ASSERT_EQ(::link(QFile::encodeName(Path("journal")).constData(), QFile::encodeName(Path("snapshot")).constData()),
+              0);
+    EXPECT_TRUE(platform::AppendDurably(Path("journal"), QByteArray("cd"), false, Path("tournament")));
+    QFile own;
+    ASSERT_TRUE(platform::OpenOwnFileForReading(own, Path("journal"), Path("tournament")));
+    EXPECT_EQ(own.readAll(), QByteArray("ababcd"));
 
     // A FIFO nobody reads would block a plain open for writing for ever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     for (const QString& path : {Path("fifo"), Path("folder"), QString("/dev/null"), Path("missing/journal")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(platform::AppendDurably(path, QByteArray("ab"), true));
+        EXPECT_FALSE(platform::AppendDurably(path, QByteArray("ab"), true, Path("tournament")));
     }
+}
+
+// A file the program keeps for itself beside another (the journal beside its tournament) is
+// never read or written through a link somebody put at its name, nor when its name is a
+// second hard link of the other file.
+TEST_F(FilesTest, AnOwnFileIsNeitherReadNorWrittenThroughALinkNorAsTheOtherFile)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString foreign = elsewhere.filePath("fremd"), unmade = elsewhere.filePath("neu");
+    const QString other = Path("turnier.td8"), own = Path("turnier.log");
+    WriteBytes(foreign, "foreign");
+    WriteBytes(other, "tournament");
+    const struct {
+        const char* what;
+        QString target;
+        bool symbolic;
+    } cases[] = {
+        {"link to a file in another folder", foreign, true},
+        {"link leading nowhere", unmade, true},
+        {"link to the other file", other, true},
+        {"hard link of the other file", other, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray target = QFile::encodeName(c.target), name = QFile::encodeName(own);
+        ASSERT_EQ(
+            c.symbolic ? ::symlink(target.constData(), name.constData()) : ::link(target.constData(), name.constData()),
+            0);
+        EXPECT_FALSE(platform::NothingAt(own));
+        QFile file;
+        EXPECT_FALSE(platform::OpenOwnFileForReading(file, own, other));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(platform::AppendDurably(own, QByteArray("ab"), true, other));
+        EXPECT_EQ(ReadBytes(foreign), QByteArray("foreign"));
+        EXPECT_EQ(ReadBytes(other), QByteArray("tournament"));
+        EXPECT_TRUE(platform::NothingAt(unmade));
+        ASSERT_TRUE(platform::RemoveFile(own));
+    }
+    EXPECT_TRUE(platform::NothingAt(own));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct FileCallsState {
     // "open a", "write a", "noreplace a b", "link a b", "rename a b", "unlink a",
     // "fsync a", "fdatasync a" or "fsync folder", with file names only.
     QStringList calls;
+    // The whole path of each folder synced, in order (for a test that must tell which).
+    QStringList foldersSynced;
     // When set: runs at each call, once it is recorded and before it is made, so that a test
     // can look at what the program shows at that moment.
     std::function<void(const QString& call)> atCall;
@@ -71,14 +73,15 @@ public:
 
 private:
     static QString Name(const char* path) { return QFileInfo(QString::fromLocal8Bit(path)).fileName(); }
-    static QString NameOf(int fd)
+    static QString PathOf(int fd)
     {
         char target[4096];
         const ssize_t n =
             ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, sizeof target - 1);
         target[n > 0 ? n : 0] = 0;
-        return Name(target);
+        return QString::fromLocal8Bit(target);
     }
+    static QString NameOf(int fd) { return QFileInfo(PathOf(fd)).fileName(); }
     static int Fail(int error)
     {
         errno = error;
@@ -132,6 +135,8 @@ private:
     {
         struct stat st;
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        if (folder)
+            state.foldersSynced << PathOf(fd);
         Record(QStringLiteral("fsync %1").arg(folder ? QStringLiteral("folder") : NameOf(fd)));
         const int error = folder ? state.fsyncFolder : state.fsyncFile;
         return error ? Fail(error) : platform::DefaultFileCalls().fsync(fd);
