@@ -730,7 +730,9 @@ int SaveTournamentFile(const QString& path)
     bool keptBackup = false;
     bool backupFailed = false;
     if (QFileInfo::exists(path)) {
-        if (QFileInfo::exists(backup))
+        // The backup names are the program's own: whatever stands there is moved and removed
+        // by its name, a link included (also one leading nowhere), never followed.
+        if (!platform::NothingAt(backup))
             rotatedBackup = platform::RenameNoReplace(backup, older);
         const platform::SecondName kept = platform::KeepUnderSecondName(path, backup);
         keptBackup = kept == platform::SecondName::Given;
@@ -748,7 +750,7 @@ int SaveTournamentFile(const QString& path)
         SaveFailed(QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
         return 1;
     }
-    if (QFileInfo::exists(older))
+    if (!platform::NothingAt(older))
         platform::RemoveFile(older);
     // The renames reach the disk before the save counts as done.
     if (!platform::SyncFolderOf(path)

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-std::optional<FileIdentity> IdentityOf(const QString& path, int (*look)(const char*, struct stat*))
+std::optional<FileIdentity> Look(const QString& path, int (*look)(const char*, struct stat*))
 {
     struct stat info;
     if (look(QFile::encodeName(path).constData(), &info) != 0)
@@ -17,12 +17,14 @@ std::optional<FileIdentity> IdentityOf(const QString& path, int (*look)(const ch
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOfName(const QString& path) { return IdentityOf(path, ::lstat); }
+std::optional<FileIdentity> IdentityOfName(const QString& path) { return Look(path, ::lstat); }
+
+std::optional<FileIdentity> IdentityOf(const QString& path) { return Look(path, ::stat); }
 
 bool SameExistingFile(const QString& a, const QString& b)
 {
-    const std::optional<FileIdentity> first = IdentityOf(a, ::stat);
-    return first && first == IdentityOf(b, ::stat);
+    const std::optional<FileIdentity> first = IdentityOf(a);
+    return first && first == IdentityOf(b);
 }
 
 }  // namespace platform

@@ -19,6 +19,9 @@ struct FileIdentity {
 // Nothing when nothing stands there.
 std::optional<FileIdentity> IdentityOfName(const QString& path);
 
+// The file that `path` leads to, links followed. Nothing when nothing is there.
+std::optional<FileIdentity> IdentityOf(const QString& path);
+
 // Whether `a` and `b` both lead to one existing file (links followed).
 bool SameExistingFile(const QString& a, const QString& b);
 

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/FileIdentity.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -271,9 +273,7 @@ namespace {
 // Whether the open file `info` describes is the file at `other` (an empty `other` is none).
 bool IsFileAt(const struct stat& info, const QString& other)
 {
-    struct stat at;
-    return !other.isEmpty() && ::stat(QFile::encodeName(other).constData(), &at) == 0 && at.st_dev == info.st_dev
-           && at.st_ino == info.st_ino;
+    return !other.isEmpty() && IdentityOf(other) == FileIdentity{info.st_dev, info.st_ino};
 }
 
 // Opens `path` with `flags` through `open` and returns the descriptor, or -1. Opens with

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "data/TextFields.h"
 #include "data/TournamentFile.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 #include "support/BackupOrder.h"
 #include "support/FileCallsDouble.h"
@@ -401,6 +402,41 @@ TEST_F(TournamentFileTest, BackupsRotateOverSaves)
     EXPECT_EQ(ReadBytes(ts8), second);
     EXPECT_EQ(I16(ReadBytes(td8), 0), 6);
     EXPECT_FALSE(QFile::exists(tsa));
+}
+
+// A symbolic link under a backup's name (to a file outside the folder, or leading nowhere)
+// is never followed: it is moved and removed like a file left there, what it leads to stays
+// as it was, and from the next save on ".ts8" holds the version before each save again.
+TEST_F(TournamentFileTest, LinksUnderTheBackupNamesAreNeitherFollowedNorKept)
+{
+    MakeTournament();
+    const QString td8 = TournamentFilePath, ts8 = Path("Kreis.ts8"), tsa = Path("Kreis.tsa");
+    QTemporaryDir outsideFolder;
+    const QString outside = outsideFolder.filePath("fremd");
+    ASSERT_EQ(SaveTournamentFile(td8), 0);
+    int typeNo = 10;
+    for (const QString& name : {ts8, tsa}) {
+        for (const bool leadsNowhere : {false, true}) {
+            SCOPED_TRACE((QFileInfo(name).fileName() + (leadsNowhere ? " leading nowhere" : " to a file")).toStdString());
+            QFile::remove(outside);
+            if (!leadsNowhere)
+                WriteBytes(outside, "fremd");
+            QFile::remove(name);
+            ASSERT_TRUE(QFile::link(outside, name));
+            TournamentTypeNo = ++typeNo;
+            ASSERT_EQ(SaveTournamentFile(td8), 0);
+            EXPECT_FALSE(QFileInfo(ts8).isSymLink());
+            EXPECT_TRUE(platform::NothingAt(tsa));
+            EXPECT_EQ(QFile::exists(outside), !leadsNowhere);
+            EXPECT_EQ(ReadBytes(outside), leadsNowhere ? QByteArray() : QByteArray("fremd"));
+
+            const QByteArray before = ReadBytes(td8);
+            TournamentTypeNo = ++typeNo;
+            ASSERT_EQ(SaveTournamentFile(td8), 0);
+            EXPECT_EQ(ReadBytes(ts8), before);
+            EXPECT_EQ(I16(ReadBytes(td8), 0), typeNo);
+        }
+    }
 }
 
 TEST_F(TournamentFileTest, SaveSyncsTheNewBytesBeforeTheRenamesAndTheFolderAfter)
