@@ -183,19 +183,16 @@ TEST_F(AttendanceLogTest, ALinkAtTheJournalsNameIsAJournalThatCanBeNeitherWritte
     const struct {
         const char* what;
         QString target;
-        bool symbolic;
+        testsupport::LinkKind kind;
     } cases[] = {
-        {"link to a file outside the folder", foreign, true},
-        {"link leading nowhere", unmade, true},
-        {"link to the tournament file", TournamentFilePath, true},
-        {"hard link of the tournament file", TournamentFilePath, false},
+        {"link to a file outside the folder", foreign, testsupport::LinkKind::Symbolic},
+        {"link leading nowhere", unmade, testsupport::LinkKind::Symbolic},
+        {"link to the tournament file", TournamentFilePath, testsupport::LinkKind::Symbolic},
+        {"hard link of the tournament file", TournamentFilePath, testsupport::LinkKind::Hard},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray target = QFile::encodeName(c.target), name = QFile::encodeName(log);
-        ASSERT_EQ(
-            c.symbolic ? ::symlink(target.constData(), name.constData()) : ::link(target.constData(), name.constData()),
-            0);
+        ASSERT_TRUE(testsupport::MakeLink(c.kind, c.target, log));
         StartAttendanceLog();
         EXPECT_FALSE(AppendAttendanceRecord(3, StatusPresent));
 
@@ -209,7 +206,7 @@ TEST_F(AttendanceLogTest, ALinkAtTheJournalsNameIsAJournalThatCanBeNeitherWritte
         EXPECT_TRUE(platform::NothingAt(unmade));
         // The link is kept as it was.
         EXPECT_FALSE(platform::NothingAt(log));
-        EXPECT_EQ(QFileInfo(log).isSymLink(), c.symbolic);
+        EXPECT_EQ(QFileInfo(log).isSymLink(), c.kind == testsupport::LinkKind::Symbolic);
         ASSERT_TRUE(platform::RemoveFile(log));
     }
 }

@@ -512,8 +512,8 @@ TEST_F(TournamentLockTest, OpenTournamentUnderAnotherSpellingIsStillTheOpenOne)
     const auto foldCase = [&] {
         for (const QString& name : {upper, LockOf(upper)})
             QFile::remove(name);
-        ASSERT_EQ(::link(QFile::encodeName(kreis).constData(), QFile::encodeName(upper).constData()), 0);
-        ASSERT_EQ(::link(QFile::encodeName(LockOf(kreis)).constData(), QFile::encodeName(LockOf(upper)).constData()), 0);
+        ASSERT_TRUE(testsupport::MakeLink(testsupport::LinkKind::Hard, kreis, upper));
+        ASSERT_TRUE(testsupport::MakeLink(testsupport::LinkKind::Hard, LockOf(kreis), LockOf(upper)));
     };
     {
         // Held by another ZORMEK: refused under every spelling.

@@ -302,19 +302,16 @@ TEST_F(FilesTest, AnOwnFileIsNeitherReadNorWrittenThroughALinkNorAsTheOtherFile)
     const struct {
         const char* what;
         QString target;
-        bool symbolic;
+        testsupport::LinkKind kind;
     } cases[] = {
-        {"link to a file in another folder", foreign, true},
-        {"link leading nowhere", unmade, true},
-        {"link to the other file", other, true},
-        {"hard link of the other file", other, false},
+        {"link to a file in another folder", foreign, testsupport::LinkKind::Symbolic},
+        {"link leading nowhere", unmade, testsupport::LinkKind::Symbolic},
+        {"link to the other file", other, testsupport::LinkKind::Symbolic},
+        {"hard link of the other file", other, testsupport::LinkKind::Hard},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray target = QFile::encodeName(c.target), name = QFile::encodeName(own);
-        ASSERT_EQ(
-            c.symbolic ? ::symlink(target.constData(), name.constData()) : ::link(target.constData(), name.constData()),
-            0);
+        ASSERT_TRUE(testsupport::MakeLink(c.kind, c.target, own));
         EXPECT_FALSE(platform::NothingAt(own));
         QFile file;
         EXPECT_FALSE(platform::OpenOwnFileForReading(file, own, other));

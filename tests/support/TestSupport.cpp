@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <clocale>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -36,6 +37,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
+}
+
+bool MakeLink(LinkKind kind, const QString& target, const QString& name)
+{
+    const QByteArray from = QFile::encodeName(target), to = QFile::encodeName(name);
+    return (kind == LinkKind::Symbolic ? ::symlink(from.constData(), to.constData())
+                                       : ::link(from.constData(), to.constData()))
+           == 0;
 }
 
 QByteArray LogRecord(qint32 index, qint32 status)

@@ -19,6 +19,11 @@ platform::RecordingMessageBoxes& Boxes();
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+// Puts a link to `target` at `name`: a symbolic one, or a second name of the file (a hard
+// link). True when it was made.
+enum class LinkKind { Symbolic, Hard };
+bool MakeLink(LinkKind kind, const QString& target, const QString& name);
+
 // One record of the attendance log: the place index and the status, each 4 bytes little-endian.
 QByteArray LogRecord(qint32 index, qint32 status);
 
