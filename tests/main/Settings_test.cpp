@@ -233,17 +233,14 @@ TEST_F(SettingsTest, SettingsFileThatCannotBeRewrittenWholeKeepsItsEarlierBytes)
     ASSERT_EQ(::chmod(QFile::encodeName(SettingsFilePath()).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(programDir).constData(), 0755), 0);
-    constexpr int NoOrdinaryUser = 2;
-    // Root's temporary folder may lie out of nobody's reach: the case would then try nothing.
-    if (::geteuid() == 0 && !testsupport::UserMay(testsupport::NobodyUser, SettingsFilePath(), W_OK)) {
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
-        std::cout << "[ NOTE     ] folder that takes no new files not tried: user nobody cannot reach "
-                  << folder.toStdString() << "\n";
-        return;
-    }
-    const int result = testsupport::RunInChildProcess([] {
+    constexpr int NoOrdinaryUser = 2, OutOfReach = 4;
+    const QByteArray settings = QFile::encodeName(SettingsFilePath());
+    const int result = testsupport::RunInChildProcess([&] {
         if (::geteuid() == 0 && !testsupport::BecomeUser(testsupport::NobodyUser))
             return NoOrdinaryUser;
+        // Root's temporary folder may lie out of nobody's reach: the case would then try nothing.
+        if (::access(settings.constData(), W_OK) != 0)
+            return OutOfReach;
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit fullAfter{16, 16};
         if (::setrlimit(RLIMIT_FSIZE, &fullAfter) != 0)
@@ -255,6 +252,11 @@ TEST_F(SettingsTest, SettingsFileThatCannotBeRewrittenWholeKeepsItsEarlierBytes)
     if (result == NoOrdinaryUser) {
         // (A user namespace of the disk faults above maps no other user.)
         std::cout << "[ NOTE     ] folder that takes no new files not tried: no user without rights\n";
+        return;
+    }
+    if (result == OutOfReach) {
+        std::cout << "[ NOTE     ] folder that takes no new files not tried: user nobody cannot reach "
+                  << folder.toStdString() << "\n";
         return;
     }
     EXPECT_EQ(result, 0);

@@ -445,9 +445,9 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
     const QString lockFile = QDir::toNativeSeparators(LockOf(kreis));
     for (const auto& lock : locks) {
         SCOPED_TRACE(lock.name);
-        testsupport::WriteBytes(LockOf(kreis),
-                                lock.pid + '\n' + lock.program + '\n' + lock.host + '\n' + lock.hostId + '\n'
-                                    + lock.bootId + '\n');
+        const QByteArray written =
+            lock.pid + '\n' + lock.program + '\n' + lock.host + '\n' + lock.hostId + '\n' + lock.bootId + '\n';
+        testsupport::WriteBytes(LockOf(kreis), written);
         Boxes().Clear();
         Open(kreis);
         const QStringList expected = lock.found == TakenOver     ? QStringList{}
@@ -456,9 +456,11 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
                                                                        QStringLiteral("Kreis.td8"), lock.computer, lockFile)};
         EXPECT_EQ(Boxes().Texts(), expected);
         EXPECT_EQ(TournamentFilePath, lock.found == TakenOver ? kreis : earlier);
-        // A lock of another computer stays until its own computer takes it over or it is
-        // deleted by hand.
-        EXPECT_EQ(QFileInfo::exists(LockOf(kreis)), true);
+        // A lock that is held stays as it is: one of another computer until its own computer
+        // takes it over or it is deleted by hand.
+        if (lock.found != TakenOver) {
+            EXPECT_EQ(ReadBytes(LockOf(kreis)), written);
+        }
         Open(earlier);
         QFile::remove(LockOf(kreis));
     }
@@ -482,9 +484,9 @@ TEST_F(TournamentLockTest, LockOfAClonedComputerIsNeverTakenOver)
     const QString lockFile = QDir::toNativeSeparators(LockOf(kreis));
     const QByteArray bytes = ReadBytes(kreis);
     const QStringList names = NamesIn(DataDir);
-    for (const char* moment : {"running there", "crashed there"}) {
-        SCOPED_TRACE(moment);
-        if (QByteArray(moment) == "crashed there")
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "crashed there" : "running there");
+        if (crashed)
             there.Kill();
         Boxes().Clear();
         Open(kreis);
@@ -622,9 +624,9 @@ TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
     ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
     // Both accounts must reach the folders, and the other one its program, wherever the
     // checkout lies (a folder that only its owner may enter keeps other users out).
-    const QString program = OtherProgram::ProgramFor(OtherUser);
-    if (program.isEmpty() || !testsupport::UserMay(OtherUser, program, X_OK))
-        GTEST_SKIP() << "user " << OtherUser << " cannot run " << program.toStdString();
+    if (OtherProgram::ProgramFor(OtherUser).isEmpty())
+        GTEST_SKIP() << "user " << OtherUser << " can run the lock holder neither where it was built nor from "
+                     << QDir::tempPath().toStdString();
     for (const int user : {OtherUser, ThisUser}) {
         for (const QString& folder : {shared, sticky}) {
             if (!testsupport::UserMay(user, folder, W_OK | X_OK))

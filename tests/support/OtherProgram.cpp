@@ -73,7 +73,7 @@ QString OtherProgram::ProgramFor(int userId)
             return {};
         return path;
     }();
-    return copy;
+    return !copy.isEmpty() && UserMay(userId, copy, X_OK) ? copy : QString();
 }
 
 bool OtherProgram::CanPlayOtherComputer()

@@ -39,7 +39,7 @@ public:
     bool End(const char* how);
 
     // The program as user `userId` may run it: a copy in the temporary folder where the
-    // checkout lies out of that user's reach. Empty when no copy could be made.
+    // checkout lies out of that user's reach. Empty when that user can run neither.
     static QString ProgramFor(int userId);
     // Whether this test process may play another computer (it must be root).
     static bool CanPlayOtherComputer();
