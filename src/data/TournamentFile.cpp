@@ -731,7 +731,12 @@ int SaveTournamentFile(const QString& path)
     bool backupFailed = false;
     if (QFileInfo::exists(path)) {
         // The backup names are the program's own: whatever stands there is moved and removed
-        // by its name, a link included (also one leading nowhere), never followed.
+        // by its name, never followed. A symbolic link there (also one leading nowhere) is
+        // no backup of the program's, which are the tournament file's bytes: it goes first,
+        // so that a link under either name keeps the version before this save from ".ts8".
+        for (const QString& name : {backup, older})
+            if (platform::SymbolicLinkAt(name))
+                platform::RemoveFile(name);
         if (!platform::NothingAt(backup))
             rotatedBackup = platform::RenameNoReplace(backup, older);
         const platform::SecondName kept = platform::KeepUnderSecondName(path, backup);

@@ -155,22 +155,6 @@ int CreateNewFile(const QString& preferred, QString& madePath)
     return -1;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* at = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t n = CurrentFileCalls().write(fd, at, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Whether `error` of a hard link means the file system has none (rather than a name taken,
 // a file missing or a disk that fails).
 bool NoHardLinks(int error)
@@ -180,6 +164,27 @@ bool NoHardLinks(int error)
 
 }  // namespace
 
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = CurrentFileCalls().write(fd, at, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAndSync(int fd, const QByteArray& bytes) { return WriteAll(fd, bytes) && Synced(CurrentFileCalls().fsync(fd)); }
+
 NewFileResult WriteNewFile(const QString& preferredPath, const QByteArray& bytes, QString& madePath)
 {
     madePath.clear();
@@ -187,7 +192,7 @@ NewFileResult WriteNewFile(const QString& preferredPath, const QByteArray& bytes
     const int fd = CreateNewFile(preferredPath, made);
     if (fd < 0)
         return NewFileResult::NotCreated;
-    const bool written = WriteAll(fd, bytes) && Synced(CurrentFileCalls().fsync(fd));
+    const bool written = WriteAndSync(fd, bytes);
     if (::close(fd) != 0 || !written) {
         RemoveFile(made);
         return NewFileResult::NotWritten;
@@ -266,6 +271,12 @@ bool NothingAt(const QString& path)
 {
     struct stat info;
     return ::lstat(QFile::encodeName(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool SymbolicLinkAt(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 namespace {

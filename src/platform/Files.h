@@ -30,6 +30,10 @@ bool SyncFile(QFileDevice& file);
 // the disk. Same results as SyncFile.
 bool SyncFolderOf(const QString& path);
 
+// Writes all of `bytes` to the file open at `fd` and makes them reach the disk (fsync); a
+// file system that cannot sync at all counts as done. False, with errno set, when not.
+bool WriteAndSync(int fd, const QByteArray& bytes);
+
 // How WriteNewFile went.
 enum class NewFileResult { Written, NotCreated, NotWritten };
 
@@ -76,6 +80,9 @@ bool OpenRegularFileForReading(QFile& file, const QString& path);
 // included). For a name the program keeps for itself, where a link is something standing
 // there that it will not use, not "no file".
 bool NothingAt(const QString& path);
+
+// Whether a symbolic link stands at `path` (one that leads nowhere included).
+bool SymbolicLinkAt(const QString& path);
 
 // Opens a file the program keeps for itself at `path` (the check-in journal beside its
 // tournament) for reading, as OpenRegularFileForReading does, but refuses a symbolic link at

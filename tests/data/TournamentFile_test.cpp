@@ -404,9 +404,9 @@ TEST_F(TournamentFileTest, BackupsRotateOverSaves)
     EXPECT_FALSE(QFile::exists(tsa));
 }
 
-// A symbolic link under a backup's name (to a file outside the folder, or leading nowhere)
-// is never followed: it is moved and removed like a file left there, what it leads to stays
-// as it was, and from the next save on ".ts8" holds the version before each save again.
+// A symbolic link under a backup's name, or under both (to a file outside the folder, or
+// leading nowhere), is never followed: it is removed by its name, what it leads to stays as it
+// was, and ".ts8" holds the version before the save, from the save that meets the link on.
 TEST_F(TournamentFileTest, LinksUnderTheBackupNamesAreNeitherFollowedNorKept)
 {
     MakeTournament();
@@ -415,26 +415,30 @@ TEST_F(TournamentFileTest, LinksUnderTheBackupNamesAreNeitherFollowedNorKept)
     const QString outside = outsideFolder.filePath("fremd");
     ASSERT_EQ(SaveTournamentFile(td8), 0);
     int typeNo = 10;
-    for (const QString& name : {ts8, tsa}) {
+    for (const QStringList& names : {QStringList{ts8}, QStringList{tsa}, QStringList{ts8, tsa}}) {
         for (const bool leadsNowhere : {false, true}) {
-            SCOPED_TRACE((QFileInfo(name).fileName() + (leadsNowhere ? " leading nowhere" : " to a file")).toStdString());
+            QStringList shown;
+            for (const QString& name : names)
+                shown << QFileInfo(name).fileName();
+            SCOPED_TRACE((shown.join(" and ") + (leadsNowhere ? " leading nowhere" : " to a file")).toStdString());
             QFile::remove(outside);
             if (!leadsNowhere)
                 WriteBytes(outside, "fremd");
-            QFile::remove(name);
-            ASSERT_TRUE(QFile::link(outside, name));
-            TournamentTypeNo = ++typeNo;
-            ASSERT_EQ(SaveTournamentFile(td8), 0);
-            EXPECT_FALSE(QFileInfo(ts8).isSymLink());
-            EXPECT_TRUE(platform::NothingAt(tsa));
-            EXPECT_EQ(QFile::exists(outside), !leadsNowhere);
-            EXPECT_EQ(ReadBytes(outside), leadsNowhere ? QByteArray() : QByteArray("fremd"));
-
-            const QByteArray before = ReadBytes(td8);
-            TournamentTypeNo = ++typeNo;
-            ASSERT_EQ(SaveTournamentFile(td8), 0);
-            EXPECT_EQ(ReadBytes(ts8), before);
-            EXPECT_EQ(I16(ReadBytes(td8), 0), typeNo);
+            for (const QString& name : names) {
+                QFile::remove(name);
+                ASSERT_TRUE(QFile::link(outside, name));
+            }
+            for (int save = 0; save < 2; ++save) {
+                const QByteArray before = ReadBytes(td8);
+                TournamentTypeNo = ++typeNo;
+                ASSERT_EQ(SaveTournamentFile(td8), 0);
+                EXPECT_FALSE(QFileInfo(ts8).isSymLink());
+                EXPECT_EQ(ReadBytes(ts8), before);
+                EXPECT_TRUE(platform::NothingAt(tsa));
+                EXPECT_EQ(I16(ReadBytes(td8), 0), typeNo);
+                EXPECT_EQ(QFile::exists(outside), !leadsNowhere);
+                EXPECT_EQ(ReadBytes(outside), leadsNowhere ? QByteArray() : QByteArray("fremd"));
+            }
         }
     }
 }
