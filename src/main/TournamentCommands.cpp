@@ -60,6 +60,14 @@ bool SamePath(const QString& a, const QString& b)
     return ia.absoluteFilePath() == ib.absoluteFilePath();
 }
 
+// Whether `path` is the open tournament's file, under whatever name: its lock is the one this
+// program holds, where the file system gives one file a number of its own per name (exFAT
+// through FUSE).
+bool IsOpenTournamentFile(const QString& path)
+{
+    return SamePath(path, TournamentFilePath) || platform::IsLockOfOpenTournament(path);
+}
+
 // Whether `path` is one of the open tournament's own files: its ".td8" or a name whose
 // backups would be the tournament's own ".ts8" and ".tsa".
 bool BelongsToOpenTournament(const QString& path)
@@ -75,7 +83,7 @@ bool BelongsToOpenTournament(const QString& path)
         return true;
     // The same base under another spelling or path: its tournament file is the open one.
     const QString suffix = TournamentFilePath.mid(TournamentBasePath.size());
-    return platform::SameExistingFile(BasePathOf(path) + suffix, TournamentFilePath);
+    return IsOpenTournamentFile(BasePathOf(path) + suffix);
 }
 
 void RefuseOwnFile(const QString& path)
@@ -107,9 +115,11 @@ bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QStr
                         .arg(name, RefusedUse(use, QStringLiteral("bevor Sie es hier öffnen."))));
         return false;
     case platform::TournamentLockState::HeldOnOtherComputer: {
-        const QString computer = lock.otherComputer.isEmpty()
-                                     ? QStringLiteral("auf einem anderen Computer")
-                                     : QStringLiteral("auf dem Computer %1").arg(lock.otherComputer);
+        const platform::LockingComputer& other = lock.otherComputer;
+        const QString computer =
+            other.hostName.isEmpty()   ? QStringLiteral("auf einem anderen Computer")
+            : other.namedLikeThisOne ? QStringLiteral("auf einem anderen Computer, der ebenfalls %1 heißt,").arg(other.hostName)
+                                       : QStringLiteral("auf dem Computer %1").arg(other.hostName);
         ShowWarning(QStringLiteral("Das Turnier %1 ist %2 in ZORMEK geöffnet. Beenden Sie ZORMEK dort. Bleibt die "
                                    "Sperrdatei %3 danach zurück (etwa nach einem Absturz dort), löschen Sie sie, %4")
                         .arg(name, computer, lockFile,
@@ -473,7 +483,7 @@ void ClearTeamsCommand()
 
 bool SaveTournamentCopy(const QString& path)
 {
-    if (SamePath(path, TournamentFilePath))
+    if (IsOpenTournamentFile(path))
         return Save();
     if (BelongsToOpenTournament(path)) {
         RefuseOwnFile(path);
@@ -507,7 +517,7 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
     }
     // The tournament that was open stays as it was: its own files are no target.
     const QString path = WithTournamentSuffix(chosenPath);
-    if (SamePath(path, TournamentFilePath) || BelongsToOpenTournament(path)) {
+    if (IsOpenTournamentFile(path) || BelongsToOpenTournament(path)) {
         RefuseOwnFile(path);
         return false;
     }

@@ -1,7 +1,8 @@
 #include "platform/EndedLock.h"
 
+#include "platform/LockLines.h"
+
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,64 +18,10 @@ namespace platform {
 
 namespace {
 
-// What QLockFile writes into its file, line by line.
-struct LockContents {
-    qint64 pid = 0;
-    QByteArray program;  // the file name of the process's executable
-    QByteArray host;
-    QByteArray hostId;   // the machine's unique id (empty in locks of older Qt versions)
-    QByteArray bootId;   // the id of the machine's current boot
-};
-
-// A lock is read through its descriptor, a little at a time: Qt's own files are a few
-// hundred bytes; whatever lies beyond is no part of a lock.
-constexpr qsizetype MostLockBytes = 4096;
-
-bool ReadContents(int fd, LockContents& contents)
-{
-    QByteArray bytes(MostLockBytes, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + filled, size_t(bytes.size() - filled), off_t(filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    const QByteArrayList lines = bytes.split('\n');
-    const auto line = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QByteArray(); };
-    bool ok = false;
-    contents.pid = line(0).toLongLong(&ok);
-    contents.program = line(1);
-    contents.host = line(2);
-    contents.hostId = line(3);
-    contents.bootId = line(4);
-    return ok && contents.pid > 0;
-}
-
-// The file name of the program that process `pid` runs; empty when this account may not
-// see it (another user's process).
-QString ProgramOfProcess(qint64 pid)
-{
-    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    QByteArray target(4096, Qt::Uninitialized);
-    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
-    if (length <= 0)
-        return {};
-    target.truncate(length);
-    // A program replaced on disk while it runs (an update) is still that program.
-    const QByteArray deleted = " (deleted)";
-    if (target.endsWith(deleted))
-        target.chop(deleted.size());
-    return QFileInfo(QFile::decodeName(target)).fileName();
-}
-
 // Whether the lock was made on this computer. The host name alone would take the lock of a
 // computer of the same name for ours, the machine id alone that of a computer cloned from
 // the same installation image.
-bool MadeOnThisComputer(const LockContents& lock)
+bool MadeOnThisComputer(const LockLines& lock)
 {
     if (lock.host != QSysInfo::machineHostName().toUtf8())
         return false;
@@ -84,10 +31,22 @@ bool MadeOnThisComputer(const LockContents& lock)
 // Host names are at most this long; whatever more a lock holds there is shown no further.
 constexpr qsizetype MostHostNameChars = 64;
 
+// The host name a lock names, as a warning may show it: anyone who can write to a shared
+// folder can write a lock, so a control character there (a NUL that ends the text early, a
+// line break that starts a sentence of its own) is shown as the replacement character.
+QString ShownHostName(const QByteArray& host)
+{
+    QString shown = QString::fromUtf8(host).left(MostHostNameChars);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
 // Whether the ZORMEK of this computer that the lock names may still run. What cannot be told
 // from here counts as running, except a process of another user whose program this account
 // cannot see: the flock() on the file tells that one apart.
-bool OwnerMayRun(const LockContents& lock)
+bool OwnerMayRun(const LockLines& lock)
 {
     if (!lock.bootId.isEmpty() && lock.bootId != QSysInfo::bootUniqueId())
         return false;
@@ -130,7 +89,7 @@ private:
 
 }  // namespace
 
-FoundLock ClearLockOfEndedProgram(const QString& lockPath, QString& otherComputer)
+FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& otherComputer)
 {
     const QByteArray name = QFile::encodeName(lockPath);
     // Read only: another user's lock (mode 0644) can be examined and removed without being
@@ -146,13 +105,15 @@ FoundLock ClearLockOfEndedProgram(const QString& lockPath, QString& otherCompute
     if (::fstat(fd.get(), &examined) != 0 || !S_ISREG(examined.st_mode))
         return FoundLock::NoLockPossible;
 
-    LockContents contents;
-    if (!ReadContents(fd.get(), contents)) {
+    LockLines contents;
+    if (!ReadLockLines(fd.get(), contents)) {
         if (IsNew(examined))
             return FoundLock::Held;
     } else if (!MadeOnThisComputer(contents)) {
         // Whether its ZORMEK still runs can only be told there.
-        otherComputer = QString::fromUtf8(contents.host).left(MostHostNameChars);
+        otherComputer.hostName = ShownHostName(contents.host);
+        // A computer that kept an installer's default name, as this one did.
+        otherComputer.namedLikeThisOne = contents.host == QSysInfo::machineHostName().toUtf8();
         return FoundLock::HeldOnOtherComputer;
     } else if (OwnerMayRun(contents)) {
         return FoundLock::Held;

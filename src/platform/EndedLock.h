@@ -1,12 +1,12 @@
 #pragma once
-// A tournament lock file (Qt's QLockFile format) that is already there when a lock is to be
+// A tournament lock file (LockLines.h) that is already there when a lock is to be
 // made: whether the ZORMEK that made it still runs, and removing it when it does not.
 //
 // A lock counts as held while its ZORMEK may still run: a lock made on another computer, one
 // that cannot be read, one that names no owner yet and is new. It was left by an ended
 // ZORMEK when it was made on this computer (by any user account) and this computer has been
 // restarted since, or its process is gone, or its process number now belongs to another
-// program. A running QLockFile holds an exclusive flock() on its file: a lock whose flock
+// program. A running ZORMEK holds an exclusive flock() on its lock file: a lock whose flock
 // is taken counts as held whatever it names.
 //
 // A lock is this computer's only when it names this computer's host name and, where it
@@ -14,9 +14,9 @@
 // two computers made from one installation image share their machine id, and two networks
 // may each have a computer of the same name.
 //
-// Nothing beside the lock (Qt's "<lock>.rmlock") is read or needed here: two programs
-// removing one ended lock at once are kept apart by the flock() and by removing only the
-// file that was examined.
+// Nothing beside the lock (the "<lock>.rmlock" of Qt's QLockFile) is read or needed here:
+// two programs removing one ended lock at once are kept apart by the flock() and by removing
+// only the file that was examined.
 #include <QString>
 
 namespace platform {
@@ -30,9 +30,15 @@ enum class FoundLock {
     NoLockPossible,    // no plain lock file there, or the folder takes no changes (read-only)
 };
 
+// The computer a lock of another computer names, as a warning shows it.
+struct LockingComputer {
+    QString hostName;               // empty when the lock names none; control characters
+                                    // replaced, at most the length of a host name
+    bool namedLikeThisOne = false;  // another computer with this computer's host name
+};
+
 // Looks at the lock file at `lockPath` and removes it when its ZORMEK has ended. With
-// HeldOnOtherComputer, `otherComputer` gets the host name the lock names (empty when it
-// names none).
-FoundLock ClearLockOfEndedProgram(const QString& lockPath, QString& otherComputer);
+// HeldOnOtherComputer, `otherComputer` gets the computer the lock names.
+FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& otherComputer);
 
 }  // namespace platform

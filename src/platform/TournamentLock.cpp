@@ -1,12 +1,12 @@
 #include "platform/TournamentLock.h"
 
 #include "platform/EndedLock.h"
-#include "platform/FileIdentity.h"
+#include "platform/OwnLockFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
@@ -15,8 +15,7 @@ namespace {
 
 struct OpenTournamentLock {
     QString path;
-    std::unique_ptr<QLockFile> file;
-    std::optional<FileIdentity> identity;  // of the lock file, once it was made
+    std::unique_ptr<OwnLockFile> file;
 };
 
 // The lock of the open tournament. It is given up when another tournament is opened or the
@@ -39,24 +38,37 @@ AtPath WhatIsAt(const QString& path)
 
 struct Taken {
     TournamentLockResult result;
-    std::unique_ptr<QLockFile> file;  // set when Held
+    std::unique_ptr<OwnLockFile> file;  // set when Held
 };
 
 // A lock file that another ZORMEK removes and makes anew between two looks is looked at
 // again, but not for ever: it is held by someone, then.
 constexpr int MostLooks = 3;
 
+// Whether a create that failed with `error`, where nothing stands at the name, says that no
+// file can be made in the folder at all: a read-only folder or medium, a full disk.
+bool NoFileCanBeMade(int error) { return error == EROFS || error == EACCES || error == ENOSPC || error == EDQUOT; }
+
 // Takes the lock at `path` when it is free or its ZORMEK has ended.
 Taken TakeLock(const QString& path)
 {
+    bool lockSeen = false;
     for (int look = 0; look < MostLooks; ++look) {
+        std::unique_ptr<OwnLockFile> made;
+        const int error = OwnLockFile::Make(path, made);
+        if (made)
+            return {{TournamentLockState::Held, {}}, std::move(made)};
+        // Whatever stands at the name now is judged as a lock, whatever the create reported:
+        // where two programs create one file at once over a network share, the one that loses
+        // may hear EPERM rather than EEXIST.
         switch (WhatIsAt(path)) {
         case AtPath::SomethingElse:
             // Nothing that is no plain file is read as a lock (a FIFO would keep the open
             // waiting for ever, a folder would pass for a lock never given up).
             return {{TournamentLockState::Unavailable, {}}, nullptr};
         case AtPath::PlainFile: {
-            QString otherComputer;
+            lockSeen = true;
+            LockingComputer otherComputer;
             switch (ClearLockOfEndedProgram(path, otherComputer)) {
             case FoundLock::Gone: continue;
             case FoundLock::Held: return {{TournamentLockState::HeldElsewhere, {}}, nullptr};
@@ -67,32 +79,26 @@ Taken TakeLock(const QString& path)
             }
             continue;
         }
-        case AtPath::Nothing: break;
+        case AtPath::Nothing:
+            if (error == EEXIST)
+                lockSeen = true;  // given up by its program since
+            else if (NoFileCanBeMade(error))
+                return {{TournamentLockState::Unavailable, {}}, nullptr};
+            continue;
         }
-        // QLockFile only makes the lock here: an ended owner's lock is no longer there, so
-        // Qt's own removal of stale locks (and its "<lock>.rmlock") is never used. A
-        // tournament stays open for a whole day: the age of a lock says nothing.
-        auto lock = std::make_unique<QLockFile>(path);
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0))
-            return {{TournamentLockState::Held, {}}, std::move(lock)};
-        if (lock->error() != QLockFile::LockFailedError)
-            return {{TournamentLockState::Unavailable, {}}, nullptr};
-        // Made by another ZORMEK since the look above: look at it.
     }
-    return {{TournamentLockState::HeldElsewhere, {}}, nullptr};
+    // A create that fails again and again with no lock ever standing there: a folder that
+    // takes no file (a file system that reports it otherwise).
+    return {{lockSeen ? TournamentLockState::HeldElsewhere : TournamentLockState::Unavailable, {}}, nullptr};
 }
 
 // Whether the lock this program holds for its open tournament is the one at `path`: the same
 // name, or another name of the same file (its folder reached by another path, the name
-// spelt otherwise on a file system that folds case). The lock file stays open while it is
-// held, so its numbers cannot pass to another file meanwhile.
+// spelt otherwise on a file system that folds case).
 bool HoldsOpenLockAt(const QString& path)
 {
     const OpenTournamentLock& held = Held();
-    if (!held.file)
-        return false;
-    return held.path == path || (held.identity && held.identity == IdentityOfName(path));
+    return held.file && (held.path == path || held.file->IsAt(path));
 }
 
 }  // namespace
@@ -115,7 +121,7 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile)
     OpenTournamentLock& held = Held();
     Taken taken = TakeLock(path);
     switch (taken.result.state) {
-    case TournamentLockState::Held: held = {path, std::move(taken.file), IdentityOfName(path)}; break;
+    case TournamentLockState::Held: held = {path, std::move(taken.file)}; break;
     case TournamentLockState::Unavailable: held = {}; break;
     case TournamentLockState::HeldElsewhere:
     case TournamentLockState::HeldOnOtherComputer:
@@ -125,6 +131,8 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile)
 }
 
 void UnlockOpenTournament() { Held() = {}; }
+
+bool IsLockOfOpenTournament(const QString& tournamentFile) { return HoldsOpenLockAt(TournamentLockPath(tournamentFile)); }
 
 TournamentWriteLock::TournamentWriteLock(const QString& tournamentFile)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The lock that keeps a tournament open in one ZORMEK at a time: Qt's lock file beside the
+// The lock that keeps a tournament open in one ZORMEK at a time: a lock file beside the
 // tournament file ("Kreis.td8" -> "Kreis.td8.lock"), which names the process, program,
-// host and boot of the ZORMEK that has the tournament open. The program holds the lock of
+// host and boot of the ZORMEK that has the tournament open (LockLines.h, OwnLockFile.h). The program holds the lock of
 // the tournament it has open, and besides it only for as long as it writes another
 // tournament file (a copy, the change of type).
 //
@@ -12,15 +12,20 @@
 // ZORMEK still runs. Its own computer takes it over once its ZORMEK has ended there; a lock
 // whose computer never comes back is deleted by hand.
 //
-// The program knows its own lock by the file, not by the name it was asked for: the open
-// tournament reached under another spelling (a stick that folds case) or another path is
-// still the open one.
+// Of two programs that make the lock at one moment, exactly one gets it: the lock file is
+// made with an exclusive create, and a create that fails finds the other's lock and judges it.
+//
+// The program knows its own lock by the file or by its lines, not by the name it was asked
+// for: the open tournament reached under another spelling (a stick that folds case) or
+// another path is still the open one.
+#include "platform/EndedLock.h"
+
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace platform {
+
+class OwnLockFile;
 
 enum class TournamentLockState {
     Held,                 // this program holds the lock of the file now (or held it already)
@@ -30,14 +35,15 @@ enum class TournamentLockState {
     LeftUnremovable,      // an ended ZORMEK of another user left it, in a folder where only
                           // that user may remove it (the sticky bit): nobody can take it until
                           // it is deleted by hand
-    Unavailable,          // no lock can be made beside the file (a read-only folder, a full
-                          // disk, something other than a plain file under the lock's name)
+    Unavailable,          // no lock can be made beside the file (a read-only folder or medium,
+                          // a full disk, something other than a plain file under the lock's
+                          // name)
 };
 
 // What came of taking a tournament's lock.
 struct TournamentLockResult {
     TournamentLockState state = TournamentLockState::Unavailable;
-    QString otherComputer;  // HeldOnOtherComputer: the host name the lock names (may be empty)
+    LockingComputer otherComputer;  // HeldOnOtherComputer: the computer the lock names
 };
 
 // The lock file of a tournament file: beside it, its name with ".lock" added.
@@ -54,6 +60,10 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile);
 
 // Gives up the lock this program holds (the program ends); nothing when it holds none.
 void UnlockOpenTournament();
+
+// Whether the lock of `tournamentFile` is the one this program holds for its open tournament:
+// `tournamentFile` is then the open tournament's file, under whatever name.
+bool IsLockOfOpenTournament(const QString& tournamentFile);
 
 // The lock of a tournament file that this program writes without opening it: held from
 // its construction to its destruction, so that no other ZORMEK opens the file while it is
@@ -72,7 +82,7 @@ public:
 
 private:
     TournamentLockResult result_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<OwnLockFile> lock_;
 };
 
 }  // namespace platform

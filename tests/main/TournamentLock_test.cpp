@@ -7,10 +7,13 @@
 #include "data/TournamentFile.h"
 #include "main/OldFormatConversion.h"
 #include "main/TournamentCommands.h"
+#include "platform/FileIdentity.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
 #include "support/Accounts.h"
 #include "support/DiskFaults.h"
+#include "support/ExfatStick.h"
 #include "support/ChildProcess.h"
 #include "support/MountNamespace.h"
 #include "support/NonRegularFiles.h"
@@ -23,7 +26,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 using testsupport::Boxes;
@@ -338,7 +344,9 @@ QString target;
 QStringList statesWhileWritten;
 int OpenAndLook(const char* path, int flags, mode_t mode)
 {
-    statesWhileWritten << StateForOtherProgram(target);
+    // The copy's own lock is made through the same call.
+    if (!QByteArray(path).endsWith(".lock"))
+        statesWhileWritten << StateForOtherProgram(target);
     return platform::DefaultFileCalls().open(path, flags, mode);
 }
 }  // namespace copywatch
@@ -425,8 +433,16 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
         {"another computer", running, thisProgram, "anderer-rechner", "anderer-rechner-id", bootId, OnOtherComputer, other},
         {"another computer, its process not here", ended, "zormek", "anderer-rechner", "anderer-rechner-id", "",
          OnOtherComputer, other},
+        // Both kept an installer's default name: the warning must not send the organiser to
+        // the computer they sit at.
         {"another computer of the same name", ended, "zormek", host, "anderer-rechner-id", "", OnOtherComputer,
-         QStringLiteral("auf dem Computer ") + QString::fromUtf8(host)},
+         QStringLiteral("auf einem anderen Computer, der ebenfalls %1 heißt,").arg(QString::fromUtf8(host))},
+        // Anyone who can write to the folder can write a lock: a control character in its
+        // host name is shown as the replacement character, markup as the characters it is.
+        {"a computer name with a NUL and a line break", ended, "zormek", QByteArray("rech\0ner\rDie Sperre", 19), "",
+         "", OnOtherComputer, QStringLiteral("auf dem Computer rech\uFFFDner\uFFFDDie Sperre")},
+        {"a computer name with markup", ended, "zormek", "<!--<b>x</b><img src=/dev/zero>", "", "", OnOtherComputer,
+         QStringLiteral("auf dem Computer <!--<b>x</b><img src=/dev/zero>")},
         // Made from the same installation image: the same machine id, a name of its own.
         {"a clone of this computer, its process not here", ended, "zormek", "klon", hostId, "anderer-start",
          OnOtherComputer, cloned},
@@ -454,7 +470,7 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
                                      : lock.found == RunningHere ? QStringList{OpenElsewhere}
                                                                  : QStringList{OpenOnOtherComputerText(
                                                                        QStringLiteral("Kreis.td8"), lock.computer, lockFile)};
-        EXPECT_EQ(Boxes().Texts(), expected);
+        EXPECT_EQ(Boxes().Texts(), expected) << Boxes().Texts().join(u'|').toStdString();
         EXPECT_EQ(TournamentFilePath, lock.found == TakenOver ? kreis : earlier);
         // A lock that is held stays as it is: one of another computer until its own computer
         // takes it over or it is deleted by hand.
@@ -575,6 +591,210 @@ TEST_F(TournamentLockTest, OpenTournamentReachedByAnotherPathIsStillTheOpenOne)
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(TournamentTypeNo, typeNo);
     EXPECT_EQ(StateForOtherProgram(again), QStringLiteral("HeldElsewhere"));
+}
+
+// Where two programs create one lock file at one moment over a network share, the one that
+// loses may hear EPERM rather than EEXIST. Whatever then stands at the name is judged as a
+// lock, so the loser is refused; only a folder where no file can be made at all opens the
+// tournament without a lock.
+namespace lostcreate {
+int error = 0;             // what the create of the lock reports
+int failures = 0;          // how many creates fail so (then they go through)
+std::function<void(const QString&)> beforeFailing;  // makes the lock that "won"
+int Open(const char* path, int flags, mode_t mode)
+{
+    const QString name = QString::fromLocal8Bit(path);
+    if ((flags & O_EXCL) && name.endsWith(QLatin1String(".td8.lock")) && failures > 0) {
+        --failures;
+        if (beforeFailing)
+            beforeFailing(name);
+        errno = error;
+        return -1;
+    }
+    return platform::DefaultFileCalls().open(path, flags, mode);
+}
+}  // namespace lostcreate
+
+TEST_F(TournamentLockTest, ACreateThatLosesTheRaceIsRefusedAndNeverOpensWithoutALock)
+{
+    enum Outcome { Refused, OpenedWithLock, OpenedWithoutLock };
+    const QString lockFile = QDir::toNativeSeparators(LockOf(kreis));
+    const QString otherComputer = OpenOnOtherComputerText(QStringLiteral("Kreis.td8"),
+                                                          QStringLiteral("auf dem Computer anderer-rechner"), lockFile);
+    std::unique_ptr<OtherProgram> holder;
+    const struct {
+        const char* name;
+        int error;
+        int failures;
+        std::function<void(const QString&)> winner;
+        Outcome outcome;
+        QString warning;
+    } cases[] = {
+        {"EPERM, another ZORMEK here holds it", EPERM, 1,
+         [&](const QString&) { holder = std::make_unique<OtherProgram>(kreis); }, Refused, OpenElsewhere},
+        {"EPERM, another computer's lock", EPERM, 1,
+         [](const QString& lock) {
+             testsupport::WriteBytes(lock, "4711\nzormek\nanderer-rechner\nanderer-rechner-id\nstart\n");
+         },
+         Refused, otherComputer},
+        {"EPERM, a lock still empty", EPERM, 1, [](const QString& lock) { testsupport::WriteBytes(lock, {}); }, Refused,
+         OpenElsewhere},
+        {"EPERM once, nothing there", EPERM, 1, nullptr, OpenedWithLock, {}},
+        {"EPERM again and again, nothing there", EPERM, 100, nullptr, OpenedWithoutLock, {}},
+        {"read-only medium", EROFS, 100, nullptr, OpenedWithoutLock, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lostcreate::error = c.error;
+        lostcreate::failures = c.failures;
+        lostcreate::beforeFailing = c.winner;
+        platform::CurrentFileCalls().open = lostcreate::Open;
+        Boxes().Clear();
+        Open(kreis);
+        platform::CurrentFileCalls() = platform::DefaultFileCalls();
+        EXPECT_EQ(Boxes().Texts(), c.warning.isEmpty() ? QStringList{} : QStringList{c.warning});
+        EXPECT_EQ(TournamentFilePath, c.outcome == Refused ? earlier : kreis);
+        if (c.outcome == OpenedWithLock) {
+            EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+        }
+        if (c.outcome == OpenedWithoutLock) {
+            EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
+        }
+        // The tournament open before keeps its lock while the other is refused.
+        EXPECT_EQ(StateForOtherProgram(earlier), c.outcome == Refused ? QStringLiteral("HeldElsewhere")
+                                                                     : QStringLiteral("Held"));
+        holder.reset();
+        Open(earlier);
+        QFile::remove(LockOf(kreis));
+    }
+    lostcreate::beforeFailing = nullptr;
+}
+
+// Two ZORMEKs opening one free tournament at the same moment: in every round exactly one
+// of them holds it, the other is refused.
+TEST_F(TournamentLockTest, OfTwoProgramsTakingOneLockAtOnceExactlyOneHoldsIt)
+{
+    constexpr int Rounds = 100;
+    int wrongRounds = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        OtherProgram first(kreis, {}, testsupport::TakesLock::OnGo);
+        OtherProgram second(kreis, {}, testsupport::TakesLock::OnGo);
+        first.Go();
+        second.Go();
+        QStringList states{first.AwaitState(), second.AwaitState()};
+        states.sort();
+        if (states != QStringList{QStringLiteral("Held"), QStringLiteral("HeldElsewhere")}) {
+            ++wrongRounds;
+            ADD_FAILURE() << "round " << round << ": " << states.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(first.End("end"));
+        EXPECT_TRUE(second.End("end"));
+        ASSERT_FALSE(QFileInfo::exists(LockOf(kreis))) << "round " << round;
+        if (wrongRounds > 3)
+            break;
+    }
+}
+
+// The lock is the file this program made: its lines name the process, program, computer and
+// boot as Qt's lock files did, and a number of the lock's own.
+TEST_F(TournamentLockTest, TheLockNamesItsProgramLineByLine)
+{
+    const QList<QByteArray> lines = ReadBytes(LockOf(earlier)).split('\n');
+    ASSERT_EQ(lines.size(), 7) << ReadBytes(LockOf(earlier)).toStdString();
+    EXPECT_EQ(lines[0], QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(lines[1], QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8());
+    EXPECT_EQ(lines[2], QSysInfo::machineHostName().toUtf8());
+    EXPECT_EQ(lines[3], QSysInfo::machineUniqueId());
+    EXPECT_EQ(lines[4], QSysInfo::bootUniqueId());
+    EXPECT_EQ(lines[5].size(), 32);
+    EXPECT_TRUE(lines[6].isEmpty());
+    // Another program's lock has a number of its own.
+    OtherProgram other(kreis);
+    ASSERT_EQ(other.State(), QStringLiteral("Held"));
+    EXPECT_NE(ReadBytes(LockOf(kreis)).split('\n').value(5), lines[5]);
+}
+
+// A file system may number one file once per name it was looked up by (exFAT through FUSE):
+// "KREIS.td8" and "Kreis.td8" are one file with two numbers there. Played here by copies
+// (a number of their own) of the tournament file and its lock: the lock still holds the very
+// lines this program wrote, so the open tournament under the other name is the open one.
+// A lock that names this process but is not the one it wrote is no lock of its own.
+TEST_F(TournamentLockTest, OwnLockUnderANumberOfItsOwnIsStillTheOpenTournaments)
+{
+    const QString upper = Path(QStringLiteral("ERST.td8"));
+    ASSERT_TRUE(QFile::copy(earlier, upper));
+    ASSERT_TRUE(QFile::copy(LockOf(earlier), LockOf(upper)));
+    EXPECT_NE(platform::IdentityOfName(LockOf(upper)), platform::IdentityOfName(LockOf(earlier)));
+
+    SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
+    DataModified = 1;
+    const QByteArray saved = ReadBytes(earlier);
+    SaveCopyTo(upper);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(DataModified, 0);
+    EXPECT_NE(ReadBytes(earlier), saved);
+    EXPECT_EQ(TournamentFilePath, earlier);
+
+    ChangeTypeTo(upper);
+    EXPECT_EQ(Boxes().Texts(),
+              QStringList{QStringLiteral(
+                  "Die Datei ERST.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
+    EXPECT_EQ(exits, 0);
+
+    Boxes().Clear();
+    Open(upper);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(TournamentFilePath, upper);
+
+    // The same lines with another lock's number: left by an earlier process of this number.
+    Open(earlier);
+    QList<QByteArray> lines = ReadBytes(LockOf(earlier)).split('\n');
+    lines[5] = QByteArray(32, '0');
+    testsupport::WriteBytes(LockOf(kreis), lines.join('\n'));
+    const QByteArray kreisBytes = ReadBytes(kreis);
+    Boxes().Clear();
+    SaveCopyTo(kreis);
+    EXPECT_EQ(Boxes().Texts(), QStringList{WriteElsewhereText(QStringLiteral("Kreis.td8"))});
+    EXPECT_EQ(ReadBytes(kreis), kreisBytes);
+}
+
+// The same on a real exFAT stick through FUSE (a file image), where the test may mount it.
+TEST_F(TournamentLockTest, OpenTournamentOnAnExfatStickUnderAnotherSpellingIsStillTheOpenOne)
+{
+    testsupport::ExfatStick stick(dir.path() + QStringLiteral("/stick.img"), dir.path() + QStringLiteral("/stick"));
+    if (!stick.Ready())
+        GTEST_SKIP() << stick.WhyNot().toStdString();
+    const QString mixed = dir.path() + QStringLiteral("/stick/Kreis.td8");
+    const QString upper = dir.path() + QStringLiteral("/stick/KREIS.td8");
+    ASSERT_TRUE(QFile::copy(kreis, mixed));
+    Open(mixed);
+    ASSERT_EQ(TournamentFilePath, mixed) << Boxes().Texts().join(u'|').toStdString();
+    // What the stick makes of the two names: one file, two numbers.
+    ASSERT_TRUE(QFileInfo::exists(LockOf(upper)));
+    EXPECT_NE(platform::IdentityOfName(LockOf(upper)), platform::IdentityOfName(LockOf(mixed)));
+
+    SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
+    DataModified = 1;
+    SaveCopyTo(upper);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(DataModified, 0);
+    const int32_t typeNo = TournamentTypeNo;
+    ChangeTypeTo(upper);
+    EXPECT_EQ(Boxes().Texts(),
+              QStringList{QStringLiteral(
+                  "Die Datei KREIS.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
+    EXPECT_EQ(TournamentTypeNo, typeNo);
+    EXPECT_EQ(exits, 0);
+    Boxes().Clear();
+    Open(upper);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(TournamentFilePath, upper);
+    EXPECT_EQ(ArcherInMemory(), QStringLiteral("Geändert"));
+    // Another ZORMEK sees it held under both spellings.
+    EXPECT_EQ(StateForOtherProgram(mixed), QStringLiteral("HeldElsewhere"));
+    EXPECT_EQ(StateForOtherProgram(upper), QStringLiteral("HeldElsewhere"));
+    Open(earlier);
+    EXPECT_FALSE(QFileInfo::exists(LockOf(mixed)));
 }
 
 // Two user accounts on one computer, the tournament in a folder both may write: "this"

@@ -25,7 +25,7 @@ bool BecomeOtherComputer(const QByteArray& hostName)
 
 }  // namespace
 
-OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place)
+OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place, TakesLock when)
 {
     if (place.userId >= 0 || !place.hostName.isEmpty())
         process_.setChildProcessModifier([place] {
@@ -37,9 +37,35 @@ OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlac
                     ::_exit(127);
             }
         });
-    process_.start(place.userId >= 0 ? ProgramFor(place.userId) : BuiltProgram(), {tournamentFile});
-    if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+    QStringList arguments{tournamentFile};
+    if (when == TakesLock::OnGo)
+        arguments.prepend(QStringLiteral("--on-go"));
+    process_.start(place.userId >= 0 ? ProgramFor(place.userId) : BuiltProgram(), arguments);
+    if (!process_.waitForStarted(5000))
+        return;
+    if (when == TakesLock::AtOnce)
+        AwaitState();
+    else if (!process_.canReadLine())
+        process_.waitForReadyRead(5000);  // "ready"
+}
+
+void OtherProgram::Go()
+{
+    process_.write("go\n");
+    process_.waitForBytesWritten(5000);
+}
+
+QString OtherProgram::AwaitState()
+{
+    // QProcess reads what is there when asked; the "ready" line comes first where it was sent.
+    while (state_.isEmpty() || state_ == QLatin1String("ready")) {
+        if (!process_.canReadLine() && !process_.waitForReadyRead(5000))
+            break;
         state_ = QString::fromLatin1(process_.readLine()).trimmed();
+    }
+    if (state_ == QLatin1String("ready"))
+        state_.clear();
+    return state_;
 }
 
 void OtherProgram::Kill()

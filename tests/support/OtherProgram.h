@@ -18,12 +18,17 @@ struct OtherProgramPlace {
                            // has), whose process numbers are its own
 };
 
+// When the other program takes the lock: at once, or on Go() (several programs at one moment).
+enum class TakesLock { AtOnce, OnGo };
+
 class OtherProgram {
 public:
     // Starts the program on `tournamentFile`; State() then says what came of its lock. As
     // another user it runs with the usual umask: its lock file may be read, not written, by
-    // other users.
-    explicit OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place = {});
+    // other users. With TakesLock::OnGo it is ready to take the lock when this returns, and
+    // takes it on Go().
+    explicit OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place = {},
+                          TakesLock when = TakesLock::AtOnce);
     ~OtherProgram() { Kill(); }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
@@ -31,6 +36,11 @@ public:
     // "Held", "HeldElsewhere", "HeldOnOtherComputer", "LeftUnremovable", "Unavailable";
     // empty when the program did not answer.
     QString State() const { return state_; }
+
+    // TakesLock::OnGo: the program takes the lock now. AwaitState() then waits for what came
+    // of it and returns State().
+    void Go();
+    QString AwaitState();
 
     // The program crashes: SIGKILL, and the process is gone (reaped) when this returns.
     void Kill();

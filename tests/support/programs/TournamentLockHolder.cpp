@@ -6,6 +6,8 @@
 //   "exit" ends the process at once the way the change of type does.
 // The end of its input ends it too, so that it never outlives the test that started it. A
 // test plays a ZORMEK that crashed by killing it (SIGKILL).
+// With "--on-go" before the file, it first writes "ready" and takes the lock only once the
+// line "go" comes: several of them then take one lock at one moment.
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
 
@@ -16,17 +18,24 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool onGo = argc == 3 && std::string(argv[1]) == "--on-go";
+    if (argc != 2 && !onGo)
         return 2;
+    std::string line;
+    if (onGo) {
+        std::puts("ready");
+        std::fflush(stdout);
+        if (!std::getline(std::cin, line) || line != "go")
+            return 0;
+    }
     using State = platform::TournamentLockState;
-    const State state = platform::LockOpenTournament(QString::fromLocal8Bit(argv[1])).state;
+    const State state = platform::LockOpenTournament(QString::fromLocal8Bit(argv[argc - 1])).state;
     std::puts(state == State::Held                  ? "Held"
               : state == State::HeldElsewhere       ? "HeldElsewhere"
               : state == State::HeldOnOtherComputer ? "HeldOnOtherComputer"
               : state == State::LeftUnremovable     ? "LeftUnremovable"
                                                     : "Unavailable");
     std::fflush(stdout);
-    std::string line;
     while (std::getline(std::cin, line)) {
         if (line == "end")
             return 0;

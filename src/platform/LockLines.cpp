@@ -1,0 +1,85 @@
+#include "platform/LockLines.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <cerrno>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Qt's own lock files are a few hundred bytes.
+constexpr qsizetype MostLockBytes = 4096;
+
+}  // namespace
+
+QString ProgramOfProcess(qint64 pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0)
+        return {};
+    target.truncate(length);
+    // A program replaced on disk while it runs (an update) is still that program.
+    const QByteArray deleted = " (deleted)";
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return QFileInfo(QFile::decodeName(target)).fileName();
+}
+
+LockLines LinesOfNewLock()
+{
+    LockLines lines;
+    lines.pid = ::getpid();
+    lines.program = ProgramOfProcess(lines.pid).toUtf8();
+    lines.host = QSysInfo::machineHostName().toUtf8();
+    lines.hostId = QSysInfo::machineUniqueId();
+    lines.bootId = QSysInfo::bootUniqueId();
+    quint64 number[2];
+    QRandomGenerator::system()->fillRange(number);
+    lines.lockId = QByteArray(reinterpret_cast<const char*>(number), sizeof number).toHex();
+    return lines;
+}
+
+QByteArray LockFileBytes(const LockLines& lines)
+{
+    return QByteArray::number(lines.pid) + '\n' + lines.program + '\n' + lines.host + '\n' + lines.hostId + '\n'
+           + lines.bootId + '\n' + lines.lockId + '\n';
+}
+
+QByteArray ReadLockBytes(int fd)
+{
+    QByteArray bytes(MostLockBytes, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + filled, size_t(bytes.size() - filled), off_t(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+bool ReadLockLines(int fd, LockLines& lines)
+{
+    const QByteArrayList split = ReadLockBytes(fd).split('\n');
+    const auto line = [&split](qsizetype i) { return i < split.size() ? split[i] : QByteArray(); };
+    bool ok = false;
+    lines.pid = line(0).toLongLong(&ok);
+    lines.program = line(1);
+    lines.host = line(2);
+    lines.hostId = line(3);
+    lines.bootId = line(4);
+    lines.lockId = line(5);
+    return ok && lines.pid > 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// The lines of a tournament lock file. Earlier versions of the program made their locks with
+// Qt's QLockFile and still read ours the same way, so the first five lines stay Qt's: the
+// process number, the file name of its program, the host name, the machine id and the id of
+// the machine's current boot, each ended by a newline (older Qt versions wrote only the
+// first three). A sixth line, which those readers pass over, is a random number of the lock
+// itself: it tells the lock from one that an ended process of the same number left.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+struct LockLines {
+    qint64 pid = 0;
+    QByteArray program;  // the file name of the process's executable
+    QByteArray host;
+    QByteArray hostId;   // the machine's unique id (empty in locks of older Qt versions)
+    QByteArray bootId;   // the id of the machine's current boot
+    QByteArray lockId;   // the lock's own random number (empty in locks of earlier versions)
+};
+
+// The lines of a new lock of this process on this computer in this boot.
+LockLines LinesOfNewLock();
+
+// The bytes of a lock file that holds `lines`.
+QByteArray LockFileBytes(const LockLines& lines);
+
+// What the lock file open at `fd` holds, from its start: at most a few kilobytes, whatever
+// lies beyond is no part of a lock.
+QByteArray ReadLockBytes(int fd);
+
+// Reads the lines of the lock file open at `fd`. False when it names no process (empty,
+// being written, or no lock at all); `lines` then holds whatever could be read.
+bool ReadLockLines(int fd, LockLines& lines);
+
+// The file name of the program that process `pid` runs; empty when this account may not
+// see it (another user's process) or no such process runs.
+QString ProgramOfProcess(qint64 pid);
+
+}  // namespace platform
