@@ -671,27 +671,42 @@ TEST_F(TournamentLockTest, ACreateThatLosesTheRaceIsRefusedAndNeverOpensWithoutA
 }
 
 // Two ZORMEKs opening one free tournament at the same moment: in every round exactly one
-// of them holds it, the other is refused.
+// of them holds it, the other is refused. Also two computers, one cloned from the other
+// (the same machine id, its own host name): the one that loses sees another computer's lock,
+// or, when it looks before the lines are written, a lock being made.
 TEST_F(TournamentLockTest, OfTwoProgramsTakingOneLockAtOnceExactlyOneHoldsIt)
 {
     constexpr int Rounds = 100;
-    int wrongRounds = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        OtherProgram first(kreis, {}, testsupport::TakesLock::OnGo);
-        OtherProgram second(kreis, {}, testsupport::TakesLock::OnGo);
-        first.Go();
-        second.Go();
-        QStringList states{first.AwaitState(), second.AwaitState()};
-        states.sort();
-        if (states != QStringList{QStringLiteral("Held"), QStringLiteral("HeldElsewhere")}) {
-            ++wrongRounds;
-            ADD_FAILURE() << "round " << round << ": " << states.join(u' ').toStdString();
+    const struct {
+        const char* name;
+        testsupport::OtherProgramPlace second;
+        QStringList refusals;  // what the one that loses may find
+    } setups[] = {
+        {"one computer", {}, {QStringLiteral("HeldElsewhere")}},
+        {"a computer and its clone", {-1, "klon"}, {QStringLiteral("HeldElsewhere"), QStringLiteral("HeldOnOtherComputer")}},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        if (!setup.second.hostName.isEmpty() && !OtherProgram::CanPlayOtherComputer()) {
+            std::printf("NOTE: %s skipped: needs root to play another computer\n", setup.name);
+            continue;
         }
-        EXPECT_TRUE(first.End("end"));
-        EXPECT_TRUE(second.End("end"));
-        ASSERT_FALSE(QFileInfo::exists(LockOf(kreis))) << "round " << round;
-        if (wrongRounds > 3)
-            break;
+        int wrongRounds = 0;
+        for (int round = 0; round < Rounds && wrongRounds <= 3; ++round) {
+            OtherProgram first(kreis, {}, testsupport::TakesLock::OnGo);
+            OtherProgram second(kreis, setup.second, testsupport::TakesLock::OnGo);
+            first.Go();
+            second.Go();
+            const QString a = first.AwaitState(), b = second.AwaitState();
+            const QString held = QStringLiteral("Held");
+            if (!(a == held && setup.refusals.contains(b)) && !(b == held && setup.refusals.contains(a))) {
+                ++wrongRounds;
+                ADD_FAILURE() << "round " << round << ": " << a.toStdString() << ' ' << b.toStdString();
+            }
+            EXPECT_TRUE(first.End("end"));
+            EXPECT_TRUE(second.End("end"));
+            ASSERT_FALSE(QFileInfo::exists(LockOf(kreis))) << "round " << round;
+        }
     }
 }
 

@@ -1,12 +1,9 @@
 #include "support/ExfatStick.h"
 
-#include "support/MountNamespace.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -41,7 +38,7 @@ QString Run(const QString& program, const QStringList& arguments, QString* outpu
 
 }  // namespace
 
-ExfatStick::ExfatStick(const QString& image, const QString& at) : at_(at)
+ExfatStick::ExfatStick(const QString& image, const QString& at) : OwnMount(at)
 {
     if (::geteuid() != 0) {
         whyNot_ = QStringLiteral("needs root for a loop device and a FUSE mount");
@@ -72,12 +69,6 @@ ExfatStick::ExfatStick(const QString& image, const QString& at) : at_(at)
     whyNot_ = Run(QStringLiteral("mount.exfat-fuse"), {loopDevice, at_});
     // Detached at once: the device goes by itself once the stick is unmounted.
     Run(QStringLiteral("losetup"), {QStringLiteral("--detach"), loopDevice});
-}
-
-ExfatStick::~ExfatStick()
-{
-    if (Ready())
-        ::umount2(QFile::encodeName(at_).constData(), MNT_DETACH);
 }
 
 }  // namespace testsupport

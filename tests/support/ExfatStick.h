@@ -4,25 +4,16 @@
 // stick folds case ("KREIS.td8" is "Kreis.td8"), and FUSE gives one file a number of its own
 // for each name it was looked up by. Needs root (a loop device, a FUSE mount) and the
 // programs of exfatprogs and exfat-fuse.
+#include "support/MountNamespace.h"
+
 #include <QString>
 
 namespace testsupport {
 
-class ExfatStick {
+class ExfatStick : public OwnMount {
 public:
     // Makes an empty stick of a few MiB at `image` and mounts it at `at` (made when missing).
     ExfatStick(const QString& image, const QString& at);
-    ~ExfatStick();
-    ExfatStick(const ExfatStick&) = delete;
-    ExfatStick& operator=(const ExfatStick&) = delete;
-
-    // False when no stick could be mounted here; WhyNot() says why.
-    bool Ready() const { return whyNot_.isEmpty(); }
-    QString WhyNot() const { return whyNot_; }
-
-private:
-    QString at_;
-    QString whyNot_;
 };
 
 }  // namespace testsupport

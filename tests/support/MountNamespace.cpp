@@ -54,7 +54,13 @@ QString SystemError(const char* call)
     return QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-SecondMount::SecondMount(const QString& folder, const QString& at) : at_(at)
+OwnMount::~OwnMount()
+{
+    if (Ready())
+        ::umount2(QFile::encodeName(at_).constData(), MNT_DETACH);
+}
+
+SecondMount::SecondMount(const QString& folder, const QString& at) : OwnMount(at)
 {
     whyNot_ = OwnMountNamespace();
     if (!whyNot_.isEmpty())
@@ -63,12 +69,6 @@ SecondMount::SecondMount(const QString& folder, const QString& at) : at_(at)
     if (::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at_).constData(), nullptr, MS_BIND, nullptr)
         != 0)
         whyNot_ = SystemError("mount --bind");
-}
-
-SecondMount::~SecondMount()
-{
-    if (Ready())
-        ::umount2(QFile::encodeName(at_).constData(), MNT_DETACH);
 }
 
 }  // namespace testsupport

@@ -13,21 +13,27 @@ QString OwnMountNamespace();
 // What the system call `call` reported through errno, for a test's note.
 QString SystemError(const char* call);
 
-// `folder` mounted a second time at `at` (made when missing), until this goes.
-class SecondMount {
+// A mount in the test's own mount namespace, unmounted when it goes.
+class OwnMount {
 public:
-    SecondMount(const QString& folder, const QString& at);
-    ~SecondMount();
-    SecondMount(const SecondMount&) = delete;
-    SecondMount& operator=(const SecondMount&) = delete;
+    ~OwnMount();
+    OwnMount(const OwnMount&) = delete;
+    OwnMount& operator=(const OwnMount&) = delete;
 
     // False when no mount could be made here; WhyNot() says why.
     bool Ready() const { return whyNot_.isEmpty(); }
     QString WhyNot() const { return whyNot_; }
 
-private:
+protected:
+    explicit OwnMount(const QString& at) : at_(at) {}
     QString at_;
     QString whyNot_;
+};
+
+// `folder` mounted a second time at `at` (made when missing), until this goes.
+class SecondMount : public OwnMount {
+public:
+    SecondMount(const QString& folder, const QString& at);
 };
 
 }  // namespace testsupport
