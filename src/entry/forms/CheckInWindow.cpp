@@ -5,6 +5,7 @@
 #include "entry/CheckIn.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 
@@ -79,7 +80,7 @@ CheckInWindow::CheckInWindow(QWidget* parent) : QDialog(parent)
         {&Label4, "Klasse", 524, 108},
     };
     for (const auto& l : labels) {
-        *l.label = new QLabel(this);
+        *l.label = new platform::PlainLabel(this);
         // A screen reader reads the label's text, the archer shown; what the field is
         // (the group number "2" says nothing on its own) goes with it as its description.
         (*l.label)->setAccessibleDescription(QString::fromUtf8(l.name));
@@ -91,9 +92,9 @@ CheckInWindow::CheckInWindow(QWidget* parent) : QDialog(parent)
     Edit1->setAccessibleName(QStringLiteral("Nur für Barcodeleser"));
     Edit1->setGeometry(8, 262, 120, 24);
     Edit1->installEventFilter(this);
-    Label5 = new QLabel(QStringLiteral("Nur für Barcodeleser"), this);
+    Label5 = new platform::PlainLabel(QStringLiteral("Nur für Barcodeleser"), this);
     Label5->setGeometry(8, 288, 160, 18);
-    Label6 = new QLabel(QStringLiteral("1 Click: Anzeigen,    Doppelclick: Status ändern"), this);
+    Label6 = new platform::PlainLabel(QStringLiteral("1 Click: Anzeigen,    Doppelclick: Status ändern"), this);
     Label6->setGeometry(180, 266, 340, 20);
 
     Button1 = new QPushButton(QStringLiteral("Schließen"), this);

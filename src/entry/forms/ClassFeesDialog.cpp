@@ -6,6 +6,7 @@
 #include "entry/forms/EditGrid.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +28,8 @@ ClassFeesDialog::ClassFeesDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TGeldForm"));
     setWindowTitle(QStringLiteral("Startgeld pro Klasse"));
 
-    Label1 = new QLabel(QString::fromUtf8("Mit # kann letzter Wert übernommen werden"), this);
-    Label2 = new QLabel(
+    Label1 = new platform::PlainLabel(QString::fromUtf8("Mit # kann letzter Wert übernommen werden"), this);
+    Label2 = new platform::PlainLabel(
         QStringLiteral("Falls  Startgeld nicht ganzzahlig ist, bitte Dezimalpunkt verwenden, kein Komma"), this);
     Label2->setWordWrap(true);
 

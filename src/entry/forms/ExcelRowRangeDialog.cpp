@@ -6,6 +6,7 @@
 #include "entry/forms/ExcelTargetTableWindow.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,14 +20,15 @@ ExcelRowRangeDialog::ExcelRowRangeDialog(ExcelTargetTableWindow* table, platform
     setObjectName(QStringLiteral("TTabBereichForm"));
     setFixedSize(330, 150);
 
-    Label3 = new QLabel(QStringLiteral("Geben Sie bitte den Bereich an, der eingelesen werden soll:"), this);
+    Label3 =
+        new platform::PlainLabel(QStringLiteral("Geben Sie bitte den Bereich an, der eingelesen werden soll:"), this);
     Label3->setGeometry(12, 10, 310, 20);
-    Label1 = new QLabel(QStringLiteral("Erste Zeile"), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Erste Zeile"), this);
     Label1->setGeometry(12, 44, 80, 20);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(100, 42, 60, 22);
     Edit1->setAccessibleName(QStringLiteral("Erste Zeile"));
-    Label2 = new QLabel(QStringLiteral("Letzte Zeile"), this);
+    Label2 = new platform::PlainLabel(QStringLiteral("Letzte Zeile"), this);
     Label2->setGeometry(12, 74, 80, 20);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(100, 72, 60, 22);

@@ -3,6 +3,7 @@
 #include "entry/ScoreImport.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,12 +14,12 @@ ExternalScoresDialog::ExternalScoresDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TExternDat"));
     resize(400, 150);
 
-    Label1 = new QLabel(
+    Label1 = new platform::PlainLabel(
         QStringLiteral("Hier können Sie die Daten eines oder mehrerer Durchgänge von einer externen Quelle einlesen"),
         this);
     Label1->setWordWrap(true);
     Label1->setGeometry(16, 12, 368, 40);
-    Label2 = new QLabel(QStringLiteral("Format siehe Handbuch"), this);
+    Label2 = new platform::PlainLabel(QStringLiteral("Format siehe Handbuch"), this);
     Label2->setGeometry(16, 60, 368, 20);
 
     Button1 = new QPushButton(QStringLiteral("Öffnen"), this);

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ ListHeaderDialog::ListHeaderDialog(QWidget* parent) : QDialog(parent)
     QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
     QLineEdit** edits[4] = {&lkopftz1, &lkopftz2, &lkopftz3, &lkopftz4};
     for (int i = 0; i < 4; ++i) {
-        *labels[i] = new QLabel(captions[i], this);
+        *labels[i] = new platform::PlainLabel(captions[i], this);
         *edits[i] = new QLineEdit(this);
         QLineEdit* edit = *edits[i];
         edit->setObjectName(QStringLiteral("lkopftz%1").arg(i + 1));

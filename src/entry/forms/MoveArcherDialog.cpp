@@ -6,6 +6,7 @@
 #include "data/Text.h"
 #include "entry/TargetGridCommands.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -21,7 +22,7 @@ MoveArcherDialog::MoveArcherDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TUmsetzform"));
     setFixedSize(260, 150);
 
-    Label1 = new QLabel(QStringLiteral("Starter Nr."), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Starter Nr."), this);
     Label1->setGeometry(16, 16, 90, 20);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(110, 16, 50, 22);
@@ -29,15 +30,15 @@ MoveArcherDialog::MoveArcherDialog(QWidget* parent) : QDialog(parent)
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
     Edit1->setAccessibleName(QStringLiteral("Starter Nr."));
-    Label2 = new QLabel(QStringLiteral("umsetzen nach"), this);
+    Label2 = new platform::PlainLabel(QStringLiteral("umsetzen nach"), this);
     Label2->setGeometry(16, 44, 120, 20);
-    Label3 = new QLabel(QStringLiteral("Gruppe"), this);
+    Label3 = new platform::PlainLabel(QStringLiteral("Gruppe"), this);
     Label3->setGeometry(16, 72, 60, 20);
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(70, 72, 30, 22);
     Edit2->setMaxLength(1);
     Edit2->setAccessibleName(QStringLiteral("Gruppe"));
-    Label4 = new QLabel(QStringLiteral("Start-Nr."), this);
+    Label4 = new platform::PlainLabel(QStringLiteral("Start-Nr."), this);
     Label4->setGeometry(120, 72, 60, 20);
     Edit3 = new QLineEdit(this);
     Edit3->setGeometry(180, 72, 50, 22);

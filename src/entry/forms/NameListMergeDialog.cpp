@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QAction>
 #include <QCursor>
@@ -42,13 +43,14 @@ NameListMergeDialog::NameListMergeDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TNamlistedForm"));
     setFixedSize(790, 520);
 
-    Label1 = new QLabel(QStringLiteral("Namen vom Turnier links in die Namensliste rechts übertragen"), this);
+    Label1 =
+        new platform::PlainLabel(QStringLiteral("Namen vom Turnier links in die Namensliste rechts übertragen"), this);
     Label1->setGeometry(12, 8, 500, 18);
-    Label4 = new QLabel(QStringLiteral("(Duplikate werden entfernt)"), this);
+    Label4 = new platform::PlainLabel(QStringLiteral("(Duplikate werden entfernt)"), this);
     Label4->setGeometry(12, 26, 300, 18);
-    Label5 = new QLabel(QStringLiteral("Turnierteilnehmer"), this);
+    Label5 = new platform::PlainLabel(QStringLiteral("Turnierteilnehmer"), this);
     Label5->setGeometry(12, 50, 200, 18);
-    Label6 = new QLabel(QStringLiteral("Namensliste"), this);
+    Label6 = new platform::PlainLabel(QStringLiteral("Namensliste"), this);
     Label6->setGeometry(440, 50, 200, 18);
 
     TurnGrid1 = new platform::Grid(this);
@@ -78,14 +80,14 @@ NameListMergeDialog::NameListMergeDialog(QWidget* parent) : QDialog(parent)
     CopySel->setGeometry(372, 180, 48, 26);
     CopySel->setToolTip(QStringLiteral("Selektierte Namen speichern"));
     CopySel->setAccessibleName(QStringLiteral("Selektierte Namen"));
-    auto* selLabel = new QLabel(QStringLiteral("Selektierte Namen"), this);
+    auto* selLabel = new platform::PlainLabel(QStringLiteral("Selektierte Namen"), this);
     selLabel->setGeometry(356, 208, 84, 30);
     selLabel->setWordWrap(true);
     CopyAll = new QPushButton(QStringLiteral(">>"), this);
     CopyAll->setGeometry(372, 260, 48, 26);
     CopyAll->setToolTip(QStringLiteral("Alle Namen speichern"));
     CopyAll->setAccessibleName(QStringLiteral("Alle Namen"));
-    auto* allLabel = new QLabel(QStringLiteral("Alle Namen"), this);
+    auto* allLabel = new platform::PlainLabel(QStringLiteral("Alle Namen"), this);
     allLabel->setGeometry(366, 288, 70, 18);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -5,6 +5,7 @@
 #include "entry/Options.h"
 #include "platform/Help.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/RadioGroup.h"
 
 #include <QApplication>
@@ -38,18 +39,18 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
         entryLayout->addWidget(box);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Datei für Urkundendruck"), this);
-    Label2 = new QLabel(QStringLiteral("pro Einzelklasse"), GroupBox2);
+    Label2 = new platform::PlainLabel(QStringLiteral("pro Einzelklasse"), GroupBox2);
     Edit2 = new QLineEdit(GroupBox2);
     Edit2->setMaxLength(2);
     Label2->setBuddy(Edit2);
     Edit2->setAccessibleName(Label2->text());
-    Label3 = new QLabel(QStringLiteral("pro Mannschaftsklasse"), GroupBox2);
+    Label3 = new platform::PlainLabel(QStringLiteral("pro Mannschaftsklasse"), GroupBox2);
     Edit3 = new QLineEdit(GroupBox2);
     Edit3->setMaxLength(2);
     Label3->setBuddy(Edit3);
     Edit3->setAccessibleName(Label3->text());
     Drehcheck = new QCheckBox(QStringLiteral("Name, Vorname drehen"), GroupBox2);
-    Label4 = new QLabel(QStringLiteral("Trennzeichen für Felder:"), GroupBox2);
+    Label4 = new platform::PlainLabel(QStringLiteral("Trennzeichen für Felder:"), GroupBox2);
     RadioButton1 = new QRadioButton(QStringLiteral("Tabulator (Standard)"), GroupBox2);
     RadioButton2 = new QRadioButton(QStringLiteral("Semikolon"), GroupBox2);
     auto* certLayout = new QGridLayout(GroupBox2);
@@ -63,8 +64,8 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     certLayout->addWidget(RadioButton2, 5, 0, 1, 2);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Mannschaft-Detaildruck"), this);
-    Label1 = new QLabel(QStringLiteral("Anzahl der Mannschaften, die detailliert ausgedruckt werden sollen (0 - 99)"),
-                        GroupBox3);
+    Label1 = new platform::PlainLabel(
+        QStringLiteral("Anzahl der Mannschaften, die detailliert ausgedruckt werden sollen (0 - 99)"), GroupBox3);
     Label1->setWordWrap(true);
     Edit1 = new QLineEdit(GroupBox3);
     Label1->setBuddy(Edit1);

@@ -8,6 +8,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ ScoreCorrectionDialog::ScoreCorrectionDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     resize(360, 356);
 
-    Label1 = new QLabel(QStringLiteral("Start-Nr."), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Start-Nr."), this);
     Label1->setGeometry(16, 14, 60, 21);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -79,12 +80,13 @@ ScoreCorrectionDialog::ScoreCorrectionDialog(QWidget* parent) : QDialog(parent)
         KorrGrid1->SetCell(0, r, QString::fromUtf8(rowTitles[r]));
     KorrGrid1->setGeometry(16, 128, gridWidth, FullGridHeight);
 
-    Label2 = new QLabel(
+    Label2 = new platform::PlainLabel(
         QStringLiteral("Bitte beachten Sie: Die Korrekturfelder werden bewusst nicht auf gültige Eingaben überprüft!"),
         this);
     Label2->setWordWrap(true);
     Label2->setGeometry(16, 262, 328, 34);
-    StaticText1 = new QLabel(QStringLiteral("Navigation mit Cursor und TAB. Mit ESC zurück zur Start-Nr."), this);
+    StaticText1 =
+        new platform::PlainLabel(QStringLiteral("Navigation mit Cursor und TAB. Mit ESC zurück zur Start-Nr."), this);
     QFont hintFont = font();
     hintFont.setPointSize(7);
     StaticText1->setFont(hintFont);

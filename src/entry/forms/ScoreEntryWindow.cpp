@@ -7,6 +7,7 @@
 #include "entry/ScoreEntry.h"
 #include "entry/forms/FieldFocus.h"
 #include "data/TournamentFile.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 
 #include <QGridLayout>
@@ -42,7 +43,7 @@ ScoreEntryWindow::ScoreEntryWindow(QWidget* parent) : FieldEntryWindow(parent)
     connect(RadioGroup1, &platform::RadioGroup::ItemClicked, this, &ScoreEntryWindow::RadioGroup1Click);
     layout->addWidget(RadioGroup1, 0, 0, 1, 5);
 
-    auto* targetLabel = new QLabel(QStringLiteral("Scheibe"), this);
+    auto* targetLabel = new platform::PlainLabel(QStringLiteral("Scheibe"), this);
     Edit0 = new QLineEdit(QStringLiteral("1"), this);
     Edit0->setObjectName(QStringLiteral("Edit0"));
     Edit0->setAccessibleName(QStringLiteral("Scheibe"));
@@ -53,12 +54,12 @@ ScoreEntryWindow::ScoreEntryWindow(QWidget* parent) : FieldEntryWindow(parent)
 
     // Rows on screen: name, club, carry, then the five input rows.
     const int screenRow[9] = {0, 5, 6, 7, 8, 9, 4, 2, 3};
-    auto* carryLabel = new QLabel(QStringLiteral("Übertrag"), this);
-    auto* scoreLabel = new QLabel(QStringLiteral("Ringe"), this);
-    auto* sumLabel = new QLabel(QStringLiteral("Summe"), this);
-    Label3 = new QLabel(QStringLiteral("Treffer"), this);
-    Label4 = new QLabel(QStringLiteral("Zehner"), this);
-    Label5 = new QLabel(QStringLiteral("X/9"), this);
+    auto* carryLabel = new platform::PlainLabel(QStringLiteral("Übertrag"), this);
+    auto* scoreLabel = new platform::PlainLabel(QStringLiteral("Ringe"), this);
+    auto* sumLabel = new platform::PlainLabel(QStringLiteral("Summe"), this);
+    Label3 = new platform::PlainLabel(QStringLiteral("Treffer"), this);
+    Label4 = new platform::PlainLabel(QStringLiteral("Zehner"), this);
+    Label5 = new platform::PlainLabel(QStringLiteral("X/9"), this);
     layout->addWidget(carryLabel, screenRow[CarrySlot], 0);
     layout->addWidget(scoreLabel, screenRow[ScoreSlot], 0);
     layout->addWidget(sumLabel, screenRow[SumSlot], 0);

@@ -5,6 +5,7 @@
 #include "entry/InfoTexts.h"
 #include "entry/forms/FieldFocus.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -30,7 +31,7 @@ StartNoticeTextsDialog::StartNoticeTextsDialog(QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("TStartZusatz"));
     setWindowTitle(QString::fromUtf8("Zusatzinformation für Startkarten"));
 
-    Label5 = new QLabel(QStringLiteral("Gruppe 1"), this);
+    Label5 = new platform::PlainLabel(QStringLiteral("Gruppe 1"), this);
     auto* fields = new QGridLayout;
     const QString captions[4] = {QStringLiteral("Disziplin:"),
                                  QString::fromUtf8("Einschießen:"),
@@ -40,7 +41,7 @@ StartNoticeTextsDialog::StartNoticeTextsDialog(QWidget* parent) : QDialog(parent
     QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
     QLineEdit** edits[4] = {&Edit1, &Edit2, &Edit3, &Edit4};
     for (int i = 0; i < 4; ++i) {
-        *labels[i] = new QLabel(captions[i], this);
+        *labels[i] = new platform::PlainLabel(captions[i], this);
         *edits[i] = new QLineEdit(this);
         QLineEdit* edit = *edits[i];
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -52,7 +53,7 @@ StartNoticeTextsDialog::StartNoticeTextsDialog(QWidget* parent) : QDialog(parent
         fields->addWidget(edit, i, 1);
     }
 
-    Label6 = new QLabel(QStringLiteral("Zusatztext (max.4 x 60 Zeichen)"), this);
+    Label6 = new platform::PlainLabel(QStringLiteral("Zusatztext (max.4 x 60 Zeichen)"), this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -15,6 +15,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,8 +52,9 @@ TargetGridWindow::TargetGridWindow(QWidget* parent) : QDialog(parent)
     AStringGrid2->setAccessibleName(QStringLiteral("Klassen"));
     AStringGrid2->setGeometry(545, 8, 190, 400);
 
-    StaticText1 = new QLabel(QStringLiteral("Für Zusatzfunktionen Start-Nr. mit rechter Maustaste anklicken"), this);
-    StaticText2 = new QLabel(QStringLiteral("Mit # letzten Verein oder Klasse übernehmen"), this);
+    StaticText1 = new platform::PlainLabel(
+        QStringLiteral("Für Zusatzfunktionen Start-Nr. mit rechter Maustaste anklicken"), this);
+    StaticText2 = new platform::PlainLabel(QStringLiteral("Mit # letzten Verein oder Klasse übernehmen"), this);
     QFont hintFont = font();
     hintFont.setPointSize(7);
     StaticText1->setFont(hintFont);

@@ -7,6 +7,7 @@
 #include "entry/forms/FieldFocus.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ TeamsWindow::TeamsWindow(QWidget* parent) : FieldEntryWindow(parent)
     StringGrid1->setMinimumWidth(240);
     StringGrid1->setMinimumHeight(360);
     left->addWidget(StringGrid1);
-    Label6 = new QLabel(
+    Label6 = new platform::PlainLabel(
         QStringLiteral("Mannschaft löschen: Mit Linksklick anzeigen lassen und mit Rechtsklick löschen"), this);
     Label6->setWordWrap(true);
     Label6->setMaximumWidth(240);
@@ -85,7 +86,7 @@ TeamsWindow::TeamsWindow(QWidget* parent) : FieldEntryWindow(parent)
     const char16_t* headTexts[3] = {u"Nr", u"Name der Mannschaft", u"Klasse"};
     QLineEdit* heads[3] = {Edit1, Edit2, Edit3};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromUtf16(headTexts[i]), this);
+        auto* label = new platform::PlainLabel(QString::fromUtf16(headTexts[i]), this);
         label->setBuddy(heads[i]);
         head->addWidget(label, 0, i);
         head->addWidget(heads[i], 1, i);
@@ -101,9 +102,9 @@ TeamsWindow::TeamsWindow(QWidget* parent) : FieldEntryWindow(parent)
     right->addWidget(StringGrid2);
 
     auto* members = new QGridLayout;
-    GroupLabel = new QLabel(QStringLiteral("Gruppe"), this);
+    GroupLabel = new platform::PlainLabel(QStringLiteral("Gruppe"), this);
     members->addWidget(GroupLabel, 0, 0);
-    members->addWidget(new QLabel(QStringLiteral("StNr"), this), 0, 1);
+    members->addWidget(new platform::PlainLabel(QStringLiteral("StNr"), this), 0, 1);
     for (int i = 0; i < 5; ++i) {
         const QString member = QStringLiteral(" %1").arg(i + 1);
         GroupEdits[i] = MakeEdit(this, QStringLiteral("Edit%1").arg(4 + 2 * i), QStringLiteral("Gruppe") + member, 1);

@@ -1,6 +1,7 @@
 #include "export/forms/ListToHtmlDialog.h"
 
 #include "export/ResultExport.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +12,8 @@ ListToHtmlDialog::ListToHtmlDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("THtmlausgabe"));
     setFixedSize(305, 129);
 
-    Label1 = new QLabel(QStringLiteral("Eine gespeicherte Listdatei (*.lst) als HTML-Seite ausgeben"), this);
+    Label1 =
+        new platform::PlainLabel(QStringLiteral("Eine gespeicherte Listdatei (*.lst) als HTML-Seite ausgeben"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setGeometry(8, 8, 289, 57);

@@ -2,6 +2,7 @@
 
 #include "export/ResultExport.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 
@@ -15,7 +16,7 @@ ResultExportDialog::ResultExportDialog(QWidget* parent) : QDialog(parent)
     platform::InstallHelpKey(this, HelpContext);
     setFixedSize(313, 209);
 
-    Panel1 = new QLabel(QStringLiteral("zur Weiterverarbeitung mit einem Tabellenprogramm"), this);
+    Panel1 = new platform::PlainLabel(QStringLiteral("zur Weiterverarbeitung mit einem Tabellenprogramm"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);

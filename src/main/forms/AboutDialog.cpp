@@ -1,6 +1,7 @@
 #include "main/forms/AboutDialog.h"
 
 #include "data/Globals.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +15,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Über ZORMEK"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    ProductName = new QLabel(ProgramTitle, this);
+    ProductName = new platform::PlainLabel(ProgramTitle, this);
     QFont big = ProductName->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     ProductName->setFont(big);
     ProductName->setAlignment(Qt::AlignCenter);
-    Comments = new QLabel(QStringLiteral("Auswertung von Bogenschießturnieren"), this);
+    Comments = new platform::PlainLabel(QStringLiteral("Auswertung von Bogenschießturnieren"), this);
     Comments->setAlignment(Qt::AlignCenter);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setDefault(true);

@@ -4,6 +4,7 @@
 #include "data/Text.h"
 #include "main/TournamentCommands.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,19 +22,20 @@ ChangeTypeDialog::ChangeTypeDialog(QWidget* parent) : QDialog(parent)
 
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Warnung = new QLabel(QStringLiteral("Achtung:"), Panel1);
+    Warnung = new platform::PlainLabel(QStringLiteral("Achtung:"), Panel1);
     QFont bold = Warnung->font();
     bold.setBold(true);
     Warnung->setFont(bold);
-    Label4 = new QLabel(QStringLiteral("Bitte benutzen Sie diese Möglichkeit nur, wenn Sie genau wissen, was Sie tun! "
-                                       "Lesen Sie vorher die Dokumentation."),
-                        Panel1);
+    Label4 = new platform::PlainLabel(
+        QStringLiteral("Bitte benutzen Sie diese Möglichkeit nur, wenn Sie genau wissen, was Sie tun! "
+                       "Lesen Sie vorher die Dokumentation."),
+        Panel1);
     Label4->setWordWrap(true);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->addWidget(Warnung);
     panelLayout->addWidget(Label4);
 
-    Label1 = new QLabel(QStringLiteral("Tabellensatz"), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Tabellensatz"), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
@@ -41,14 +43,16 @@ ChangeTypeDialog::ChangeTypeDialog(QWidget* parent) : QDialog(parent)
     Edit1->setFocusPolicy(Qt::NoFocus);
     Edit1->setMaxLength(3);
     Label1->setBuddy(Edit1);
-    Label2 = new QLabel(QStringLiteral("Turnierart:"), this);
+    Label2 = new platform::PlainLabel(QStringLiteral("Turnierart:"), this);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setMaxLength(2);
     Label2->setBuddy(Edit2);
-    Label3 = new QLabel(QStringLiteral("Nach einer Änderung werden die Turnierdateien unter einem neuen"), this);
-    Label5 = new QLabel(QStringLiteral("Namen gespeichert. Die Originale bleiben erhalten."), this);
-    StaticText1 = new QLabel(QStringLiteral("Das Programm beendet sich dann und muss neu gestartet werden."), this);
+    Label3 = new platform::PlainLabel(QStringLiteral("Nach einer Änderung werden die Turnierdateien unter einem neuen"),
+                                      this);
+    Label5 = new platform::PlainLabel(QStringLiteral("Namen gespeichert. Die Originale bleiben erhalten."), this);
+    StaticText1 =
+        new platform::PlainLabel(QStringLiteral("Das Programm beendet sich dann und muss neu gestartet werden."), this);
     StaticText1->setFrameShape(QFrame::Panel);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -29,6 +29,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "print/forms/StartNoticesDialog.h"
 #include "print/forms/ScoreSheetsDialog.h"
@@ -66,7 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // No fixed accessible names: a panel's text ("Ausgabe: Bildschirm") says what it is and
     // what it shows, and a screen reader reads and follows it.
     for (int i = 0; i < 3; ++i) {
-        StatusPanel[i] = new QLabel(this);
+        StatusPanel[i] = new platform::PlainLabel(this);
         StatusPanel[i]->setFixedWidth(150);
         statusBar()->addWidget(StatusPanel[i]);
     }

@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "tables/TableSets.h"
 
@@ -31,11 +32,12 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Neues Turnier erstellen"));
     platform::InstallHelpKey(this, 210);
 
-    TabSet = new QLabel(QStringLiteral("Auswahl des Tabellensatzes"), this);
+    TabSet = new platform::PlainLabel(QStringLiteral("Auswahl des Tabellensatzes"), this);
     TurnTab1 = new QListWidget(this);
     TurnTab1->setObjectName(QStringLiteral("TurnTab1"));
     TabSet->setBuddy(TurnTab1);
-    Label1 = new QLabel(QStringLiteral("Nr Bezeichnung des Turniers           D Pf Kl Ma S W MW X"), this);
+    Label1 =
+        new platform::PlainLabel(QStringLiteral("Nr Bezeichnung des Turniers           D Pf Kl Ma S W MW X"), this);
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setAccessibleName(QStringLiteral("Turnierarten"));

@@ -1,6 +1,7 @@
 #include "main/forms/SaveCopyDialog.h"
 
 #include "main/TournamentCommands.h"
+#include "platform/qt/PlainLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,8 @@ SaveCopyDialog::SaveCopyDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Datensicherung"));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowMaximizeButtonHint);
 
-    Label1 = new QLabel(QStringLiteral("Hier können Sie die Turnierdaten unter einem anderen Namen sichern"), this);
+    Label1 = new platform::PlainLabel(
+        QStringLiteral("Hier können Sie die Turnierdaten unter einem anderen Namen sichern"), this);
     Button1 = new QPushButton(QStringLiteral("Speichern"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Abbrechen"), this);

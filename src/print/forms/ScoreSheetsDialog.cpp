@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "print/ScoreSheets.h"
 
@@ -31,7 +32,7 @@ QGroupBox* CheckBoxGroup(QWidget* parent, const QString& caption, const QString&
 
 QLineEdit* TargetField(QGroupBox* parent, const QString& caption, int y)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new platform::PlainLabel(caption, parent);
     label->setGeometry(12, y, 110, 24);
     auto* edit = new QLineEdit(QStringLiteral("1"), parent);
     edit->setGeometry(130, y, 40, 24);
@@ -50,7 +51,7 @@ ScoreSheetsDialog::ScoreSheetsDialog(QWidget* parent) : QDialog(parent)
     platform::InstallHelpKey(this, HelpContext);
     setFixedSize(520, 370);
 
-    Label1 = new QLabel(
+    Label1 = new platform::PlainLabel(
         QStringLiteral("Schusszettel werden auf Laserdrucker oder Tintenstrahldrucker im Format DIN A4 quer gedruckt"),
         this);
     Label1->setGeometry(8, 8, 504, 36);

@@ -6,6 +6,7 @@
 #include "data/TargetLabels.h"
 #include "data/Text.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 #include "print/StartNotices.h"
@@ -44,7 +45,8 @@ StartNoticesDialog::StartNoticesDialog(QWidget* parent) : QDialog(parent)
     platform::InstallHelpKey(this, HelpContext);
     setFixedSize(440, 300);
 
-    Label1 = new QLabel(QStringLiteral("Die Ausgabe ist sortiert nach (Land,) Verein, Startnummer"), this);
+    Label1 =
+        new platform::PlainLabel(QStringLiteral("Die Ausgabe ist sortiert nach (Land,) Verein, Startnummer"), this);
     Label1->setGeometry(8, 8, 424, 20);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Auswahl"), this);
@@ -54,14 +56,14 @@ StartNoticesDialog::StartNoticesDialog(QWidget* parent) : QDialog(parent)
     RadioButton2 = new QRadioButton(QStringLiteral("Einzelne für Gruppe "), GroupBox1);
     RadioButton2->setGeometry(12, 54, 160, 24);
     Edit1 = Field(GroupBox1, QStringLiteral("Gruppe"), QRect(176, 54, 36, 24));
-    Label2 = new QLabel(QStringLiteral("Startnr."), GroupBox1);
+    Label2 = new platform::PlainLabel(QStringLiteral("Startnr."), GroupBox1);
     Label2->setGeometry(232, 54, 60, 24);
     Edit2 = Field(GroupBox1, QStringLiteral("Startnr."), QRect(296, 54, 50, 24));
     Label2->setBuddy(Edit2);
     RadioButton3 = new QRadioButton(QStringLiteral("Ab lfd. Nr."), GroupBox1);
     RadioButton3->setGeometry(12, 84, 160, 24);
     Edit3 = Field(GroupBox1, QStringLiteral("Ab lfd. Nr."), QRect(176, 84, 50, 24));
-    Label3 = new QLabel(QStringLiteral("bis"), GroupBox1);
+    Label3 = new platform::PlainLabel(QStringLiteral("bis"), GroupBox1);
     Label3->setGeometry(232, 84, 60, 24);
     Edit4 = Field(GroupBox1, QStringLiteral("bis"), QRect(296, 84, 50, 24));
     Label3->setBuddy(Edit4);

@@ -1,6 +1,7 @@
 #include "results/forms/ClassDualList.h"
 
 #include "data/Globals.h"
+#include "platform/qt/PlainLabel.h"
 #include "results/DoubleRound.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace {
 
 QListWidget* MakeList(QWidget* parent, const QString& caption, const QRect& rect)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new platform::PlainLabel(caption, parent);
     label->setGeometry(rect.x(), rect.y(), rect.width(), 20);
     auto* list = new QListWidget(parent);
     list->setGeometry(rect.x(), rect.y() + 22, rect.width(), rect.height() - 22);

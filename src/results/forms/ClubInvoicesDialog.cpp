@@ -2,6 +2,7 @@
 
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "results/ClubNameFeeLists.h"
 
 #include <QItemSelectionModel>
@@ -26,7 +27,7 @@ ClubInvoicesDialog::ClubInvoicesDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TVereinStgeld"));
     setFixedSize(330, 420);
 
-    Label1 = new QLabel(QStringLiteral("Startgeldrechnung drucken für:"), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Startgeldrechnung drucken für:"), this);
     Label1->setGeometry(8, 8, 314, 20);
 
     VereinsGrid1 = new platform::Grid(this);

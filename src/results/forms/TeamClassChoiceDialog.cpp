@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "results/TeamResults.h"
 
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ TeamClassChoiceDialog::TeamClassChoiceDialog(QWidget* parent) : QDialog(parent)
     Butt2Ok = MakeButton(QStringLiteral("Ok"), QStringLiteral("Butt2Ok"), this, 216);
     Butt3Cancel = MakeButton(QStringLiteral("Abbrechen"), QStringLiteral("Butt3Cancel"), this, 320);
 
-    Label1 = new QLabel(QStringLiteral("Auszuwählende Mannschaftsklassen bitte anklicken:"), this);
+    Label1 = new platform::PlainLabel(QStringLiteral("Auszuwählende Mannschaftsklassen bitte anklicken:"), this);
     Label1->setGeometry(8, 48, 410, 20);
 
     MannklassGrid1 = new QTableWidget(0, 2, this);

@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/Grid.h"
 #include "platform/qt/Opening.h"
+#include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/RadioGroup.h"
 #include "tables/TableEditor.h"
@@ -67,7 +68,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QLabel* MakeLabel(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new platform::PlainLabel(text, parent);
     l->setWordWrap(false);
     return l;
 }

@@ -9,19 +9,23 @@
 #include "entry/CheckIn.h"
 #include "entry/forms/CheckInWindow.h"
 #include "platform/qt/Grid.h"
+#include "support/FileAccessWatch.h"
 #include "support/FileCallsDouble.h"
+#include "support/ShownAsWritten.h"
 #include "support/TestSupport.h"
 #include "support/WindowSystem.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +77,14 @@ class CheckInWindowTest : public QObject {
                            form->Label3->text(),
                            form->Label4->text()}
             .join(QLatin1Char('|'));
+    }
+    // What a screen reader hears of the five labels: the text each shows.
+    QString Heard(QAccessible::Text kind) const
+    {
+        QStringList t;
+        for (QLabel* l : {form->Label7, form->Label1, form->Label2, form->Label3, form->Label4})
+            t << QAccessible::queryAccessibleInterface(l)->text(kind);
+        return t.join(QLatin1Char('|'));
     }
 
 private Q_SLOTS:
@@ -243,20 +255,48 @@ private Q_SLOTS:
     void aScreenReaderHearsTheArcherShown()
     {
         Open();
-        QLabel* labels[5] = {form->Label7, form->Label1, form->Label2, form->Label3, form->Label4};
         const QStringList captions = {"Gruppe", "Startnummer", "Name", "Verein", "Klasse"};
-        const auto heard = [&](QAccessible::Text kind) {
-            QStringList t;
-            for (QLabel* l : labels)
-                t << QAccessible::queryAccessibleInterface(l)->text(kind);
-            return t.join(QLatin1Char('|'));
-        };
-        QCOMPARE(heard(QAccessible::Name), QStringLiteral("||||"));
+        QCOMPARE(Heard(QAccessible::Name), QStringLiteral("||||"));
         Click(1, 1);
-        QCOMPARE(heard(QAccessible::Name), QStringLiteral("1| 1a|Meier, Hans|SV Tell|Schützenklasse"));
-        QCOMPARE(heard(QAccessible::Description), captions.join(QLatin1Char('|')));
+        QCOMPARE(Heard(QAccessible::Name), QStringLiteral("1| 1a|Meier, Hans|SV Tell|Schützenklasse"));
+        QCOMPARE(Heard(QAccessible::Description), captions.join(QLatin1Char('|')));
         Click(2, 2);
-        QCOMPARE(heard(QAccessible::Name), QStringLiteral("1| 2b|Huber, Eva|SV Tell|Schützenklasse"));
+        QCOMPARE(Heard(QAccessible::Name), QStringLiteral("1| 2b|Huber, Eva|SV Tell|Schützenklasse"));
+    }
+
+    // Names and clubs come from files anyone may write (a club's workbook brings them in
+    // through the import), class names from the table set: each shows as written, and none is
+    // read as markup, which would load the file an image tag names.
+    void archersShowAsWrittenAndLoadNothing()
+    {
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(testsupport::PutMarkupImage());
+        testsupport::FileAccessWatch image(testsupport::MarkupImage);
+        QVERIFY(image.IsWatching());
+        // Each text on a place of its own, so that no two clicks fall on one cell.
+        const QStringList texts = testsupport::MarkedUpTexts();
+        const auto slotOf = [](qsizetype i) { return 11 + int(i); };
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            Place(1, slotOf(i), u"", StatusRegistered);
+            ArcherRecord& a = Archers[ArcherIndex(1, slotOf(i))];
+            SetText(a.Name, texts[i]);
+            SetText(a.Club, texts[i]);
+        }
+        Open();
+        QCOMPARE(testsupport::LabelsNotPlain(form), QStringList());
+
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const int slot = slotOf(i);
+            SetText(ClassName[0], texts[i]);
+            Click((slot - 1) / 4 + 1, (slot - 1) % 4 + 1);
+            const QString shown = QStringLiteral("1|%1|%2|%2|%2").arg(SlotLabel(slot), texts[i]);
+            QCOMPARE(Labels(), shown);
+            QCOMPARE(Heard(QAccessible::Name), shown);
+            form->grab();
+        }
+        QVERIFY(!image.Touched());
     }
 
     void restoringTheMinimisedWindowKeepsWhatWasDone()
