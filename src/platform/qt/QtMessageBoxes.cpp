@@ -23,7 +23,11 @@ QMessageBox::Icon ToQt(Icon icon)
 Answer Show(const QString& caption, const QString& text, Buttons buttons, Icon icon,
             const Answer* defaultButton = nullptr)
 {
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(ToQt(icon), caption, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    // Texts carry names, paths and host names from files: shown as written, never as markup
+    // (which could hide the rest of the text or load the file an image tag names).
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     struct Choice {
         QMessageBox::StandardButton button;
         const char16_t* label;

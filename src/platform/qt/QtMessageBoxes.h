@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes shown with QMessageBox: German button texts, the program's captions, a
-// beep before a warning.
+// beep before a warning, the text shown as written (plain text, never markup).
 #include "platform/MessageBoxes.h"
 
 namespace platform {
