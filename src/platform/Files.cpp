@@ -155,15 +155,6 @@ int CreateNewFile(const QString& preferred, QString& madePath)
     return -1;
 }
 
-// Whether `error` of a hard link means the file system has none (rather than a name taken,
-// a file missing or a disk that fails).
-bool NoHardLinks(int error)
-{
-    return error == EPERM || error == EMLINK || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
-}
-
-}  // namespace
-
 bool WriteAll(int fd, const QByteArray& bytes)
 {
     const char* at = bytes.constData();
@@ -182,6 +173,15 @@ bool WriteAll(int fd, const QByteArray& bytes)
     }
     return true;
 }
+
+// Whether `error` of a hard link means the file system has none (rather than a name taken,
+// a file missing or a disk that fails).
+bool NoHardLinks(int error)
+{
+    return error == EPERM || error == EMLINK || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+}  // namespace
 
 bool WriteAndSync(int fd, const QByteArray& bytes) { return WriteAll(fd, bytes) && Synced(CurrentFileCalls().fsync(fd)); }
 

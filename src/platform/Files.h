@@ -85,11 +85,12 @@ bool NothingAt(const QString& path);
 bool SymbolicLinkAt(const QString& path);
 
 // Opens a file the program keeps for itself at `path` (the check-in journal beside its
-// tournament) for reading, as OpenRegularFileForReading does, but refuses a symbolic link at
-// `path` instead of following it, and refuses the file `notSameAs` names (followed, as it is
-// opened) when `path` is a second hard link of it: whoever can write to the folder could
-// otherwise make the program read any file, or its own tournament, as that file. Files the
-// user picks go through OpenRegularFileForReading, which follows a link the user made.
+// tournament, a lock file it made) for reading, as OpenRegularFileForReading does, but
+// refuses a symbolic link at `path` instead of following it, and refuses the file
+// `notSameAs` names (followed, as it is opened) when `path` is a second hard link of it:
+// whoever can write to the folder could otherwise make the program read any file, or its own
+// tournament, as that file. Files the user picks go through OpenRegularFileForReading, which
+// follows a link the user made.
 bool OpenOwnFileForReading(QFile& file, const QString& path, const QString& notSameAs);
 
 // Appends `bytes` to the regular file at `path` (created when missing) and returns true only

@@ -55,13 +55,8 @@ bool OwnLockFile::IsAt(const QString& path) const
 {
     if (IdentityOfName(path) == identity_)
         return true;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    const bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ReadLockBytes(fd) == bytes_;
-    ::close(fd);
-    return same;
+    QFile file;
+    return OpenOwnFileForReading(file, path, QString()) && ReadLockBytes(file.handle()) == bytes_;
 }
 
 }  // namespace platform
