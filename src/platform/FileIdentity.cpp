@@ -1,7 +1,11 @@
 #include "platform/FileIdentity.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -25,6 +29,35 @@ bool SameExistingFile(const QString& a, const QString& b)
 {
     const std::optional<FileIdentity> first = IdentityOf(a);
     return first && first == IdentityOf(b);
+}
+
+QString FileBehindLinks(const QString& path)
+{
+    // The kernel follows at most this many links for one name, too.
+    constexpr int MostLinks = 40;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QByteArray current = QFile::encodeName(absolute);
+    for (int hop = 0; hop <= MostLinks; ++hop) {
+        // Each step from the folder as the file system names it: ".." in a link's target
+        // then goes up from the folder the link really lies in, as the kernel takes it.
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? current.left(slash) : QByteArray("/");
+        if (char* real = ::realpath(folder.constData(), nullptr)) {
+            const QByteArray canonical(real);
+            ::free(real);
+            current = (canonical == "/" ? QByteArray() : canonical) + current.mid(slash);
+        }
+        struct stat link;
+        if (::lstat(current.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return QFile::decodeName(current);
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return absolute;
+        target.truncate(length);
+        current = target.startsWith('/') ? target : current.left(current.lastIndexOf('/') + 1) + target;
+    }
+    return absolute;
 }
 
 }  // namespace platform

@@ -22,6 +22,13 @@ std::optional<FileIdentity> IdentityOfName(const QString& path);
 // The file that `path` leads to, links followed. Nothing when nothing is there.
 std::optional<FileIdentity> IdentityOf(const QString& path);
 
+// The path of the file that `path` leads to: a symbolic link at the name followed to what it
+// names, link after link, and the folder as the file system names it. A link that leads
+// nowhere yet gives the name its target would have (a save through it makes that file, as
+// an editor saving through a link does); a loop of links, or one that cannot be read, gives
+// the absolute `path`.
+QString FileBehindLinks(const QString& path);
+
 // Whether `a` and `b` both lead to one existing file (links followed).
 bool SameExistingFile(const QString& a, const QString& b);
 

@@ -1,11 +1,10 @@
 #include "platform/TournamentLock.h"
 
 #include "platform/EndedLock.h"
+#include "platform/FileIdentity.h"
 #include "platform/OwnLockFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -105,12 +104,9 @@ bool HoldsOpenLockAt(const QString& path)
 
 QString TournamentLockPath(const QString& tournamentFile)
 {
-    const QFileInfo file(tournamentFile);
-    // The folder as the file system names it: one tournament reached by two paths is one
-    // lock in this program too.
-    const QString canonical = QFileInfo(file.absolutePath()).canonicalFilePath();
-    const QDir folder(canonical.isEmpty() ? file.absolutePath() : canonical);
-    return folder.filePath(file.fileName() + QStringLiteral(".lock"));
+    // The lock lies beside the file the name leads to, in its folder as the file system names
+    // it: one tournament reached through a link or by two paths is one lock.
+    return FileBehindLinks(tournamentFile) + QStringLiteral(".lock");
 }
 
 TournamentLockResult LockOpenTournament(const QString& tournamentFile)

@@ -46,7 +46,8 @@ struct TournamentLockResult {
     LockingComputer otherComputer;  // HeldOnOtherComputer: the computer the lock names
 };
 
-// The lock file of a tournament file: beside it, its name with ".lock" added.
+// The lock file of a tournament file: beside the file its name leads to (FileBehindLinks),
+// that file's name with ".lock" added. A link at the lock's own name is never followed.
 QString TournamentLockPath(const QString& tournamentFile);
 
 // Takes the lock of `tournamentFile` as that of the tournament this program has open.
