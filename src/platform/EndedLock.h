@@ -3,11 +3,17 @@
 // made: whether the ZORMEK that made it still runs, and removing it when it does not.
 //
 // A lock counts as held while its ZORMEK may still run: a lock made on another computer, one
-// that cannot be read, one that names no owner yet and is new. It was left by an ended
-// ZORMEK when it was made on this computer (by any user account) and this computer has been
-// restarted since, or its process is gone, or its process number now belongs to another
-// program. A running ZORMEK holds an exclusive flock() on its lock file: a lock whose flock
+// that cannot be read, one that names no owner yet while its maker may still be writing it.
+// It was left by an ended ZORMEK when it was made on this computer (by any user account) and
+// this computer has been restarted since, or its process is gone, or its process number now
+// belongs to another program or to this very process (which knows its own lock before it
+// judges one: a lock naming it otherwise is a copy, or one of an ended process of the same
+// number). A running ZORMEK holds an exclusive flock() on its lock file: a lock whose flock
 // is taken counts as held whatever it names.
+//
+// A lock that names no owner is watched until its lines come, for a few seconds by this
+// computer's own clock, and counts as left by a crash when it stays empty that long. Judging
+// it by its time stamp would compare the clock of the file server with this computer's.
 //
 // A lock is this computer's only when it names this computer's host name and, where it
 // names a machine id, this computer's machine id too. Neither alone tells computers apart:
@@ -18,6 +24,7 @@
 // two programs removing one ended lock at once are kept apart by the flock() and by removing
 // only the file that was examined.
 #include <QString>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -25,6 +32,7 @@ enum class FoundLock {
     Gone,              // no lock there (any more): the lock can be made now
     Held,              // a ZORMEK of this computer that may still run holds it
     HeldOnOtherComputer,  // made on another computer, whose ZORMEK may still run there
+    Unreadable,        // this account may not read it: whether its ZORMEK runs cannot be told
     LeftUnremovable,   // left by an ended ZORMEK, but this account may not remove it (another
                        // user's file in a folder where only a file's owner removes it)
     NoLockPossible,    // no plain lock file there, or the folder takes no changes (read-only)
@@ -38,7 +46,18 @@ struct LockingComputer {
 };
 
 // Looks at the lock file at `lockPath` and removes it when its ZORMEK has ended. With
-// HeldOnOtherComputer, `otherComputer` gets the computer the lock names.
+// HeldOnOtherComputer, `otherComputer` gets the computer the lock names. Waits only while an
+// empty lock is watched (above).
 FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& otherComputer);
+
+// The clock an empty lock is watched by: this computer's steady clock, and a pause between
+// two looks. Tests replace it (and restore DefaultLockWatchClock() after) to let the watch
+// pass quickly.
+struct LockWatchClock {
+    qint64 (*elapsedMs)();
+    void (*sleepMs)(int ms);
+};
+LockWatchClock DefaultLockWatchClock();
+LockWatchClock& CurrentLockWatchClock();
 
 }  // namespace platform

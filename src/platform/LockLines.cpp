@@ -40,10 +40,15 @@ LockLines LinesOfNewLock()
     lines.host = QSysInfo::machineHostName().toUtf8();
     lines.hostId = QSysInfo::machineUniqueId();
     lines.bootId = QSysInfo::bootUniqueId();
+    lines.lockId = NewLockId();
+    return lines;
+}
+
+QByteArray NewLockId()
+{
     quint64 number[2];
     QRandomGenerator::system()->fillRange(number);
-    lines.lockId = QByteArray(reinterpret_cast<const char*>(number), sizeof number).toHex();
-    return lines;
+    return QByteArray(reinterpret_cast<const char*>(number), sizeof number).toHex();
 }
 
 QByteArray LockFileBytes(const LockLines& lines)

@@ -22,6 +22,9 @@ struct LockLines {
 // The lines of a new lock of this process on this computer in this boot.
 LockLines LinesOfNewLock();
 
+// A new random number of a lock, in hex: always of one length.
+QByteArray NewLockId();
+
 // The bytes of a lock file that holds `lines`.
 QByteArray LockFileBytes(const LockLines& lines);
 

@@ -44,10 +44,6 @@ struct Taken {
 // again, but not for ever: it is held by someone, then.
 constexpr int MostLooks = 3;
 
-// Whether a create that failed with `error`, where nothing stands at the name, says that no
-// file can be made in the folder at all: a read-only folder or medium, a full disk.
-bool NoFileCanBeMade(int error) { return error == EROFS || error == EACCES || error == ENOSPC || error == EDQUOT; }
-
 // Takes the lock at `path` when it is free or its ZORMEK has ended.
 Taken TakeLock(const QString& path)
 {
@@ -73,21 +69,23 @@ Taken TakeLock(const QString& path)
             case FoundLock::Held: return {{TournamentLockState::HeldElsewhere, {}}, nullptr};
             case FoundLock::HeldOnOtherComputer:
                 return {{TournamentLockState::HeldOnOtherComputer, otherComputer}, nullptr};
+            case FoundLock::Unreadable: return {{TournamentLockState::Unreadable, {}}, nullptr};
             case FoundLock::LeftUnremovable: return {{TournamentLockState::LeftUnremovable, {}}, nullptr};
             case FoundLock::NoLockPossible: return {{TournamentLockState::Unavailable, {}}, nullptr};
             }
             continue;
         }
         case AtPath::Nothing:
+            // EEXIST: given up by its program since. Any other error is tried again, even
+            // one that says no file can be made here (EROFS, EACCES, ENOSPC): over a share,
+            // a create that meets another computer's lock at the wrong moment may say so too.
             if (error == EEXIST)
-                lockSeen = true;  // given up by its program since
-            else if (NoFileCanBeMade(error))
-                return {{TournamentLockState::Unavailable, {}}, nullptr};
+                lockSeen = true;
             continue;
         }
     }
-    // A create that fails again and again with no lock ever standing there: a folder that
-    // takes no file (a file system that reports it otherwise).
+    // A create that fails again and again with no lock ever standing there: a folder or
+    // medium that takes no file (read-only, full).
     return {{lockSeen ? TournamentLockState::HeldElsewhere : TournamentLockState::Unavailable, {}}, nullptr};
 }
 
@@ -96,7 +94,7 @@ Taken TakeLock(const QString& path)
 // spelt otherwise on a file system that folds case).
 bool HoldsOpenLockAt(const QString& path)
 {
-    const OpenTournamentLock& held = Held();
+    OpenTournamentLock& held = Held();
     return held.file && (held.path == path || held.file->IsAt(path));
 }
 
@@ -121,6 +119,7 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile)
     case TournamentLockState::Unavailable: held = {}; break;
     case TournamentLockState::HeldElsewhere:
     case TournamentLockState::HeldOnOtherComputer:
+    case TournamentLockState::Unreadable:
     case TournamentLockState::LeftUnremovable: break;
     }
     return taken.result;

@@ -15,9 +15,12 @@
 // Of two programs that make the lock at one moment, exactly one gets it: the lock file is
 // made with an exclusive create, and a create that fails finds the other's lock and judges it.
 //
-// The program knows its own lock by the file or by its lines, not by the name it was asked
-// for: the open tournament reached under another spelling (a stick that folds case) or
-// another path is still the open one.
+// The program knows its own lock by the file, not by the name it was asked for: the open
+// tournament reached under another spelling (a stick that folds case), another path or a
+// link is still the open one, and a copy of its lock (a folder copied while it runs) is not
+// its own (OwnLockFile.h). The maker of a lock confirms that the name still holds it once it
+// has written it: a maker that stalled so long that another computer took the empty file for
+// one left by a crash finds that computer's lock there and is refused.
 #include "platform/EndedLock.h"
 
 #include <QString>
@@ -32,6 +35,9 @@ enum class TournamentLockState {
     HeldElsewhere,        // another ZORMEK of this computer that still runs holds it
     HeldOnOtherComputer,  // a ZORMEK of another computer holds it, or held it until it ended
                           // there without giving it up
+    Unreadable,           // this account may not read the lock file (another user's, made
+                          // readable only to that user): nobody here can tell whether its
+                          // ZORMEK still runs
     LeftUnremovable,      // an ended ZORMEK of another user left it, in a folder where only
                           // that user may remove it (the sticky bit): nobody can take it until
                           // it is deleted by hand
@@ -54,9 +60,11 @@ QString TournamentLockPath(const QString& tournamentFile);
 //  Held:            the lock held before, when it was another file's, is given up.
 //  HeldElsewhere,
 //  HeldOnOtherComputer,
+//  Unreadable,
 //  LeftUnremovable: nothing changes; the lock held before stays held.
 //  Unavailable:     the lock held before is given up; the program holds none now.
-// Never waits: a lock held elsewhere is reported at once.
+// Waits only for a lock still being written (EndedLock.h): a lock held elsewhere is reported
+// at once.
 TournamentLockResult LockOpenTournament(const QString& tournamentFile);
 
 // Gives up the lock this program holds (the program ends); nothing when it holds none.
@@ -69,7 +77,7 @@ bool IsLockOfOpenTournament(const QString& tournamentFile);
 // The lock of a tournament file that this program writes without opening it: held from
 // its construction to its destruction, so that no other ZORMEK opens the file while it is
 // written, and refused when another one has it open. The open tournament's own lock is no
-// second lock: its state is Held and it stays held. Never waits.
+// second lock: its state is Held and it stays held. Waits as LockOpenTournament does.
 class TournamentWriteLock {
 public:
     explicit TournamentWriteLock(const QString& tournamentFile);

@@ -27,17 +27,16 @@ bool BecomeOtherComputer(const QByteArray& hostName)
 
 OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place, TakesLock when)
 {
-    if (place.userId >= 0 || !place.hostName.isEmpty())
-        process_.setChildProcessModifier([place] {
-            if (!place.hostName.isEmpty() && !BecomeOtherComputer(place.hostName))
-                ::_exit(126);
-            if (place.userId >= 0) {
-                ::umask(022);
-                if (!BecomeUser(place.userId))
-                    ::_exit(127);
-            }
-        });
+    process_.setChildProcessModifier([place] {
+        ::umask(mode_t(place.umask));
+        if (!place.hostName.isEmpty() && !BecomeOtherComputer(place.hostName))
+            ::_exit(126);
+        if (place.userId >= 0 && !BecomeUser(place.userId))
+            ::_exit(127);
+    });
     QStringList arguments{tournamentFile};
+    if (place.stallAfterCreateMs > 0)
+        arguments.prepend(QStringLiteral("--stall-after-create=%1").arg(place.stallAfterCreateMs));
     if (when == TakesLock::OnGo)
         arguments.prepend(QStringLiteral("--on-go"));
     process_.start(place.userId >= 0 ? ProgramFor(place.userId) : BuiltProgram(), arguments);

@@ -16,6 +16,9 @@ struct OtherProgramPlace {
     QByteArray hostName;   // another computer of this name: a copy of this one (the same
                            // machine id, as a computer made from the same installation image
                            // has), whose process numbers are its own
+    int umask = 022;       // the umask it runs with
+    int stallAfterCreateMs = 0;  // how long it stalls between making its lock file and
+                                 // writing it (a suspended laptop, a share that stalls)
 };
 
 // When the other program takes the lock: at once, or on Go() (several programs at one moment).
@@ -23,9 +26,7 @@ enum class TakesLock { AtOnce, OnGo };
 
 class OtherProgram {
 public:
-    // Starts the program on `tournamentFile`; State() then says what came of its lock. As
-    // another user it runs with the usual umask: its lock file may be read, not written, by
-    // other users. With TakesLock::OnGo it is ready to take the lock when this returns, and
+    // Starts the program on `tournamentFile`; State() then says what came of its lock. With TakesLock::OnGo it is ready to take the lock when this returns, and
     // takes it on Go().
     explicit OtherProgram(const QString& tournamentFile, const OtherProgramPlace& place = {},
                           TakesLock when = TakesLock::AtOnce);
@@ -33,7 +34,8 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // "Held", "HeldElsewhere", "HeldOnOtherComputer", "LeftUnremovable", "Unavailable";
+    // "Held", "HeldElsewhere", "HeldOnOtherComputer", "Unreadable", "LeftUnremovable",
+    // "Unavailable";
     // empty when the program did not answer.
     QString State() const { return state_; }
 
