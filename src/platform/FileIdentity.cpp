@@ -1,7 +1,7 @@
 #include "platform/FileIdentity.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -35,7 +35,12 @@ QString FileBehindLinks(const QString& path)
 {
     // The kernel follows at most this many links for one name, too.
     constexpr int MostLinks = 40;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty())
+        return path;
+    // Made absolute without tidying ".." away by its spelling: after a link to a folder,
+    // ".." leads to the parent of the link's target, as the kernel takes it when the file is
+    // opened by this name; the step below resolves it so.
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QStringLiteral("/") + path;
     QByteArray current = QFile::encodeName(absolute);
     for (int hop = 0; hop <= MostLinks; ++hop) {
         // Each step from the folder as the file system names it: ".." in a link's target

@@ -1,3 +1,4 @@
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "support/FileCallsDouble.h"
 #include "support/NonRegularFiles.h"
@@ -323,6 +324,66 @@ TEST_F(FilesTest, AnOwnFileIsNeitherReadNorWrittenThroughALinkNorAsTheOtherFile)
         ASSERT_TRUE(platform::RemoveFile(own));
     }
     EXPECT_TRUE(platform::NothingAt(own));
+}
+
+// The file a tournament's name leads to: links at the name followed one after the other,
+// each relative target taken from the folder its link really lies in, the folder as the file
+// system names it.
+TEST_F(FilesTest, FileBehindLinksIsTheFileTheKernelOpensByThatName)
+{
+    // root/deep/desk and root/deep/share are real folders; root/Desktop leads to deep/desk;
+    // root/share/Kreis.td8 and root/deep/share/Kreis.td8 are two tournaments.
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    const auto at = [&](const char* name) { return root + u'/' + QString::fromUtf8(name); };
+    for (const char* folder : {"share", "deep/desk", "deep/share"})
+        ASSERT_TRUE(QDir(root).mkpath(QString::fromUtf8(folder)));
+    WriteBytes(at("share/Kreis.td8"), "Kreis");
+    WriteBytes(at("deep/share/Kreis.td8"), "tief");
+    WriteBytes(at("deep/desk/Datei.td8"), "Datei");
+    const struct {
+        const char* name;
+        const char* target;
+    } links[] = {
+        {"Desktop", "deep/desk"},
+        {"Absolut.td8", nullptr},  // leads to root/share/Kreis.td8 by its absolute path
+        {"Kette.td8", "share/Zwischen.td8"},
+        {"share/Zwischen.td8", "Kreis.td8"},
+        {"deep/desk/Hoch.td8", "../share/Kreis.td8"},
+        {"Fehlt.td8", "share/Neu.td8"},
+        {"Kreis1.td8", "Kreis2.td8"},
+        {"Kreis2.td8", "Kreis1.td8"},
+    };
+    for (const auto& link : links)
+        ASSERT_TRUE(testsupport::MakeLink(testsupport::LinkKind::Symbolic,
+                                          link.target ? QString::fromUtf8(link.target) : at("share/Kreis.td8"),
+                                          at(link.name)))
+            << link.name;
+
+    const struct {
+        const char* what;
+        QString path;
+        QString file;
+    } cases[] = {
+        {"plain file", at("share/Kreis.td8"), at("share/Kreis.td8")},
+        {"nothing at the name", at("share/Neu.td8"), at("share/Neu.td8")},
+        {"link by an absolute path", at("Absolut.td8"), at("share/Kreis.td8")},
+        {"chain of two relative links", at("Kette.td8"), at("share/Kreis.td8")},
+        {"relative target with .. from the link's real folder", at("Desktop/Hoch.td8"), at("deep/share/Kreis.td8")},
+        {"link leading nowhere: where its target would be", at("Fehlt.td8"), at("share/Neu.td8")},
+        {"loop of links: the name itself", at("Kreis1.td8"), at("Kreis1.td8")},
+        {"link in the folder part", at("Desktop/Datei.td8"), at("deep/desk/Datei.td8")},
+        {".. after a link in the folder part", at("Desktop/../share/Kreis.td8"), at("deep/share/Kreis.td8")},
+        {"no name at all", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = platform::FileBehindLinks(c.path);
+        EXPECT_EQ(file.toStdString(), c.file.toStdString());
+        // Where a file is there, it is the one the name opens, and no link.
+        if (platform::IdentityOf(c.path)) {
+            EXPECT_EQ(platform::IdentityOfName(file), platform::IdentityOf(c.path));
+        }
+    }
 }
 
 }  // namespace
