@@ -28,6 +28,7 @@
 #include <QSysInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -213,24 +214,126 @@ TEST_F(TournamentLockTest, LockOfAProgramThatHasEndedStandsInNobodysWay)
     }
 }
 
-// A ZORMEK ended between making its lock file and writing it leaves an empty one. A moment
-// after it was made it is taken over; while it is new, its program may still be writing it.
-TEST_F(TournamentLockTest, EmptyLockIsTakenOverOnceItIsNoLongerNew)
+// The clock an empty lock is watched by, played: each pause of the watch moves it on at
+// once (or in a fraction of the time, where a second program must see the time pass), and
+// what a test wants to happen meanwhile happens at the pause it names.
+namespace watchclock {
+qint64 now = 0;
+int realFraction = 0;                     // a pause takes 1/realFraction of its time; 0: none
+std::function<void(qint64)> duringPause;  // called with the clock's time after each pause
+qint64 Elapsed() { return now; }
+void Sleep(int ms)
 {
-    testsupport::WriteBytes(LockOf(kreis), {});
-    Open(kreis);
-    EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhere});
-    EXPECT_EQ(TournamentFilePath, earlier);
+    if (realFraction > 0)
+        ::usleep(useconds_t(ms * 1000 / realFraction));
+    now += ms;
+    if (duringPause)
+        duringPause(now);
+}
+// Played for the lifetime of this object.
+struct Played {
+    explicit Played(int fraction = 0)
+    {
+        now = 1000000;
+        realFraction = fraction;
+        platform::CurrentLockWatchClock() = {Elapsed, Sleep};
+    }
+    ~Played()
+    {
+        platform::CurrentLockWatchClock() = platform::DefaultLockWatchClock();
+        duringPause = nullptr;
+    }
+};
+}  // namespace watchclock
 
-    QFile lock(LockOf(kreis));
-    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    lock.close();
-    Boxes().Clear();
-    Open(kreis);
-    EXPECT_TRUE(Boxes().shown.empty());
-    EXPECT_EQ(TournamentFilePath, kreis);
-    EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+// A ZORMEK ended between making its lock file and writing it leaves an empty one; one that
+// has just made it writes it a moment later. Which of the two it is, is told by this
+// computer's own clock while the file is watched, never by the file's time stamp: on a share
+// that is the file server's clock, which may be minutes off this computer's.
+TEST_F(TournamentLockTest, AnEmptyLockIsJudgedByThisComputersClockNeverByItsStamp)
+{
+    // The lines of a ZORMEK that runs: another program's, holding another tournament.
+    const QString third = Path(QStringLiteral("Dritt.td8"));
+    WriteTournament(third, u"Dritt");
+    OtherProgram running(third);
+    ASSERT_EQ(running.State(), QStringLiteral("Held"));
+    const QByteArray runningLines = ReadBytes(LockOf(third));
+
+    const QDateTime stamps[] = {QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(-10),
+                                QDateTime::currentDateTime().addSecs(10), QDateTime::currentDateTime().addSecs(-3600)};
+    for (const QDateTime& stamp : stamps) {
+        for (const bool written : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("stamp %1 s from now, %2")
+                             .arg(QDateTime::currentDateTime().secsTo(stamp))
+                             .arg(written ? QStringLiteral("written while watched") : QStringLiteral("left empty"))
+                             .toStdString());
+            testsupport::WriteBytes(LockOf(kreis), {});
+            QFile lock(LockOf(kreis));
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(lock.setFileTime(stamp, QFileDevice::FileModificationTime));
+            watchclock::Played clock;
+            const qint64 start = watchclock::now;
+            qint64 emptyFor = 0;
+            watchclock::duringPause = [&](qint64 now) {
+                emptyFor = now - start;
+                // Its maker writes its lines a second after the watch began, into the same file.
+                if (written && emptyFor >= 1000 && lock.size() == 0) {
+                    lock.write(runningLines);
+                    lock.flush();
+                }
+            };
+            Boxes().Clear();
+            Open(kreis);
+            if (written) {
+                EXPECT_EQ(Boxes().Texts(), QStringList{OpenElsewhere});
+                EXPECT_EQ(TournamentFilePath, earlier);
+                EXPECT_EQ(ReadBytes(LockOf(kreis)), runningLines);
+            } else {
+                EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+                EXPECT_EQ(TournamentFilePath, kreis);
+                EXPECT_GE(emptyFor, 5000);
+                EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+            }
+            lock.close();
+            Open(earlier);
+            QFile::remove(LockOf(kreis));
+        }
+    }
+}
+
+// A ZORMEK that stalls between making its lock file and writing it (a laptop suspended, a
+// share that stalls) while another computer, whose flock() does not reach it, watches the
+// file stay empty and takes it over: the one that stalled finds the other's lock at the name
+// once it has written its own lines, and is refused. In every round exactly one holds it.
+TEST_F(TournamentLockTest, AMakerThatStallsLosesItsLockRatherThanSharingIt)
+{
+    constexpr int Rounds = 2;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        testsupport::OtherProgramPlace stalling;
+        stalling.stallAfterCreateMs = 1200;
+        OtherProgram maker(kreis, stalling, testsupport::TakesLock::OnGo);
+        maker.Go();
+        for (int wait = 0; wait < 500 && !QFileInfo::exists(LockOf(kreis)); ++wait)
+            ::usleep(10000);
+        ASSERT_TRUE(QFileInfo::exists(LockOf(kreis)));
+        {
+            // The watch's five seconds pass here in a tenth of a second; the maker stalls on.
+            // It flocks its file only once the stall is over, as over a share it never would.
+            watchclock::Played clock(50);
+            Boxes().Clear();
+            Open(kreis);
+        }
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(TournamentFilePath, kreis);
+        EXPECT_EQ(maker.AwaitState(), QStringLiteral("HeldElsewhere"));
+        EXPECT_TRUE(maker.End("end"));
+        // The lock at the name is still this program's.
+        EXPECT_EQ(ReadBytes(LockOf(kreis)).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+        EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+        Open(earlier);
+        EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
+    }
 }
 
 TEST_F(TournamentLockTest, LockFollowsTheOpenTournamentUntilTheProcessEnds)
@@ -420,6 +523,13 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
                      bootId = QSysInfo::bootUniqueId();
     const QByteArray running = QByteArray::number(QCoreApplication::applicationPid());
     const QByteArray thisProgram = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8();
+    // Another ZORMEK that runs on this computer, holding another tournament.
+    const QString third = Path(QStringLiteral("Dritt.td8"));
+    WriteTournament(third, u"Dritt");
+    OtherProgram runningHere(third);
+    ASSERT_EQ(runningHere.State(), QStringLiteral("Held"));
+    const QList<QByteArray> otherLines = ReadBytes(LockOf(third)).split('\n');
+    const QByteArray otherRunning = otherLines.value(0), otherProgram = otherLines.value(1);
     const QByteArray ended = "2000000000";  // above every process number Linux gives
     enum Found { TakenOver, RunningHere, OnOtherComputer };
     const QString cloned = QStringLiteral("auf dem Computer klon");
@@ -443,6 +553,12 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
          "", OnOtherComputer, QStringLiteral("auf dem Computer rech\uFFFDner\uFFFDDie Sperre")},
         {"a computer name with markup", ended, "zormek", "<!--<b>x</b><img src=/dev/zero>", "", "", OnOtherComputer,
          QStringLiteral("auf dem Computer <!--<b>x</b><img src=/dev/zero>")},
+        // Line and paragraph separators start lines of their own, a direction mark turns the
+        // text after it backwards, a tag character hides: each is shown as the replacement
+        // character too. A plain space stays.
+        {"a computer name with separators and format characters", ended, "zormek",
+         "rech\u2028ner\u2029Bitte\u202Eneuer\u00A0Name\U000E0041 x", "", "", OnOtherComputer,
+         QStringLiteral("auf dem Computer rech\uFFFDner\uFFFDBitte\uFFFDneuer\uFFFDName\uFFFD x")},
         // Made from the same installation image: the same machine id, a name of its own.
         {"a clone of this computer, its process not here", ended, "zormek", "klon", hostId, "anderer-start",
          OnOtherComputer, cloned},
@@ -451,7 +567,10 @@ TEST_F(TournamentLockTest, WhatALockNamesDecidesWhetherItIsHeld)
         {"no computer named", ended, "zormek", "", "", "", OnOtherComputer, QStringLiteral("auf einem anderen Computer")},
         {"a computer name longer than any", ended, "zormek", QByteArray(300, 'r'), "", "", OnOtherComputer,
          QStringLiteral("auf dem Computer ") + QString(64, u'r')},
-        {"this computer, running", running, thisProgram, host, hostId, bootId, RunningHere, {}},
+        {"this computer, running", otherRunning, otherProgram, host, hostId, bootId, RunningHere, {}},
+        // This very process knows its own lock: one that names it otherwise is a copy of it, or
+        // one that an ended process of the same number left.
+        {"this computer, this very process", running, thisProgram, host, hostId, bootId, TakenOver, {}},
         {"this computer before a restart", running, thisProgram, host, hostId, "frueherer-start", TakenOver, {}},
         {"this computer, process ended", ended, "zormek", host, hostId, bootId, TakenOver, {}},
         {"this computer, number now of another program", running, "zormek", host, hostId, bootId, TakenOver, {}},
@@ -622,6 +741,7 @@ TEST_F(TournamentLockTest, ACreateThatLosesTheRaceIsRefusedAndNeverOpensWithoutA
     const QString otherComputer = OpenOnOtherComputerText(QStringLiteral("Kreis.td8"),
                                                           QStringLiteral("auf dem Computer anderer-rechner"), lockFile);
     std::unique_ptr<OtherProgram> holder;
+    std::unique_ptr<QFile> beingWritten;
     const struct {
         const char* name;
         int error;
@@ -637,9 +757,19 @@ TEST_F(TournamentLockTest, ACreateThatLosesTheRaceIsRefusedAndNeverOpensWithoutA
              testsupport::WriteBytes(lock, "4711\nzormek\nanderer-rechner\nanderer-rechner-id\nstart\n");
          },
          Refused, otherComputer},
-        {"EPERM, a lock still empty", EPERM, 1, [](const QString& lock) { testsupport::WriteBytes(lock, {}); }, Refused,
-         OpenElsewhere},
+        // Its maker on this computer holds the flock from the moment it made the file.
+        {"EPERM, a lock still empty", EPERM, 1,
+         [&](const QString& lock) {
+             testsupport::WriteBytes(lock, {});
+             beingWritten = std::make_unique<QFile>(lock);
+             ASSERT_TRUE(beingWritten->open(QIODevice::ReadOnly));
+             ASSERT_EQ(::flock(beingWritten->handle(), LOCK_EX | LOCK_NB), 0);
+         },
+         Refused, OpenElsewhere},
         {"EPERM once, nothing there", EPERM, 1, nullptr, OpenedWithLock, {}},
+        // Over a share, a create that meets another computer's lock at the wrong moment may
+        // report that no file can be made at all.
+        {"EACCES once, nothing there", EACCES, 1, nullptr, OpenedWithLock, {}},
         {"EPERM again and again, nothing there", EPERM, 100, nullptr, OpenedWithoutLock, {}},
         {"read-only medium", EROFS, 100, nullptr, OpenedWithoutLock, {}},
     };
@@ -664,6 +794,7 @@ TEST_F(TournamentLockTest, ACreateThatLosesTheRaceIsRefusedAndNeverOpensWithoutA
         EXPECT_EQ(StateForOtherProgram(earlier), c.outcome == Refused ? QStringLiteral("HeldElsewhere")
                                                                      : QStringLiteral("Held"));
         holder.reset();
+        beingWritten.reset();
         Open(earlier);
         QFile::remove(LockOf(kreis));
     }
@@ -729,48 +860,49 @@ TEST_F(TournamentLockTest, TheLockNamesItsProgramLineByLine)
     EXPECT_NE(ReadBytes(LockOf(kreis)).split('\n').value(5), lines[5]);
 }
 
-// A file system may number one file once per name it was looked up by (exFAT through FUSE):
-// "KREIS.td8" and "Kreis.td8" are one file with two numbers there. Played here by copies
-// (a number of their own) of the tournament file and its lock: the lock still holds the very
-// lines this program wrote, so the open tournament under the other name is the open one.
-// A lock that names this process but is not the one it wrote is no lock of its own.
-TEST_F(TournamentLockTest, OwnLockUnderANumberOfItsOwnIsStillTheOpenTournaments)
+// A file manager copying the tournament folder to a stick while the program runs takes the
+// lock along: the same bytes as the program's own lock, but a copy. "Speichern" onto the
+// stick's file writes the stick, and opening the stick's file gives up the lock of the
+// tournament open before, as with any other tournament.
+TEST_F(TournamentLockTest, ACopyOfTheLiveLockIsNotThisProgramsOwn)
 {
-    const QString upper = Path(QStringLiteral("ERST.td8"));
-    ASSERT_TRUE(QFile::copy(earlier, upper));
-    ASSERT_TRUE(QFile::copy(LockOf(earlier), LockOf(upper)));
-    EXPECT_NE(platform::IdentityOfName(LockOf(upper)), platform::IdentityOfName(LockOf(earlier)));
+    const QString stick = dir.path() + QStringLiteral("/stick");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    const QString copied = stick + QStringLiteral("/Erst.td8");
+    ASSERT_TRUE(QFile::copy(earlier, copied));
+    ASSERT_TRUE(QFile::copy(LockOf(earlier), LockOf(copied)));
+    ASSERT_EQ(ReadBytes(LockOf(copied)), ReadBytes(LockOf(earlier)));
 
     SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
     DataModified = 1;
-    const QByteArray saved = ReadBytes(earlier);
-    SaveCopyTo(upper);
+    const QByteArray own = ReadBytes(earlier);
+    SaveCopyTo(copied);
     EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
-    EXPECT_EQ(DataModified, 0);
-    EXPECT_NE(ReadBytes(earlier), saved);
-    EXPECT_EQ(TournamentFilePath, earlier);
+    EXPECT_EQ(ReadBytes(copied), TournamentFileBytes());
+    // The open tournament's own file is not written by it: its change is still to be saved.
+    EXPECT_EQ(ReadBytes(earlier), own);
+    EXPECT_EQ(DataModified, 1);
+    EXPECT_FALSE(QFileInfo::exists(LockOf(copied)));
+    EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("HeldElsewhere"));
 
-    ChangeTypeTo(upper);
-    EXPECT_EQ(Boxes().Texts(),
-              QStringList{QStringLiteral(
-                  "Die Datei ERST.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
-    EXPECT_EQ(exits, 0);
-
-    Boxes().Clear();
-    Open(upper);
+    ASSERT_TRUE(QFile::copy(LockOf(earlier), LockOf(copied)));
+    DataModified = 0;
+    Open(copied);
     EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
-    EXPECT_EQ(TournamentFilePath, upper);
+    EXPECT_EQ(TournamentFilePath, copied);
+    EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("Held"));
+    EXPECT_EQ(StateForOtherProgram(copied), QStringLiteral("HeldElsewhere"));
 
-    // The same lines with another lock's number: left by an earlier process of this number.
-    Open(earlier);
-    QList<QByteArray> lines = ReadBytes(LockOf(earlier)).split('\n');
+    // The lines of this process with another lock's number: left by an ended process of the
+    // same number, as good as a copy.
+    QList<QByteArray> lines = ReadBytes(LockOf(copied)).split('\n');
     lines[5] = QByteArray(32, '0');
     testsupport::WriteBytes(LockOf(kreis), lines.join('\n'));
-    const QByteArray kreisBytes = ReadBytes(kreis);
     Boxes().Clear();
     SaveCopyTo(kreis);
-    EXPECT_EQ(Boxes().Texts(), QStringList{WriteElsewhereText(QStringLiteral("Kreis.td8"))});
-    EXPECT_EQ(ReadBytes(kreis), kreisBytes);
+    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+    EXPECT_EQ(ReadBytes(kreis), TournamentFileBytes());
+    EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
 }
 
 // The same on a real exFAT stick through FUSE (a file image), where the test may mount it.
@@ -818,10 +950,34 @@ TEST_F(TournamentLockTest, OpenTournamentOnAnExfatStickUnderAnotherSpellingIsSti
 constexpr int OtherUser = testsupport::NobodyUser;
 constexpr int ThisUser = 65533;
 
-enum ClaimResult { Claimed, RefusedAsOpenElsewhere, RefusedAsUnremovable, SomethingElse, NotThatUser = 99 };
+enum ClaimResult {
+    Claimed,
+    RefusedAsOpenElsewhere,
+    RefusedAsUnremovable,
+    RefusedAsUnreadable,
+    SomethingElse,
+    NotThatUser = 99
+};
+
+// The refusals that name the lock file for its owner or an administrator to delete.
+QString UnremovableText(const QString& lock)
+{
+    return QStringLiteral("Das Turnier Kreis.td8 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
+                          "beendet ist. Dessen Sperrdatei %1 darf hier nicht gelöscht werden. Lassen Sie sie von "
+                          "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
+        .arg(lock);
+}
+QString UnreadableText(const QString& lock)
+{
+    return QStringLiteral("Das Turnier Kreis.td8 ist gesperrt. Seine Sperrdatei %1 darf hier nicht gelesen werden, daher "
+                          "lässt sich nicht feststellen, ob das ZORMEK, das sie angelegt hat, noch läuft. Ist es "
+                          "beendet, lassen Sie die Sperrdatei von ihrem Besitzer oder einem Administrator löschen, bevor "
+                          "Sie das Turnier hier öffnen.")
+        .arg(lock);
+}
 
 // What ClaimTournamentFile does with `file` in this program run by user `userId`.
-ClaimResult ClaimAs(int userId, const QString& file, const QString& unremovableText)
+ClaimResult ClaimAs(int userId, const QString& file)
 {
     return ClaimResult(testsupport::RunInChildProcess([&] {
         if (!testsupport::BecomeUser(userId))
@@ -829,12 +985,15 @@ ClaimResult ClaimAs(int userId, const QString& file, const QString& unremovableT
         Boxes().Clear();
         const bool claimed = ClaimTournamentFile(file);
         const QStringList texts = Boxes().Texts();
+        const QString lock = LockOf(file);
         if (claimed && texts.isEmpty())
             return int(Claimed);
         if (!claimed && texts == QStringList{OpenElsewhereText(QFileInfo(file).fileName())})
             return int(RefusedAsOpenElsewhere);
-        if (!claimed && texts == QStringList{unremovableText})
+        if (!claimed && texts == QStringList{UnremovableText(lock)})
             return int(RefusedAsUnremovable);
+        if (!claimed && texts == QStringList{UnreadableText(lock)})
+            return int(RefusedAsUnreadable);
         std::fprintf(stderr, "claimed %d: %s\n", claimed, qPrintable(texts.join(u'|')));
         return int(SomethingElse);
     }));
@@ -869,32 +1028,40 @@ TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
         }
     }
 
+    enum Ending { Running, Ended, EndedUnreadable };
     const struct {
         const char* name;
         QString folder;
-        bool ended;
+        int umask;
+        Ending ending;
         ClaimResult expected;
     } cases[] = {
-        {"running, shared folder", shared, false, RefusedAsOpenElsewhere},
-        {"ended, shared folder", shared, true, Claimed},
-        {"running, sticky folder", sticky, false, RefusedAsOpenElsewhere},
-        {"ended, sticky folder", sticky, true, RefusedAsUnremovable},
+        {"running, shared folder", shared, 022, Running, RefusedAsOpenElsewhere},
+        {"ended, shared folder", shared, 022, Ended, Claimed},
+        // Whatever the umask of the other account, its lock tells this one whether it runs.
+        {"running, made under umask 077", shared, 077, Running, RefusedAsOpenElsewhere},
+        {"ended, made under umask 077", shared, 077, Ended, Claimed},
+        // A lock made readable to its owner alone (by hand, or by an older version): whether
+        // its program runs cannot be told here, and the warning names the file to delete.
+        {"ended, lock readable to its owner alone", shared, 022, EndedUnreadable, RefusedAsUnreadable},
+        {"running, sticky folder", sticky, 022, Running, RefusedAsOpenElsewhere},
+        {"ended, sticky folder", sticky, 022, Ended, RefusedAsUnremovable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = c.folder + QStringLiteral("/Kreis.td8");
         const QString lock = LockOf(file);
-        const QString unremovable =
-            QStringLiteral("Das Turnier Kreis.td8 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
-                           "beendet ist. Dessen Sperrdatei %1 darf hier nicht gelöscht werden. Lassen Sie sie von "
-                           "diesem Benutzer oder einem Administrator löschen, bevor Sie das Turnier hier öffnen.")
-                .arg(lock);
-        OtherProgram other(file, {OtherUser, {}});
+        testsupport::OtherProgramPlace otherUser{OtherUser, {}};
+        otherUser.umask = c.umask;
+        OtherProgram other(file, otherUser);
         ASSERT_EQ(other.State(), QStringLiteral("Held"));
         ASSERT_EQ(QFileInfo(lock).ownerId(), uint(OtherUser));
-        if (c.ended)
+        if (c.ending != Running)
             other.Kill();
-        EXPECT_EQ(ClaimAs(ThisUser, file, unremovable), c.expected);
+        if (c.ending == EndedUnreadable) {
+            ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+        }
+        EXPECT_EQ(ClaimAs(ThisUser, file), c.expected);
         // Taken over: the lock is this user's now (its process has ended too, and left it).
         EXPECT_EQ(QFileInfo(lock).ownerId(), uint(c.expected == Claimed ? ThisUser : OtherUser));
         other.Kill();
