@@ -9,6 +9,7 @@
 #include "main/MainDialogs.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileIdentity.h"
 #include "platform/ProgramEnd.h"
 
 #include <QFileInfo>
@@ -89,6 +90,10 @@ void ConvertOldTournamentCommand(TournamentWindow& window)
     QString newPath = platform::Dialogs().Save(save);
     if (!newPath.isEmpty() && QFileInfo(newPath).suffix().isEmpty())
         newPath += QStringLiteral(".td8");
+    // The converted tournament is the file a link at the chosen name leads to, as for every
+    // tournament opened or created: the save writes it, and its lock and backups lie beside it.
+    if (!newPath.isEmpty())
+        newPath = platform::FileBehindLinks(newPath);
     // The tournament open before belongs to the window's menus and caption; an unsaved
     // import in its place would later be saved over the old main file. Nor is a tournament
     // that another ZORMEK has open written over.

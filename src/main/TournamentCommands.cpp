@@ -47,6 +47,14 @@ QString WithTournamentSuffix(const QString& path)
 
 bool IsExistingFile(const QString& path) { return !platform::NoFileAt(path); }
 
+// The file that a name chosen for a tournament makes the tournament's: a symbolic link at the
+// name is followed to the file it leads to, as an editor saves through a link. The lock, the
+// backups, the check-in journal and every save then lie beside that file and write it, the
+// caption names it, and a second ZORMEK that reaches it by any name finds it open. Each
+// command takes it once, where it decides which file the tournament is; the names beside it
+// (backups, journal, lock) are the program's own and never followed.
+QString TournamentFileAt(const QString& chosen) { return platform::FileBehindLinks(chosen); }
+
 // Whether `a` and `b` name one file: also one reached under another spelling on a file
 // system that folds case, or through another path to its folder.
 bool SamePath(const QString& a, const QString& b)
@@ -90,6 +98,20 @@ void RefuseOwnFile(const QString& path)
 {
     ShowWarning(QStringLiteral("Die Datei %1 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")
                     .arg(QFileInfo(path).fileName()));
+}
+
+// Refuses a chosen name, or the file a link there leads to, that is one of the open
+// tournament's own files. The name counts as it stands as well: a link at the name of one of
+// its backups is no way to another file.
+bool RefusedAsOwnFile(const QString& chosen, const QString& file)
+{
+    for (const QString& name : {chosen, file}) {
+        if (BelongsToOpenTournament(name)) {
+            RefuseOwnFile(name);
+            return true;
+        }
+    }
+    return false;
 }
 
 // What a tournament file is claimed for: a refusal says what it refuses.
@@ -299,11 +321,13 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
     if (!FileWillLoad(path))
         return;
     // A backup is loaded into its tournament: every later save writes the ".td8".
-    const QString tournamentFile = kind == LoadKind::Backup ? BasePathOf(path) + QStringLiteral(".td8") : path;
+    const QString tournamentFile =
+        TournamentFileAt(kind == LoadKind::Backup ? BasePathOf(path) + QStringLiteral(".td8") : path);
     if (!ClaimTournamentFile(tournamentFile))
         return;
     TournamentFilePath = tournamentFile;
-    DataDir = FolderOf(path);
+    // The tournament's own folder, so that "Letzte Datei" finds it again by its own name.
+    DataDir = FolderOf(tournamentFile);
 
     if (ClassNamesAllocated)
         FreeClassNames();
@@ -351,21 +375,28 @@ void LoadLastFileCommand(TournamentWindow& window)
 
     // The paths change only when the file is opened, so that a later save cannot write the
     // tournament in memory under another tournament's name.
-    const QString basePath = DataDir + QStringLiteral("/") + name;
-    const QString filePath = basePath + QStringLiteral(".td8");
-    if (!IsExistingFile(filePath)) {
+    const QString lastPath = DataDir + QStringLiteral("/") + name + QStringLiteral(".td8");
+    if (!IsExistingFile(lastPath)) {
         ShowWarning(FileMissing);
         return;
     }
-    if (!FileWillLoad(filePath) || !ClaimTournamentFile(filePath))
+    if (!FileWillLoad(lastPath))
         return;
-    TournamentBasePath = basePath;
-    TournamentName = name;
+    const QString filePath = TournamentFileAt(lastPath);
+    if (!ClaimTournamentFile(filePath))
+        return;
     TournamentFilePath = filePath;
 
     if (ClassNamesAllocated)
         FreeClassNames();
     ResetForTournamentFile(window);
+    // Reached through a link, the tournament is the file it leads to: from now on "Letzte
+    // Datei" names that file from its own folder, as after opening it through the link.
+    DataDir = FolderOf(TournamentFilePath);
+    if (TournamentName != name) {
+        LastFile = TournamentName + QStringLiteral(".gr") + last;
+        window.SetLastFileItem(LastFile);
+    }
     if (LoadTournamentFile(TournamentFilePath) != 0 || Failed())
         return;
     SetStatusPanel(1, CountryScoring);
@@ -374,7 +405,7 @@ void LoadLastFileCommand(TournamentWindow& window)
         group = 1;
     CurrentGroup = group;
     CurrentGroupArcherCount = ArchersOfGroup(group);
-    window.SetCaption(TournamentCaption(name, GroupCount > 1 ? group : 0));
+    window.SetCaption(TournamentCaption(TournamentName, GroupCount > 1 ? group : 0));
     ReplayAttendanceLog();
     Failed();
 }
@@ -401,7 +432,7 @@ void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& t
     QString path = platform::Dialogs().Save(request);
     if (path.isEmpty())
         return;
-    path = WithTournamentSuffix(path);
+    path = TournamentFileAt(WithTournamentSuffix(path));
     if (!ClaimTournamentFile(path))
         return;
 
@@ -481,14 +512,13 @@ void ClearTeamsCommand()
         DataModified = 0;
 }
 
-bool SaveTournamentCopy(const QString& path)
+bool SaveTournamentCopy(const QString& chosen)
 {
+    const QString path = TournamentFileAt(chosen);
     if (IsOpenTournamentFile(path))
         return Save();
-    if (BelongsToOpenTournament(path)) {
-        RefuseOwnFile(path);
+    if (RefusedAsOwnFile(chosen, path))
         return false;
-    }
     // A ZORMEK that has the file open would go on showing its own tournament, and its data
     // would lie only in the ".ts8" that its next save deletes. The lock is held while the
     // copy is written, so that nobody opens it half-written either.
@@ -516,11 +546,14 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
         return false;
     }
     // The tournament that was open stays as it was: its own files are no target.
-    const QString path = WithTournamentSuffix(chosenPath);
-    if (IsOpenTournamentFile(path) || BelongsToOpenTournament(path)) {
+    const QString chosen = WithTournamentSuffix(chosenPath);
+    const QString path = TournamentFileAt(chosen);
+    if (IsOpenTournamentFile(path)) {
         RefuseOwnFile(path);
         return false;
     }
+    if (RefusedAsOwnFile(chosen, path))
+        return false;
     {
         // Taken before the type changes in memory: a file that another ZORMEK has open stops
         // the command while the tournament here is still as it was.
