@@ -77,3 +77,12 @@ void SaveAtExit()
     if (ClassNamesAllocated)
         FreeClassNames();
 }
+
+void SaveBeforeSessionEnd()
+{
+    const int modified = DataModified;
+    if (modified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
+        SaveTournamentFile(TournamentFilePath);
+    WriteSettingsFile();
+    DataModified = modified;
+}

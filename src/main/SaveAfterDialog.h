@@ -32,3 +32,9 @@ void SaveAfterGroupHeaderDialog(bool accepted);
 // program is ending), writes the settings file, clears DataModified and releases the class
 // names.
 void SaveAtExit();
+
+// The session is about to end, and may still be cancelled: a modified open tournament is
+// saved as it stands (unless that save already failed while the program is ending) and the
+// settings file is written, but DataModified stays as it was, so that the dialog still open
+// and the exit save again as they always do. The data model and the lock stay as they are.
+void SaveBeforeSessionEnd();

@@ -31,6 +31,7 @@
 #include "platform/TournamentLock.h"
 #include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
+#include "platform/qt/TerminationSignals.h"
 #include "print/forms/StartNoticesDialog.h"
 #include "print/forms/ScoreSheetsDialog.h"
 #include "results/forms/DoubleRoundDialog.h"
@@ -43,17 +44,61 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 MainWindow* ZORMMAIN = nullptr;
 
 namespace {
 
 constexpr int MainWindowHelpContext = 110;
+
+// How long the unattended end waits, in turns of 10 ms, for the exec() of a window it closed
+// to return before it goes on all the same (a window shown modal without an exec() of its own
+// never returns one).
+constexpr int MaxTurnsWaitedForExec = 100;
+
+// The popup menu or modal window on top, when it is not the main window.
+QWidget* WindowOver(QWidget* mainWindow)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != mainWindow ? modal : nullptr;
+}
+
+// How many popup menus and modal windows are open over the main window.
+int WindowsOpenOver(QWidget* mainWindow)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != mainWindow && w->isVisible() && (w->isModal() || w->windowType() == Qt::Popup))
+            ++n;
+    }
+    return n;
+}
+
+// Closes `window` as its close box does: a dialog's closeEvent still runs (the target window
+// commits the value in its cell editor there), a message box answers with its escape button
+// (Cancel, or No), a file dialog is cancelled. A window that refuses is rejected or hidden:
+// nobody is there to answer it.
+void CloseUnanswered(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    w->close();
+    if (w && w->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w.data()))
+            dialog->reject();
+    }
+    if (w && w->isVisible())
+        w->hide();
+}
 
 }  // namespace
 
@@ -76,6 +121,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     // After a fatal error the program ends once the current action has been handled.
     platform::SetProgramEndHandler([this] { QTimer::singleShot(0, this, &MainWindow::EndAfterFatalError); });
+
+    // A shutdown, a logout or a closed terminal ends the program as "Beenden" does.
+    new platform::TerminationSignals([this] { EndUnattended(); }, this);
+    // The session manager asks for the data before it ends the session, and ends it with a
+    // quit event to the application.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::SaveForSessionManager,
+                Qt::DirectConnection);
+        app->installEventFilter(this);
+    }
 
     InitProgram();
     for (int i = 0; i < 3; ++i)
@@ -268,6 +323,10 @@ void MainWindow::FormActivate()
 
 void MainWindow::Exit()
 {
+    // The exit runs once, also when the end after a fatal error and the unattended end both
+    // close the window.
+    if (exited)
+        return;
     exited = true;
     SaveAtExit();
     // The tournament closes with the program: another ZORMEK may open it from now on.
@@ -297,6 +356,63 @@ void MainWindow::EndAfterFatalError()
     close();
     // The program ends even when a window of its own is still open beside the main window.
     QCoreApplication::quit();
+}
+
+void MainWindow::EndUnattended()
+{
+    // A second signal while the end runs (it may be saving) changes nothing.
+    if (endingUnattended)
+        return;
+    endingUnattended = true;
+    EndUnattendedStep();
+}
+
+void MainWindow::EndUnattendedStep()
+{
+    // A window open over the main window is closed first, innermost first, each in its own
+    // turn of the event loop, and the main window closes only once the exec() of each has
+    // returned: the code after it (the save after the target window) runs first. Each of
+    // those windows runs its own event loop over the main window's.
+    const int level = QThread::currentThread()->loopLevel();
+    const int open = WindowsOpenOver(this);
+    baseLoopLevel = std::min(baseLoopLevel, level - open);
+    if (level > baseLoopLevel + open && turnsWaited < MaxTurnsWaitedForExec) {
+        // This runs inside the event loop of a window that has closed, before its exec()
+        // has returned.
+        ++turnsWaited;
+        QTimer::singleShot(10, this, &MainWindow::EndUnattendedStep);
+        return;
+    }
+    turnsWaited = 0;
+    if (QWidget* top = WindowOver(this)) {
+        // Asked for before the close: a box that the closing window shows (the check of the
+        // value it commits) is the next one closed.
+        QTimer::singleShot(0, this, &MainWindow::EndUnattendedStep);
+        CloseUnanswered(top);
+        return;
+    }
+    close();
+    // The program ends even when a window of its own is still open beside the main window.
+    QCoreApplication::exit(0);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // The session manager ends the session with a quit event to the application, whose own
+    // handling closes every window at once in no fixed order: the main window could save
+    // and give up the lock before an open dialog has put its values in. The program takes
+    // its orderly end instead. Once the main window has closed, a quit is the usual one.
+    if (e->type() == QEvent::Quit && watched == QCoreApplication::instance() && !exited) {
+        EndUnattended();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::SaveForSessionManager()
+{
+    if (!exited)
+        SaveBeforeSessionEnd();
 }
 
 // ------------------------------------------------------------------ "Datei"

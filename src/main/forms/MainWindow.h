@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the menu that drives the whole program, the caption with the open
 // tournament, the three status-bar panels, the About box at the first activation, help,
-// and the exit that saves what is unsaved and writes the settings file.
+// and the exit that saves what is unsaved and writes the settings file. A shutdown, a logout
+// or a closed terminal (SIGTERM, SIGHUP) and the session manager's end of the session end
+// the program through the same exit.
 //
 // Every dialog is one object for the whole run, made by Form<T>() with the main window as
 // its parent the first time it is asked for and kept from then on, so what a dialog leaves
@@ -17,6 +19,7 @@
 //   void MainWindow::Scheiben1Click() { Form<TargetGridWindow>().exec(); SaveAfterTargetDialog(); }
 #include <QMainWindow>
 #include <QPointer>
+#include <climits>
 
 class QAction;
 class QLabel;
@@ -157,18 +160,34 @@ public:
     // "Letzte Datei" takes `text` as its caption and is enabled.
     void SetLastFileItem(const QString& text);
 
+    // The end that nobody is there to answer (SIGTERM, SIGHUP, the session's end): the
+    // windows open over the main window are closed, innermost first, each in its own turn of
+    // the event loop (a message box or file dialog as by its Cancel, or No), then the main
+    // window closes as by "Beenden" and the event loop ends with 0. Asked again while it
+    // runs, nothing happens.
+    void EndUnattended();
+    // The session manager asks for the data before the session ends (SaveBeforeSessionEnd).
+    void SaveForSessionManager();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildMenu();
     void ShowPanel(int panel, const QString& text);
     void Exit();
     void EndAfterFatalError();
+    void EndUnattendedStep();
 
     bool activating = false;
     bool exited = false;
+    bool endingUnattended = false;
+    // The level of the event loop below every window open over the main window, as the
+    // unattended end has found it, and the turns it has waited for an exec() to return.
+    int baseLoopLevel = INT_MAX;
+    int turnsWaited = 0;
 };
 
 // The main window while it exists.
