@@ -148,6 +148,13 @@ bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QStr
                              RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     }
+    case platform::TournamentLockState::Unreadable:
+        ShowWarning(QStringLiteral("Das Turnier %1 ist gesperrt. Seine Sperrdatei %2 darf hier nicht gelesen werden, daher "
+                                   "lässt sich nicht feststellen, ob das ZORMEK, das sie angelegt hat, noch läuft. Ist es "
+                                   "beendet, lassen Sie die Sperrdatei von ihrem Besitzer oder einem Administrator "
+                                   "löschen, %3")
+                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+        return false;
     case platform::TournamentLockState::LeftUnremovable:
         ShowWarning(QStringLiteral("Das Turnier %1 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
                                    "beendet ist. Dessen Sperrdatei %2 darf hier nicht gelöscht werden. Lassen Sie sie von "
