@@ -2,7 +2,8 @@
 // and the session manager's end of the session end the program as closing its main window
 // does: what is typed into the open target window is saved, the settings file is written, the
 // tournament's lock is given up and the event loop ends with 0. Windows and boxes open at
-// that moment are closed first; nobody is there to answer them.
+// that moment are closed first, as nobody is there to answer them; the lock goes only after
+// the last write of the tournament.
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
@@ -21,21 +22,82 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 using testsupport::ReadBytes;
-using testsupport::Shown;
-using testsupport::WhenShown;
+
+namespace {
+
+// A place's name as typed.
+struct Typed {
+    int slot;
+    QString name;
+};
+
+// The places the tests type: one within the group's four places, and one beyond them (the
+// group is counted again after the target window, before its save).
+const Typed Within = {2, QStringLiteral("Meier, Hans")};
+const Typed Beyond = {6, QStringLiteral("Schulz, Eva")};
+
+QString NameAt(int slot) { return ToQString(Archers[ArcherIndex(1, slot)].Name); }
+
+// Types `t` into its name cell; with `leave` the cell is left with Tab, without it the text
+// stays in the cell editor.
+void Type(TargetGridWindow& form, const Typed& t, bool leave)
+{
+    form.AGrid1->SetCurrentCell(1, t.slot);
+    QLineEdit* editor = form.AGrid1->Editor();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, t.name);
+    if (leave)
+        QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+// One place left, the other still in the cell editor.
+void TypeBoth(TargetGridWindow& form)
+{
+    Type(form, Within, true);
+    Type(form, Beyond, false);
+}
+
+// Runs the program's event loop as RunZormek does, `start` first; returns its exit code
+// (99 when it has not ended after a while).
+int RunEventLoop(const std::function<void()>& start)
+{
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(15000);
+    QTimer::singleShot(0, start);
+    return QApplication::exec();
+}
+
+// "Scheiben..." with `whileOpen` run once the target window is up and active.
+void OpenTargetWindow(MainWindow& w, std::function<void(TargetGridWindow&)> whileOpen)
+{
+    TargetGridWindow& form = Form<TargetGridWindow>();
+    testsupport::WhenShown(&form, testsupport::Shown::Visible, [&form, whileOpen] {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        whileOpen(form);
+    });
+    w.Scheiben1->trigger();
+}
+
+}  // namespace
 
 class ShutdownTest : public QObject {
     Q_OBJECT
@@ -45,77 +107,58 @@ class ShutdownTest : public QObject {
     QString programDir;
     QString tournament;
 
-    static QString NameAt(int slot) { return ToQString(Archers[ArcherIndex(1, slot)].Name); }
+    // The program's file calls from the start of the end on, and those made on the
+    // tournament's files while a window was still open over the main window.
+    std::optional<testsupport::FileCallsDouble> files;
+    bool ending = false;
+    QStringList callsUnderWindow;
+    std::function<void(const QString&)> alsoAtCall;
 
-    // Types `text` into cell (col, row); with `leave` the cell is left with Tab, without it
-    // the text stays in the cell editor.
-    static void Type(TargetGridWindow& form, int col, int row, const QString& text, bool leave)
+    // The end starts: the signal, or the session manager's quit event.
+    void Signal(int signal)
     {
-        form.AGrid1->SetCurrentCell(col, row);
-        QLineEdit* editor = form.AGrid1->Editor();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        if (leave)
-            QTest::keyClick(editor, Qt::Key_Tab);
+        ending = true;
+        files->state.calls.clear();
+        ::raise(signal);
+    }
+    void SessionEnds()
+    {
+        ending = true;
+        files->state.calls.clear();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
 
-    // Two places: one left with Tab, and one beyond the group's four places still in the
-    // cell editor (the group is counted again after the window, before the save).
-    static void TypeTwoPlaces(TargetGridWindow& form);
-
-    // Runs the program's event loop as RunZormek does, `start` first; returns its exit code
-    // (99 when it has not ended after a while).
-    static int RunEventLoop(const std::function<void()>& start)
-    {
-        QTimer stuck;
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        stuck.start(15000);
-        QTimer::singleShot(0, start);
-        return QApplication::exec();
-    }
-
-    // "Scheiben..." with `whileOpen` run once the target window is up.
-    static void OpenTargetWindow(MainWindow& w, std::function<void(TargetGridWindow&)> whileOpen)
-    {
-        TargetGridWindow& form = Form<TargetGridWindow>();
-        WhenShown(&form, Shown::Visible, [&form, whileOpen] {
-            form.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&form));
-            whileOpen(form);
-        });
-        w.Scheiben1->trigger();
-    }
-
+    // The main window, shown, past its first activation (the About box), with the tournament
+    // open.
     void OpenTournament(MainWindow& w)
     {
+        FirstActivation = 0;
+        w.show();
         platform::RecordingFileDialogsDouble().answers.push_back(tournament);
         w.Turnierdateiladen1->trigger();
         QCOMPARE(TournamentFilePath, tournament);
         QVERIFY(QFileInfo::exists(platform::TournamentLockPath(tournament)));
     }
 
-    // A place's name as typed.
-    struct Typed {
-        int slot;
-        QString name;
-    };
-    // The two places the tests type, see TypeTwoPlaces.
-    static QList<Typed> TwoPlaces()
-    {
-        return {{2, QStringLiteral("Meier, Hans")}, {6, QStringLiteral("Schulz, Eva")}};
-    }
-
-    // What the program left: its window closed, the settings file, no lock, and in the file
-    // the places typed (read back into a fresh data model) and the group counted again.
+    // What the program left: its window closed, nothing written to the tournament while a
+    // window was still open or once the lock was given up, the settings file, no lock, and
+    // in the file the places typed (read back into a fresh data model) and the group counted
+    // again.
     void ExpectEndedAsBeendenEnds(MainWindow& w, const QList<Typed>& typed)
     {
         QVERIFY(!w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!platform::ProgramEndRequested());
+        QCOMPARE(callsUnderWindow, QStringList());
+        const QStringList calls = files->state.calls;
+        QCOMPARE(calls.filter(QStringLiteral("unlink Kreis.td8.lock")).size(), 1);
+        QVERIFY2(calls.lastIndexOf(QRegularExpression(QStringLiteral(".*Kreis\\.t[ds].*")))
+                     == calls.indexOf(QStringLiteral("unlink Kreis.td8.lock")),
+                 qPrintable(calls.join(u'\n')));
         QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
         QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
+
         testsupport::ResetProgramState();
         QCOMPARE(LoadTournamentFile(tournament), int(LoadOk));
         QCOMPARE(NameAt(1), QStringLiteral("Alt, Anna"));
@@ -156,10 +199,25 @@ private Q_SLOTS:
         SetText(Archers[ArcherIndex(1, 1)].ClassText, QStringLiteral("10"));
         QCOMPARE(SaveTournamentFile(tournament), 0);
         testsupport::ResetProgramState();
+
+        ending = false;
+        callsUnderWindow.clear();
+        alsoAtCall = nullptr;
+        files.emplace();
+        files->state.atCall = [this](const QString& call) {
+            if (!ending)
+                return;
+            if (call.contains(QStringLiteral("Kreis.t")))
+                if (QWidget* open = QApplication::activeModalWidget())
+                    callsUnderWindow << call + QStringLiteral(" under ") + open->metaObject()->className();
+            if (alsoAtCall)
+                alsoAtCall(call);
+        };
     }
 
     void cleanup()
     {
+        files.reset();
         platform::SetMessages(nullptr);
         platform::SetFileDialogs(nullptr);
     }
@@ -174,20 +232,18 @@ private Q_SLOTS:
     {
         QFETCH(int, signal);
         MainWindow w;
-        w.show();
         OpenTournament(w);
         bool typed = false;
         const int code = RunEventLoop([&] {
             OpenTargetWindow(w, [&](TargetGridWindow& form) {
-                TypeTwoPlaces(form);
+                TypeBoth(form);
                 typed = true;
-                ::raise(signal);
+                Signal(signal);
             });
         });
         QVERIFY(typed);
         QCOMPARE(code, 0);
-        QVERIFY(!Form<TargetGridWindow>().isVisible());
-        ExpectEndedAsBeendenEnds(w, TwoPlaces());
+        ExpectEndedAsBeendenEnds(w, {Within, Beyond});
     }
 
     // A box or a file dialog is not answered by anyone: it is closed as by its Cancel (No),
@@ -202,7 +258,6 @@ private Q_SLOTS:
     {
         QFETCH(bool, fileDialog);
         MainWindow w;
-        w.show();
         OpenTournament(w);
         // Real boxes and file dialogs from here on.
         platform::QtMessageBoxes boxes;
@@ -210,45 +265,40 @@ private Q_SLOTS:
         platform::SetMessages(&boxes);
         platform::SetFileDialogs(&dialogs);
 
+        // The signal comes once the box or dialog is the modal window on top.
         QString seen;
-        // Sends the signal once `what` is the modal window on top.
-        auto signalWhenOnTop = [&seen](const char* what) {
-            auto* poll = new QTimer(QCoreApplication::instance());
-            connect(poll, &QTimer::timeout, [poll, what, &seen] {
-                QWidget* top = QApplication::activeModalWidget();
-                if (!top || !top->inherits(what) || !top->isVisible())
-                    return;
-                poll->deleteLater();
-                seen = QString::fromLatin1(top->metaObject()->className());
-                if (auto* box = qobject_cast<QMessageBox*>(top))
-                    seen += QStringLiteral(": ") + box->text();
-                ::raise(SIGTERM);
-            });
-            poll->start(10);
-        };
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || !top->inherits(fileDialog ? "QFileDialog" : "QMessageBox") || !top->isVisible())
+                return;
+            poll.stop();
+            seen = QString::fromLatin1(top->metaObject()->className());
+            if (auto* box = qobject_cast<QMessageBox*>(top))
+                seen += QStringLiteral(": ") + box->text();
+            Signal(SIGTERM);
+        });
+        poll.start(10);
         const int code = RunEventLoop([&] {
             if (fileDialog) {
                 // An unsaved change, then "Turnierdatei laden..." asks for a file.
-                SetText(Archers[ArcherIndex(1, 2)].Name, TwoPlaces().first().name);
+                SetText(Archers[ArcherIndex(1, Within.slot)].Name, Within.name);
                 DataModified = 1;
-                signalWhenOnTop("QFileDialog");
                 w.Turnierdateiladen1->trigger();
                 return;
             }
-            // "OK" with a place of no class asks whether to correct it.
-            OpenTargetWindow(w, [&](TargetGridWindow& form) {
-                Type(form, 1, 2, TwoPlaces().first().name, true);
-                signalWhenOnTop("QMessageBox");
+            // "OK" with places of no class asks whether to correct them.
+            OpenTargetWindow(w, [](TargetGridWindow& form) {
+                TypeBoth(form);
                 form.Button1->click();
             });
         });
         QCOMPARE(code, 0);
         QCOMPARE(seen,
                  fileDialog ? QStringLiteral("QFileDialog")
-                            : QStringLiteral("QMessageBox: Es fehlen 1 Klassenangaben! Korrigieren?"));
-        QVERIFY(!QApplication::activeModalWidget());
+                            : QStringLiteral("QMessageBox: Es fehlen 2 Klassenangaben! Korrigieren?"));
         QCOMPARE(TournamentFilePath, tournament);
-        ExpectEndedAsBeendenEnds(w, {TwoPlaces().first()});
+        ExpectEndedAsBeendenEnds(w, fileDialog ? QList<Typed>{Within} : QList<Typed>{Within, Beyond});
     }
 
     // More signals while the file is being saved neither cut the save short nor start the
@@ -256,13 +306,10 @@ private Q_SLOTS:
     void signalsDuringTheSaveAreIgnored()
     {
         MainWindow w;
-        w.show();
         OpenTournament(w);
-        testsupport::FileCallsDouble files;
-        bool ending = false;
         int sentDuringSave = 0;
-        files.state.atCall = [&](const QString& call) {
-            if (ending && call.startsWith(QStringLiteral("write Kreis.td8")) && sentDuringSave == 0) {
+        alsoAtCall = [&](const QString& call) {
+            if (call.startsWith(QStringLiteral("write Kreis.td8")) && sentDuringSave == 0) {
                 sentDuringSave = 2;
                 ::raise(SIGTERM);
                 ::raise(SIGHUP);
@@ -270,72 +317,51 @@ private Q_SLOTS:
         };
         const int code = RunEventLoop([&] {
             OpenTargetWindow(w, [&](TargetGridWindow& form) {
-                TypeTwoPlaces(form);
-                files.state.calls.clear();
-                ending = true;
-                ::raise(SIGTERM);
+                TypeBoth(form);
+                Signal(SIGTERM);
             });
         });
         QCOMPARE(code, 0);
         QCOMPARE(sentDuringSave, 2);
-        const QStringList calls = files.state.calls;
-        QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^rename .* Kreis\\.td8$"))).size(), 1);
-        QCOMPARE(calls.filter(QStringLiteral("unlink Kreis.td8.lock")).size(), 1);
-        ExpectEndedAsBeendenEnds(w, TwoPlaces());
+        QCOMPARE(files->state.calls.filter(QRegularExpression(QStringLiteral("^rename .* Kreis\\.td8$"))).size(), 1);
+        ExpectEndedAsBeendenEnds(w, {Within, Beyond});
     }
 
     // The session manager first asks for the data (the user may still cancel the logout), then
     // ends the session with a quit event to the application.
-    void sessionEndSavesFirstAndEndsInOrder()
+    void sessionEndSavesFirstThenEndsInOrder()
     {
         MainWindow w;
-        w.show();
         OpenTournament(w);
         auto* manager = qGuiApp->findChild<QSessionManager*>();
         QVERIFY(manager);
-        testsupport::FileCallsDouble files;
         QByteArray committed;
-        bool stillOpen = false, stillModified = false, stillLocked = false;
+        bool stillOpen = false, stillModified = false, stillLocked = false, settingsWritten = false;
         const int code = RunEventLoop([&] {
             OpenTargetWindow(w, [&](TargetGridWindow& form) {
-                const QList<Typed> places = TwoPlaces();
-                Type(form, 1, places[0].slot, places[0].name, true);
+                Type(form, Within, true);
                 Q_EMIT qGuiApp->commitDataRequest(*manager);
                 committed = ReadBytes(tournament);
                 stillOpen = form.isVisible();
                 stillModified = DataModified == 1;
                 stillLocked = QFileInfo::exists(platform::TournamentLockPath(tournament));
-                QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
+                settingsWritten = ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION ");
 
-                Type(form, 1, places[1].slot, places[1].name, false);
-                files.state.calls.clear();
-                QEvent quit(QEvent::Quit);
-                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+                Type(form, Beyond, false);
+                SessionEnds();
             });
         });
-        // At the request: the place as typed so far is on the disk, and nothing else changed.
-        const QString first = TwoPlaces().first().name;
-        QVERIFY(committed.contains(QByteArray(reinterpret_cast<const char*>(first.utf16()), first.size() * 2)));
+        // At the request: the place as typed so far is on the disk, the settings file is
+        // written, and the program goes on as it was.
+        QVERIFY(committed.contains(QByteArray(reinterpret_cast<const char*>(Within.name.utf16()), Within.name.size() * 2)));
+        QVERIFY(settingsWritten);
         QVERIFY(stillOpen);
         QVERIFY(stillModified);
         QVERIFY(stillLocked);
-        // At the end: the lock is given up after the last write of the tournament.
         QCOMPARE(code, 0);
-        const QStringList calls = files.state.calls;
-        const qsizetype unlocked = calls.indexOf(QStringLiteral("unlink Kreis.td8.lock"));
-        QVERIFY2(unlocked >= 0, qPrintable(calls.join(u'\n')));
-        QVERIFY2(calls.lastIndexOf(QRegularExpression(QStringLiteral("Kreis\\.td8(\\.tmp)?$"))) < unlocked,
-                 qPrintable(calls.join(u'\n')));
-        ExpectEndedAsBeendenEnds(w, TwoPlaces());
+        ExpectEndedAsBeendenEnds(w, {Within, Beyond});
     }
 };
-
-void ShutdownTest::TypeTwoPlaces(TargetGridWindow& form)
-{
-    const QList<Typed> places = TwoPlaces();
-    Type(form, 1, places[0].slot, places[0].name, true);
-    Type(form, 1, places[1].slot, places[1].name, false);
-}
 
 QTEST_MAIN(ShutdownTest)
 #include "Shutdown_test.moc"
