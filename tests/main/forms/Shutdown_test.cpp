@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSessionManager>
@@ -34,6 +35,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 using testsupport::ReadBytes;
 
@@ -141,10 +143,25 @@ class ShutdownTest : public QObject {
         QVERIFY(QFileInfo::exists(platform::TournamentLockPath(tournament)));
     }
 
-    // What the program left: its window closed, nothing written to the tournament while a
-    // window was still open or once the lock was given up, the settings file, no lock, and
-    // in the file the places typed (read back into a fresh data model) and the group counted
-    // again.
+    // What the program left on the disk: the settings file, no lock, and in the tournament
+    // file the places typed (read back into a fresh data model) and the group counted again.
+    void ExpectOnDisk(const QList<Typed>& typed)
+    {
+        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
+        QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
+        testsupport::ResetProgramState();
+        QCOMPARE(LoadTournamentFile(tournament), int(LoadOk));
+        QCOMPARE(NameAt(1), QStringLiteral("Alt, Anna"));
+        int last = 1;
+        for (const Typed& t : typed) {
+            QCOMPARE(NameAt(t.slot), t.name);
+            last = std::max(last, t.slot);
+        }
+        QCOMPARE(GroupArcherCount[0], (last + 3) / 4 * 4);
+    }
+
+    // As ExpectOnDisk, and: the main window closed, and nothing written to the tournament
+    // while a window was still open over it or once the lock was given up.
     void ExpectEndedAsBeendenEnds(MainWindow& w, const QList<Typed>& typed)
     {
         QVERIFY(!w.isVisible());
@@ -156,18 +173,7 @@ class ShutdownTest : public QObject {
         QVERIFY2(calls.lastIndexOf(QRegularExpression(QStringLiteral(".*Kreis\\.t[ds].*")))
                      == calls.indexOf(QStringLiteral("unlink Kreis.td8.lock")),
                  qPrintable(calls.join(u'\n')));
-        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
-        QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
-
-        testsupport::ResetProgramState();
-        QCOMPARE(LoadTournamentFile(tournament), int(LoadOk));
-        QCOMPARE(NameAt(1), QStringLiteral("Alt, Anna"));
-        int last = 1;
-        for (const Typed& t : typed) {
-            QCOMPARE(NameAt(t.slot), t.name);
-            last = std::max(last, t.slot);
-        }
-        QCOMPARE(GroupArcherCount[0], (last + 3) / 4 * 4);
+        ExpectOnDisk(typed);
     }
 
 private Q_SLOTS:
@@ -325,6 +331,37 @@ private Q_SLOTS:
         QCOMPARE(sentDuringSave, 2);
         QCOMPARE(files->state.calls.filter(QRegularExpression(QStringLiteral("^rename .* Kreis\\.td8$"))).size(), 1);
         ExpectEndedAsBeendenEnds(w, {Within, Beyond});
+    }
+
+    // The program (RunZormek) in a process of its own, with the target window open and a
+    // name still in its cell editor, ended from outside.
+    void programInAProcessOfItsOwnEnds_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("times");
+        QTest::newRow("SIGTERM") << SIGTERM << 1;
+        QTest::newRow("SIGHUP") << SIGHUP << 1;
+        QTest::newRow("SIGTERM twice at once") << SIGTERM << 2;
+    }
+    void programInAProcessOfItsOwnEnds()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, times);
+        QProcess program;
+        program.setWorkingDirectory(programDir);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(qEnvironmentVariable("ZORMEK_ON_TARGET_WINDOW"), {tournament});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        while (!program.canReadLine() && program.waitForReadyRead(20000)) {
+        }
+        QCOMPARE(program.readLine(), QByteArray("ready\n"));
+        QVERIFY(QFileInfo::exists(platform::TournamentLockPath(tournament)));
+        for (int i = 0; i < times; ++i)
+            QCOMPARE(::kill(program.processId(), signal), 0);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        ExpectOnDisk({Within, Beyond});
     }
 
     // The session manager first asks for the data (the user may still cancel the logout), then
