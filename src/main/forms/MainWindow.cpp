@@ -391,6 +391,11 @@ void MainWindow::EndUnattendedStep()
         CloseUnanswered(top);
         return;
     }
+    // The exit has run, or runs below this step and ends the program itself.
+    if (exited)
+        return;
+    // A box that the exit shows (a save that fails) is closed as well.
+    QTimer::singleShot(0, this, &MainWindow::EndUnattendedStep);
     close();
     // The program ends even when a window of its own is still open beside the main window.
     QCoreApplication::exit(0);

@@ -9,16 +9,18 @@ namespace platform {
 
 namespace {
 
-// The pipe's writing end, for the handler: a plain int that is only read there.
+// The pipe's writing end while an object exists, -1 otherwise; the handler reads it.
 volatile sig_atomic_t writeEnd = -1;
 
 void OnSignal(int)
 {
-    // Only async-signal-safe calls, and errno as the interrupted code left it. A full pipe
-    // already holds a byte that wakes the event loop: the write may fail then.
+    // Only async-signal-safe calls, and errno left as the interrupted code had it.
     const int savedErrno = errno;
-    const char byte = 1;
-    if (writeEnd >= 0 && ::write(writeEnd, &byte, 1) < 0) {
+    if (writeEnd >= 0) {
+        // A full pipe already holds bytes that wake the event loop: a failed write loses
+        // nothing.
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
     }
     errno = savedErrno;
 }

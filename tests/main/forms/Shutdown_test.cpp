@@ -333,6 +333,36 @@ private Q_SLOTS:
         ExpectEndedAsBeendenEnds(w, {Within, Beyond});
     }
 
+    // The save at the end fails: its error box is closed as well, and the end goes on.
+    void failedSaveAtTheEndDoesNotWaitForItsBox()
+    {
+        MainWindow w;
+        OpenTournament(w);
+        struct : platform::QtMessageBoxes {
+            QStringList shown;
+            void Error(const QString& text) override
+            {
+                shown << text;
+                platform::QtMessageBoxes::Error(text);
+            }
+        } boxes;
+        platform::SetMessages(&boxes);
+        const QByteArray before = ReadBytes(tournament);
+        const int code = RunEventLoop([&] {
+            SetText(Archers[ArcherIndex(1, Within.slot)].Name, Within.name);
+            DataModified = 1;
+            files->state.open = EACCES;
+            Signal(SIGTERM);
+        });
+        QCOMPARE(code, 0);
+        QCOMPARE(boxes.shown, QStringList{QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")});
+        QVERIFY(!w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(ReadBytes(tournament), before);
+        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
+        QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
+    }
+
     // The program (RunZormek) in a process of its own, with the target window open and a
     // name still in its cell editor, ended from outside.
     void programInAProcessOfItsOwnEnds_data()
