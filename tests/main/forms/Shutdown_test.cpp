@@ -1,9 +1,9 @@
-// A shutdown, a logout or a closed terminal (SIGTERM, SIGHUP, sent for real to this process)
-// and the session manager's end of the session end the program as closing its main window
-// does: what is typed into the open target window is saved, the settings file is written, the
-// tournament's lock is given up and the event loop ends with 0. Windows and boxes open at
-// that moment are closed first, as nobody is there to answer them; the lock goes only after
-// the last write of the tournament.
+// A shutdown, a logout or a closed terminal (SIGTERM, SIGHUP, sent for real to this process,
+// or to the program in a process of its own) and the session manager's end of the session end
+// the program as closing its main window does: what is typed into the open target window is
+// saved, the settings file is written, the tournament's lock is given up and the event loop
+// ends with 0. Windows and boxes open at that moment are closed first, as nobody is there to
+// answer them; the lock goes only after the last write of the tournament.
 #include "data/Globals.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
