@@ -24,6 +24,15 @@ bool OwnSaveFailedWhileEnding()
     return platform::ProgramEndRequested() && TournamentSaveFailedFor(TournamentFilePath);
 }
 
+// What the program writes before it ends: a modified open tournament (unless its save already
+// failed while the program is ending), then the settings file.
+void SaveForEnd()
+{
+    if (DataModified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
+        SaveTournamentFile(TournamentFilePath);
+    WriteSettingsFile();
+}
+
 }  // namespace
 
 bool SaveWhenChanged()
@@ -70,9 +79,7 @@ void SaveAfterGroupHeaderDialog(bool accepted)
 
 void SaveAtExit()
 {
-    if (DataModified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
-        SaveTournamentFile(TournamentFilePath);
-    WriteSettingsFile();
+    SaveForEnd();
     DataModified = 0;
     if (ClassNamesAllocated)
         FreeClassNames();
@@ -80,9 +87,7 @@ void SaveAtExit()
 
 void SaveBeforeSessionEnd()
 {
-    const int modified = DataModified;
-    if (modified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
-        SaveTournamentFile(TournamentFilePath);
-    WriteSettingsFile();
+    const int32_t modified = DataModified;
+    SaveForEnd();
     DataModified = modified;
 }
