@@ -1,6 +1,7 @@
 #include "data/AttendanceLog.h"
 
 #include "data/Globals.h"
+#include "data/LostLock.h"
 #include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
@@ -46,6 +47,8 @@ bool AppendAttendanceRecord(int index, int status)
     // hold the check-in until somebody read it; a link, put there by anyone who can write to
     // the folder, would take the records to another file or into the tournament file) is a
     // journal that cannot be written.
+    if (RefusedForLostLock(TournamentFilePath))
+        return false;
     if (!platform::AppendDurably(
             AttendanceLogPath, QByteArray(record, sizeof record), !LogFolderSynced, TournamentFilePath))
         return false;

@@ -3,6 +3,7 @@
 #include "data/BinaryReader.h"
 #include "data/Clearing.h"
 #include "data/Globals.h"
+#include "data/LostLock.h"
 #include "data/Messages.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
@@ -700,6 +701,11 @@ int SaveTournamentFile(const QString& path)
 {
     lastSaveFailed = false;
     lastSavePath = path;
+    // Another ZORMEK holds the tournament now: its work there is not written over.
+    if (RefusedForLostLock(path)) {
+        lastSaveFailed = true;
+        return 1;
+    }
     const QString base =
         path == TournamentFilePath && !TournamentBasePath.isEmpty() ? TournamentBasePath : BaseOf(path);
     const QString backup = base + QStringLiteral(".ts8");

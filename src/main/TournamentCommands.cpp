@@ -114,6 +114,28 @@ bool RefusedAsOwnFile(const QString& chosen, const QString& file)
     return false;
 }
 
+// Refuses a chosen name that can hold no tournament: a loop of links, which a save would
+// replace with a file, or a tournament's lock file (by its name, or one a link there leads
+// to), which a save would overwrite and so open that tournament to every other ZORMEK.
+bool RefusedAsNoTournamentName(const QString& chosen, const QString& file)
+{
+    if (platform::LinkLoopAt(chosen)) {
+        ShowWarning(QStringLiteral("Die Datei %1 ist eine Verknüpfung, die im Kreis führt. Bitte wählen Sie einen "
+                                   "anderen Namen.")
+                        .arg(QFileInfo(chosen).fileName()));
+        return true;
+    }
+    for (const QString& name : {chosen, file}) {
+        if (name.endsWith(QStringLiteral(".lock"), Qt::CaseInsensitive)) {
+            ShowWarning(QStringLiteral("Die Datei %1 ist die Sperrdatei eines Turniers. Bitte wählen Sie einen anderen "
+                                       "Namen.")
+                            .arg(QFileInfo(name).fileName()));
+            return true;
+        }
+    }
+    return false;
+}
+
 // What a tournament file is claimed for: a refusal says what it refuses.
 enum class TournamentUse { Open, Write };
 
@@ -153,6 +175,11 @@ bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QStr
                                    "lässt sich nicht feststellen, ob das ZORMEK, das sie angelegt hat, noch läuft. Ist es "
                                    "beendet, lassen Sie die Sperrdatei von ihrem Besitzer oder einem Administrator "
                                    "löschen, %3")
+                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+        return false;
+    case platform::TournamentLockState::NotALockFile:
+        ShowWarning(QStringLiteral("Das Turnier %1 kann nicht gesperrt werden: Unter dem Namen seiner Sperrdatei %2 steht "
+                                   "keine Datei, sondern etwa eine Verknüpfung oder ein Ordner. Entfernen Sie es, %3")
                         .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     case platform::TournamentLockState::LeftUnremovable:
@@ -195,8 +222,8 @@ bool FileWillLoad(const QString& path)
 
 bool Save()
 {
-    SaveTournamentFile(TournamentFilePath);
-    return !Failed();
+    const bool saved = SaveTournamentFile(TournamentFilePath) == 0;
+    return !Failed() && saved;
 }
 
 // Writes the tournament to `path`, a file other than the open tournament's own, without
@@ -439,8 +466,9 @@ void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& t
     QString path = platform::Dialogs().Save(request);
     if (path.isEmpty())
         return;
-    path = TournamentFileAt(WithTournamentSuffix(path));
-    if (!ClaimTournamentFile(path))
+    const QString chosen = WithTournamentSuffix(path);
+    path = TournamentFileAt(chosen);
+    if (RefusedAsNoTournamentName(chosen, path) || !ClaimTournamentFile(path))
         return;
 
     TournamentFilePath = path;
@@ -522,6 +550,8 @@ void ClearTeamsCommand()
 bool SaveTournamentCopy(const QString& chosen)
 {
     const QString path = TournamentFileAt(chosen);
+    if (RefusedAsNoTournamentName(chosen, path))
+        return false;
     if (IsOpenTournamentFile(path))
         return Save();
     if (RefusedAsOwnFile(chosen, path))
@@ -555,6 +585,8 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
     // The tournament that was open stays as it was: its own files are no target.
     const QString chosen = WithTournamentSuffix(chosenPath);
     const QString path = TournamentFileAt(chosen);
+    if (RefusedAsNoTournamentName(chosen, path))
+        return false;
     if (IsOpenTournamentFile(path)) {
         RefuseOwnFile(path);
         return false;

@@ -1,6 +1,7 @@
 #include "platform/EndedLock.h"
 
 #include "platform/LockLines.h"
+#include "platform/LockRemoval.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,16 +20,6 @@
 namespace platform {
 
 namespace {
-
-// Whether the lock was made on this computer. The host name alone would take the lock of a
-// computer of the same name for ours, the machine id alone that of a computer cloned from
-// the same installation image.
-bool MadeOnThisComputer(const LockLines& lock)
-{
-    if (lock.host != QSysInfo::machineHostName().toUtf8())
-        return false;
-    return lock.hostId.isEmpty() || lock.hostId == QSysInfo::machineUniqueId();
-}
 
 // Host names are at most this long; whatever more a lock holds there is shown no further.
 constexpr qsizetype MostHostNameChars = 64;
@@ -92,8 +83,6 @@ bool OwnerMayRun(const LockLines& lock)
     return program == QFileInfo(QString::fromUtf8(lock.program)).fileName();
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -110,40 +99,95 @@ private:
     int fd_;
 };
 
-// Removes the lock file open at `fd` (`examined`) when nobody holds it: its owner, or another
-// ZORMEK removing it just now, holds its flock.
-FoundLock RemoveLockNobodyHolds(const QByteArray& name, int fd, const struct stat& examined)
+// Whether a flock() on the file open at `fd` is taken (by a running ZORMEK of this computer).
+// One that this file system cannot take counts as taken: nothing can be told by it then.
+bool FlockTaken(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return FoundLock::Held;
-    // Removed and made anew by someone else since it was opened here: look again.
-    struct stat now;
-    if (::lstat(name.constData(), &now) != 0 || !SameFile(now, examined))
-        return FoundLock::Gone;
-    if (::unlink(name.constData()) == 0 || errno == ENOENT)
-        return FoundLock::Gone;
-    // EPERM: a folder with the sticky bit, and the file is another user's. EACCES, EROFS: a
-    // folder that takes no changes at all, where no lock can be made either.
-    return errno == EPERM ? FoundLock::LeftUnremovable : FoundLock::NoLockPossible;
+        return true;
+    ::flock(fd, LOCK_UN);
+    return false;
 }
 
-// Judges a lock whose lines name its process.
-FoundLock JudgeNamedLock(const QByteArray& name, int fd, const struct stat& examined, const LockLines& contents,
-                         LockingComputer& otherComputer)
+// Whether the lock at `lockPath`, whose ZORMEK runs but whose flock is free, is a copy of that
+// ZORMEK's live lock: the lock lies at the path it names, holds the same bytes and is flocked
+// there. A lock reached under the spelling it was made with but for case may be that very
+// file on a file system that folds case and numbers a file by its name (exFAT through FUSE),
+// where a flock under one name does not reach the other: it is no copy.
+bool IsCopyOfLiveLock(const QString& lockPath, const QByteArray& bytes, const LockLines& lines)
+{
+    if (lines.lockPath.isEmpty())
+        return false;
+    const QString original = QFile::decodeName(lines.lockPath);
+    if (original.compare(lockPath, Qt::CaseInsensitive) == 0)
+        return false;
+    const Descriptor fd(::open(lines.lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+    return ReadLockBytes(fd.get()) == bytes && FlockTaken(fd.get());
+}
+
+FoundLock Removed(LockRemoval removal)
+{
+    switch (removal) {
+    case LockRemoval::Removed:
+    case LockRemoval::Gone: return FoundLock::Gone;
+    case LockRemoval::NotAllowed: return FoundLock::LeftUnremovable;
+    case LockRemoval::NotPossible: return FoundLock::NoLockPossible;
+    case LockRemoval::Changed: break;
+    }
+    return FoundLock::Held;
+}
+
+// Judges the lines of a lock that names its process. `fd` is the lock open as it was read,
+// or -1 where it has been read at another name.
+std::optional<FoundLock> JudgeNamedLock(const QString& lockPath, int fd, const QByteArray& bytes,
+                                        const LockLines& contents, LockingComputer& otherComputer)
 {
     if (!MadeOnThisComputer(contents)) {
         // Whether its ZORMEK still runs can only be told there.
-        otherComputer.hostName = ShownHostName(contents.host);
-        // A computer that kept an installer's default name, as this one did.
-        otherComputer.namedLikeThisOne = contents.host == QSysInfo::machineHostName().toUtf8();
+        otherComputer = ComputerOfLock(contents);
         return FoundLock::HeldOnOtherComputer;
     }
-    if (OwnerMayRun(contents))
+    if (fd < 0)
+        return std::nullopt;  // looked at again where it lies
+    if (FlockTaken(fd))
         return FoundLock::Held;
-    return RemoveLockNobodyHolds(name, fd, examined);
+    if (OwnerMayRun(contents) && !IsCopyOfLiveLock(lockPath, bytes, contents))
+        return FoundLock::Held;
+    QByteArray found;
+    const LockRemoval removal =
+        RemoveLockIfUnchanged(lockPath, [&bytes](const QByteArray& now) { return now == bytes; }, found);
+    if (removal != LockRemoval::Changed)
+        return Removed(removal);
+    // Written anew since it was read: judged as it is now.
+    LockLines now;
+    if (ReadLockLines(found, now))
+        return JudgeNamedLock(lockPath, -1, found, now, otherComputer);
+    return std::nullopt;
 }
 
 }  // namespace
+
+bool MadeOnThisComputer(const LockLines& lock)
+{
+    // The host name alone would take the lock of a computer of the same name for ours, the
+    // machine id alone that of a computer cloned from the same installation image.
+    if (lock.host != QSysInfo::machineHostName().toUtf8())
+        return false;
+    return lock.hostId.isEmpty() || lock.hostId == QSysInfo::machineUniqueId();
+}
+
+LockingComputer ComputerOfLock(const LockLines& lines)
+{
+    LockingComputer computer;
+    computer.hostName = ShownHostName(lines.host);
+    // A computer that kept an installer's default name, as this one did.
+    computer.namedLikeThisOne = lines.host == QSysInfo::machineHostName().toUtf8();
+    return computer;
+}
 
 LockWatchClock DefaultLockWatchClock()
 {
@@ -159,43 +203,76 @@ LockWatchClock& CurrentLockWatchClock()
     return clock;
 }
 
-FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& otherComputer)
+FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& otherComputer,
+                                  const std::function<void()>& watching)
 {
     const QByteArray name = QFile::encodeName(lockPath);
     const LockWatchClock& clock = CurrentLockWatchClock();
     qint64 emptySince = 0;
-    std::optional<struct stat> empty;  // the file seen empty since then
-    for (;;) {
+    std::optional<QByteArray> empty;  // what the name has shown since then, without a process
+    // A lock that is made anew again and again while it is judged is held by someone.
+    constexpr int MostRejudgements = 10;
+    for (int rejudged = 0; rejudged < MostRejudgements;) {
         // Read only: another user's lock (mode 0644) can be examined and removed without
         // being opened for writing. Neither a FIFO nor a link is followed or waited for.
         const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0) {
             if (errno == ENOENT)
                 return FoundLock::Gone;
-            return errno == EACCES ? FoundLock::Unreadable : FoundLock::NoLockPossible;
+            if (errno == EACCES)
+                return FoundLock::Unreadable;
+            // A link (ELOOP), a socket (ENXIO): no lock, whatever the open reported.
+            struct stat standing;
+            if (::lstat(name.constData(), &standing) == 0 && !S_ISREG(standing.st_mode))
+                return FoundLock::NotAFile;
+            return FoundLock::NoLockPossible;
         }
         struct stat examined;
-        if (::fstat(fd.get(), &examined) != 0 || !S_ISREG(examined.st_mode))
+        if (::fstat(fd.get(), &examined) != 0)
             return FoundLock::NoLockPossible;
+        if (!S_ISREG(examined.st_mode))
+            return FoundLock::NotAFile;
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+        const QByteArray bytes = ReadLockBytes(fd.get());
         LockLines contents;
-        if (ReadLockLines(fd.get(), contents))
-            return JudgeNamedLock(name, fd.get(), examined, contents, otherComputer);
+        if (ReadLockLines(bytes, contents)) {
+            if (const std::optional<FoundLock> found = JudgeNamedLock(lockPath, fd.get(), bytes, contents, otherComputer))
+                return *found;
+            empty.reset();
+            ++rejudged;
+            continue;
+        }
 
         // Empty (or not yet whole): being written by a ZORMEK that has just made it, or left
         // by one that ended before it wrote a line. A maker on this computer holds its flock
         // from the start.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        if (FlockTaken(fd.get()))
             return FoundLock::Held;
-        ::flock(fd.get(), LOCK_UN);
         const qint64 now = clock.elapsedMs();
-        if (!empty || !SameFile(*empty, examined)) {
-            empty = examined;
+        if (!empty || *empty != bytes) {
+            empty = bytes;
             emptySince = now;
         } else if (now - emptySince >= LockWrittenWithinMs) {
-            return RemoveLockNobodyHolds(name, fd.get(), examined);
+            QByteArray found;
+            const QByteArray judged = bytes;
+            const LockRemoval removal =
+                RemoveLockIfUnchanged(lockPath, [&judged](const QByteArray& b) { return b == judged; }, found);
+            if (removal != LockRemoval::Changed)
+                return Removed(removal);
+            // Its lines had come, only not yet through this computer's view of the name (a
+            // share shows another computer's writes late): judged by what was read afresh.
+            LockLines written;
+            if (ReadLockLines(found, written))
+                if (const std::optional<FoundLock> judgement = JudgeNamedLock(lockPath, -1, found, written, otherComputer))
+                    return *judgement;
+            empty.reset();
+            ++rejudged;
         }
+        if (watching)
+            watching();
         clock.sleepMs(WatchStepMs);
     }
+    return FoundLock::Held;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -24,6 +25,14 @@ std::optional<FileIdentity> Look(const QString& path, int (*look)(const char*, s
 std::optional<FileIdentity> IdentityOfName(const QString& path) { return Look(path, ::lstat); }
 
 std::optional<FileIdentity> IdentityOf(const QString& path) { return Look(path, ::stat); }
+
+bool LinkLoopAt(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    return ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0
+           && errno == ELOOP;
+}
 
 bool SameExistingFile(const QString& a, const QString& b)
 {

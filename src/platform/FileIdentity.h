@@ -29,6 +29,9 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 // the absolute `path`.
 QString FileBehindLinks(const QString& path);
 
+// Whether `path` is a symbolic link that leads back to itself, or into a loop of links.
+bool LinkLoopAt(const QString& path);
+
 // Whether `a` and `b` both lead to one existing file (links followed).
 bool SameExistingFile(const QString& a, const QString& b);
 

@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-// Qt's own lock files are a few hundred bytes.
-constexpr qsizetype MostLockBytes = 4096;
+// Qt's own lock files are a few hundred bytes; ours hold a path as well, of at most PATH_MAX.
+constexpr qsizetype MostLockBytes = 8192;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ QString ProgramOfProcess(qint64 pid)
     return QFileInfo(QFile::decodeName(target)).fileName();
 }
 
-LockLines LinesOfNewLock()
+LockLines LinesOfNewLock(const QString& lockPath)
 {
     LockLines lines;
     lines.pid = ::getpid();
@@ -41,6 +41,10 @@ LockLines LinesOfNewLock()
     lines.hostId = QSysInfo::machineUniqueId();
     lines.bootId = QSysInfo::bootUniqueId();
     lines.lockId = NewLockId();
+    // A line break in the path would end the line early: such a path is not written.
+    const QByteArray path = QFile::encodeName(lockPath);
+    if (!path.contains('\n'))
+        lines.lockPath = path;
     return lines;
 }
 
@@ -54,7 +58,7 @@ QByteArray NewLockId()
 QByteArray LockFileBytes(const LockLines& lines)
 {
     return QByteArray::number(lines.pid) + '\n' + lines.program + '\n' + lines.host + '\n' + lines.hostId + '\n'
-           + lines.bootId + '\n' + lines.lockId + '\n';
+           + lines.bootId + '\n' + lines.lockId + '\n' + lines.lockPath + '\n';
 }
 
 QByteArray ReadLockBytes(int fd)
@@ -73,9 +77,9 @@ QByteArray ReadLockBytes(int fd)
     return bytes;
 }
 
-bool ReadLockLines(int fd, LockLines& lines)
+bool ReadLockLines(const QByteArray& bytes, LockLines& lines)
 {
-    const QByteArrayList split = ReadLockBytes(fd).split('\n');
+    const QByteArrayList split = bytes.split('\n');
     const auto line = [&split](qsizetype i) { return i < split.size() ? split[i] : QByteArray(); };
     bool ok = false;
     lines.pid = line(0).toLongLong(&ok);
@@ -84,6 +88,7 @@ bool ReadLockLines(int fd, LockLines& lines)
     lines.hostId = line(3);
     lines.bootId = line(4);
     lines.lockId = line(5);
+    lines.lockPath = line(6);
     return ok && lines.pid > 0;
 }
 

@@ -3,8 +3,10 @@
 // Qt's QLockFile and still read ours the same way, so the first five lines stay Qt's: the
 // process number, the file name of its program, the host name, the machine id and the id of
 // the machine's current boot, each ended by a newline (older Qt versions wrote only the
-// first three). A sixth line, which those readers pass over, is a random number of the lock
-// itself: it tells the lock from one that an ended process of the same number left.
+// first three). Those readers pass over what follows: a sixth line, a random number of the
+// lock itself, which tells the lock from any other file (one that an ended process of the same
+// number left, a copy, another computer's lock at the same name), and a seventh, the path
+// under which its maker made it, which tells a copy of a live lock from that lock itself.
 #include <QByteArray>
 #include <QString>
 
@@ -17,10 +19,11 @@ struct LockLines {
     QByteArray hostId;   // the machine's unique id (empty in locks of older Qt versions)
     QByteArray bootId;   // the id of the machine's current boot
     QByteArray lockId;   // the lock's own random number (empty in locks of earlier versions)
+    QByteArray lockPath; // the path its maker made it under (empty in locks of earlier versions)
 };
 
-// The lines of a new lock of this process on this computer in this boot.
-LockLines LinesOfNewLock();
+// The lines of a new lock of this process on this computer in this boot, made at `lockPath`.
+LockLines LinesOfNewLock(const QString& lockPath);
 
 // A new random number of a lock, in hex: always of one length.
 QByteArray NewLockId();
@@ -32,9 +35,9 @@ QByteArray LockFileBytes(const LockLines& lines);
 // lies beyond is no part of a lock.
 QByteArray ReadLockBytes(int fd);
 
-// Reads the lines of the lock file open at `fd`. False when it names no process (empty,
-// being written, or no lock at all); `lines` then holds whatever could be read.
-bool ReadLockLines(int fd, LockLines& lines);
+// The lines of a lock file that holds `bytes`. False when it names no process (empty, being
+// written, or no lock at all); `lines` then holds whatever could be read.
+bool ReadLockLines(const QByteArray& bytes, LockLines& lines);
 
 // The file name of the program that process `pid` runs; empty when this account may not
 // see it (another user's process) or no such process runs.

@@ -1,7 +1,8 @@
 #include "platform/OwnLockFile.h"
 
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
-#include "platform/LockLines.h"
+#include "platform/LockRemoval.h"
 
 #include <QFile>
 #include <cerrno>
@@ -18,6 +19,18 @@ namespace {
 // this one was started with; only this program writes it.
 constexpr mode_t LockMode = 0644;
 
+// Whether a flock() on the file at `path` is taken: by the open lock of this program or of
+// another one on this computer. False when it is free or cannot be told.
+bool FlockTakenAt(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken;
+}
+
 }  // namespace
 
 int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
@@ -29,24 +42,24 @@ int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
     // Taken before a line is written: whoever finds the file empty on this computer sees it
     // taken. A file system without flock() still has the file itself as the lock.
     ::flock(fd, LOCK_EX | LOCK_NB);
-    struct stat madeInfo;
-    if (::fstat(fd, &madeInfo) != 0) {
-        const int error = errno;
-        CurrentFileCalls().unlink(name.constData());
-        ::close(fd);
-        return error;
-    }
     // The umask may have taken the others' read right away.
     ::fchmod(fd, LockMode);
-    std::unique_ptr<OwnLockFile> lock(new OwnLockFile(path, fd, LinesOfNewLock(), {madeInfo.st_dev, madeInfo.st_ino}));
+    std::unique_ptr<OwnLockFile> lock(new OwnLockFile(path, fd, LinesOfNewLock(path)));
     // Synced, so that another computer on a shared folder reads who holds it rather than an
     // empty file, which it takes over once it has stayed empty for a while.
-    if (!WriteAndSync(fd, lock->bytes_))
-        return errno;  // the lock's end removes the file while it is still this one
+    if (!WriteAndSync(fd, lock->bytes_)) {
+        const int error = errno;
+        // What this lock left at the name goes, while it is still this lock's beginning.
+        const QByteArray written = lock->bytes_;
+        QByteArray found;
+        RemoveLockIfUnchanged(path, [&written](const QByteArray& bytes) { return written.startsWith(bytes); }, found);
+        lock->maker_ = 0;
+        return error;
+    }
     // A program on another computer (whose flock() does not reach this one) that watched the
-    // file stay empty while this one stalled has removed it and made its own: the name is
-    // that program's lock now.
-    if (!lock->HoldsOurBytes(path)) {
+    // file stay empty while this one stalled has taken it away and made its own: the name is
+    // that program's lock now, or nobody's for a moment.
+    if (!lock->Kept()) {
         lock->maker_ = 0;  // its end removes nothing: the name is no longer this lock
         return EEXIST;
     }
@@ -54,61 +67,44 @@ int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
     return 0;
 }
 
-OwnLockFile::OwnLockFile(const QString& path, int fd, const LockLines& lines, FileIdentity identity)
-    : path_(path), fd_(fd), maker_(::getpid()), lines_(lines), bytes_(LockFileBytes(lines)), identity_(identity)
+OwnLockFile::OwnLockFile(const QString& path, int fd, const LockLines& lines)
+    : path_(path), fd_(fd), maker_(::getpid()), bytes_(LockFileBytes(lines))
 {
 }
 
 OwnLockFile::~OwnLockFile()
 {
-    // A lock removed by hand and made anew by another ZORMEK is that one's.
-    if (::getpid() == maker_ && IsAt(path_))
-        CurrentFileCalls().unlink(QFile::encodeName(path_).constData());
+    // A lock removed by hand and made anew by another ZORMEK is that one's: only a file that
+    // still holds this lock's bytes is removed.
+    if (::getpid() == maker_ && Kept()) {
+        QByteArray found;
+        const QByteArray ours = bytes_;
+        RemoveLockIfUnchanged(path_, [&ours](const QByteArray& bytes) { return bytes == ours; }, found);
+    }
     ::close(fd_);
 }
 
-bool OwnLockFile::IsAt(const QString& path)
+bool OwnLockFile::Kept() const { return HoldsOurBytes(path_); }
+
+bool OwnLockFile::IsAt(const QString& path) const
 {
-    if (IdentityOfName(path) == identity_)
-        return true;
     if (!HoldsOurBytes(path))
         return false;
-    // The same bytes under another number: this lock under another name, or a copy of it
-    // (a folder copied while the program runs). Without a way to tell, it counts as this
-    // lock, as it did before: taking it for a copy would remove the open tournament's lock.
-    return !Renumber() || HoldsOurBytes(path);
+    if (path == path_)
+        return true;
+    // The same bytes under another name: this lock, or a copy of it (a folder copied while
+    // the program runs). Only this lock is flocked, and is the same file there where the file
+    // system keeps one number for it.
+    const std::optional<FileIdentity> own = IdentityOfName(path_);
+    if ((own && own == IdentityOfName(path)) || FlockTakenAt(path))
+        return true;
+    return path.compare(path_, Qt::CaseInsensitive) == 0;
 }
 
 bool OwnLockFile::HoldsOurBytes(const QString& path) const
 {
-    QFile file;
-    if (!OpenOwnFileForReading(file, path, QString()))
-        return false;
-    // A file system that numbers one file once per name (exFAT through FUSE) keeps what was
-    // read under the other name cached apart from what was written under this one: what is
-    // cached is dropped, so that the file itself is read.
-    ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
-    return ReadLockBytes(file.handle()) == bytes_;
-}
-
-bool OwnLockFile::Renumber()
-{
-    LockLines renumbered = lines_;
-    renumbered.lockId = NewLockId();
-    const QByteArray bytes = LockFileBytes(renumbered);
-    // Only the number changes, in place and at its own length: whoever reads the lock
-    // meanwhile reads the same first lines.
-    const qsizetype at = bytes.size() - renumbered.lockId.size() - 1;
-    if (bytes.size() != bytes_.size() || bytes_.left(at) != bytes.left(at))
-        return false;
-    const qsizetype count = renumbered.lockId.size();
-    if (::pwrite(fd_, bytes.constData() + at, size_t(count), off_t(at)) != count)
-        return false;
-    // Through a file system that caches writes (FUSE), so that the other name reads it.
-    ::fdatasync(fd_);
-    lines_ = renumbered;
-    bytes_ = bytes;
-    return true;
+    const std::optional<QByteArray> bytes = ReadLockFileAt(path);
+    return bytes && *bytes == bytes_;
 }
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
 // A lock file this program makes and holds: made with an exclusive create that follows no
 // link, readable by every account whatever the umask, flock()ed at once (EndedLock.h: a lock
-// whose flock is taken is held, whatever it names), its lines (LockLines.h) written and
-// synced, and kept open until it is given up. Nothing but this program's own judgement of a
-// lock (EndedLock.h) ever reads, takes over or removes a lock that is already there: the
-// create never replaces one.
-#include "platform/FileIdentity.h"
+// on this computer whose flock is taken is held), its lines (LockLines.h) written and synced,
+// and kept open until it is given up. Nothing but this program's own judgement of a lock
+// (EndedLock.h) ever reads, takes over or removes a lock that is already there: the create
+// never replaces one.
+//
+// The lock is this program's for as long as its name holds the lock's bytes, with its own
+// random number: read back at the name, on every file system. Neither the file's number (a
+// share numbers files by their path, so another computer's lock at the same name has the
+// same one) nor a flock (which holds only on the computer that took it) proves that.
 #include "platform/LockLines.h"
 
 #include <QByteArray>
@@ -19,38 +23,39 @@ class OwnLockFile {
 public:
     // Makes the lock file at `path`. Returns 0 and sets `made`, or the errno of the create,
     // the write or the sync (EEXIST: something stands at the name); nothing of this lock is
-    // left at `path` then. A lock that another program removed and replaced while this one
-    // was still writing it (it took the empty file for one left by a crash) is no longer
-    // this program's: EEXIST, and whatever stands at the name is that program's.
+    // left at `path` then. A lock that another program took away while this one was still
+    // writing it (it took the empty file for one left by a crash) is no longer this
+    // program's: EEXIST, and whatever stands at the name is that program's.
     static int Make(const QString& path, std::unique_ptr<OwnLockFile>& made);
 
-    // Gives the lock up: removes the file when it is still this lock, and closes it. A child
-    // process that inherited the lock never removes it.
+    // Gives the lock up: removes it while its name still holds this lock, and closes it. A
+    // child process that inherited the lock never removes it.
     ~OwnLockFile();
     OwnLockFile(const OwnLockFile&) = delete;
     OwnLockFile& operator=(const OwnLockFile&) = delete;
 
-    // Whether the file at `path` is this lock, under this or another name. A file system may
-    // number one file once per name it is reached by (exFAT through FUSE), so a file of
-    // another number that holds this lock's bytes is put to a test that no copy passes: the
-    // lock's own random number is changed through the open lock, and only the lock itself
-    // shows the new one under the other name.
-    bool IsAt(const QString& path);
+    // Whether the lock at its own name still holds this lock's number.
+    bool Kept() const;
+
+    // Whether the file at `path` is this lock, under this or another name: it holds this
+    // lock's bytes, and it is no copy of them. A copy has the bytes but is another file; on
+    // a file system that gives one file a number of its own for each name it is reached by
+    // (exFAT through FUSE, which folds case) and keeps flocks apart by that number, the other
+    // name is told from a copy by its spelling: the same path but for case.
+    bool IsAt(const QString& path) const;
+
+    // The path the lock was made at.
+    const QString& Path() const { return path_; }
 
 private:
-    OwnLockFile(const QString& path, int fd, const LockLines& lines, FileIdentity identity);
+    OwnLockFile(const QString& path, int fd, const LockLines& lines);
 
-    // Whether the file at `path` holds exactly the bytes this lock holds now.
     bool HoldsOurBytes(const QString& path) const;
-    // Gives the lock a new random number through its open file. False when it cannot.
-    bool Renumber();
 
     QString path_;
     int fd_;
     pid_t maker_;
-    LockLines lines_;
-    QByteArray bytes_;  // the file's bytes: lines_ as written
-    FileIdentity identity_;
+    QByteArray bytes_;  // the file's bytes: its lines as written
 };
 
 }  // namespace platform

@@ -12,18 +12,24 @@
 // ZORMEK still runs. Its own computer takes it over once its ZORMEK has ended there; a lock
 // whose computer never comes back is deleted by hand.
 //
-// Of two programs that make the lock at one moment, exactly one gets it: the lock file is
-// made with an exclusive create, and a create that fails finds the other's lock and judges it.
+// Of any number of programs that make the lock at one moment, exactly one gets it: the lock
+// file is made with an exclusive create, a create that fails finds the other's lock and
+// judges it, and a lock judged as left over is taken away in one step that only one of them
+// wins (LockRemoval.h).
 //
-// The program knows its own lock by the file, not by the name it was asked for: the open
-// tournament reached under another spelling (a stick that folds case), another path or a
-// link is still the open one, and a copy of its lock (a folder copied while it runs) is not
-// its own (OwnLockFile.h). The maker of a lock confirms that the name still holds it once it
-// has written it: a maker that stalled so long that another computer took the empty file for
-// one left by a crash finds that computer's lock there and is refused.
+// The program holds its lock for as long as the lock's own random number is read back at the
+// lock's name (OwnLockFile.h): the open tournament reached under another spelling (a stick
+// that folds case), another path or a link is still the open one, a copy of its lock (a folder
+// copied while it runs) is not its own, and another computer's lock made at the same name
+// after this one was deleted by hand is that computer's, whatever number the share gives it.
+// The maker of a lock confirms that the name still holds it once it has written it: a maker
+// that stalled so long that another computer took the empty file for one left by a crash
+// finds that computer's lock there and is refused. Before it writes the tournament's files,
+// the program checks that it still holds the lock (LockLostFor).
 #include "platform/EndedLock.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -41,9 +47,10 @@ enum class TournamentLockState {
     LeftUnremovable,      // an ended ZORMEK of another user left it, in a folder where only
                           // that user may remove it (the sticky bit): nobody can take it until
                           // it is deleted by hand
+    NotALockFile,         // something other than a plain file stands at the lock's name (a
+                          // link, a folder, a FIFO, a socket): it must be removed by hand
     Unavailable,          // no lock can be made beside the file (a read-only folder or medium,
-                          // a full disk, something other than a plain file under the lock's
-                          // name)
+                          // a full disk)
 };
 
 // What came of taking a tournament's lock.
@@ -63,16 +70,42 @@ QString TournamentLockPath(const QString& tournamentFile);
 //  Unreadable,
 //  LeftUnremovable: nothing changes; the lock held before stays held.
 //  Unavailable:     the lock held before is given up; the program holds none now.
+//  NotALockFile:    as HeldElsewhere.
 // Waits only for a lock still being written (EndedLock.h): a lock held elsewhere is reported
 // at once.
 TournamentLockResult LockOpenTournament(const QString& tournamentFile);
 
+// Called while a lock that is still being written is watched (up to a few seconds), with the
+// lock file's path, and once more with an empty path when the watch is over: the window shows
+// meanwhile that it waits. Nothing by default.
+void SetLockWatchNotice(std::function<void(const QString& lockPath)> notice);
+
 // Gives up the lock this program holds (the program ends); nothing when it holds none.
 void UnlockOpenTournament();
 
-// Whether the lock of `tournamentFile` is the one this program holds for its open tournament:
-// `tournamentFile` is then the open tournament's file, under whatever name.
+// Whether the lock of `tournamentFile` is the one this program holds for its open tournament
+// and still holds its number: `tournamentFile` is then the open tournament's file, under
+// whatever name.
 bool IsLockOfOpenTournament(const QString& tournamentFile);
+
+// Whether the open tournament's lock still holds this program's number, read at its name.
+enum class OwnLockState {
+    Kept,      // it does
+    Lost,      // it does not: deleted by hand, or taken over by another ZORMEK since
+    NoneHeld,  // this program holds no lock (none open, or opened where none can be made)
+};
+struct OwnLockCheck {
+    OwnLockState state = OwnLockState::NoneHeld;
+    bool namesAnotherComputer = false;  // Lost: the lock there now names another computer
+    LockingComputer holder;             // that computer
+};
+OwnLockCheck CheckOpenTournamentLock();
+
+// Whether `tournamentFile` is the file whose lock this program holds for its open tournament,
+// as it names it, and that lock has been lost (CheckOpenTournamentLock): its files must not be
+// written then. False for any other file, and where the program holds no lock. One read of
+// the lock file.
+bool LockLostFor(const QString& tournamentFile, OwnLockCheck& check);
 
 // The lock of a tournament file that this program writes without opening it: held from
 // its construction to its destruction, so that no other ZORMEK opens the file while it is

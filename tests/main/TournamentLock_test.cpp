@@ -257,7 +257,10 @@ TEST_F(TournamentLockTest, AnEmptyLockIsJudgedByThisComputersClockNeverByItsStam
     WriteTournament(third, u"Dritt");
     OtherProgram running(third);
     ASSERT_EQ(running.State(), QStringLiteral("Held"));
-    const QByteArray runningLines = ReadBytes(LockOf(third));
+    // As its maker writes them at this lock's name.
+    QList<QByteArray> lines = ReadBytes(LockOf(third)).split('\n');
+    lines[6] = QFile::encodeName(LockOf(kreis));
+    const QByteArray runningLines = lines.join('\n');
 
     const QDateTime stamps[] = {QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(-10),
                                 QDateTime::currentDateTime().addSecs(10), QDateTime::currentDateTime().addSecs(-3600)};
@@ -388,17 +391,33 @@ TEST_F(TournamentLockTest, WhereNoLockCanBeMadeTheTournamentOpensAsBefore)
 }
 
 // Nothing at the lock's name that is no plain file makes the open wait (a FIFO would, were
-// it read as a lock) or stand in the way for ever (a folder would): it opens without a lock.
-TEST_F(TournamentLockTest, NoPlainFileAtTheLocksNameOpensWithoutALock)
+// it read as a lock) or lets it in without a lock that nobody is told of: it is refused, and
+// the refusal names the lock file to remove. A link there, to a file or to nothing, as well.
+TEST_F(TournamentLockTest, NoPlainFileAtTheLocksNameIsRefusedAndNamed)
 {
+    const QString refused = QStringLiteral("Das Turnier Kreis.td8 kann nicht gesperrt werden: Unter dem Namen seiner "
+                                           "Sperrdatei %1 steht keine Datei, sondern etwa eine Verknüpfung oder ein "
+                                           "Ordner. Entfernen Sie es, bevor Sie das Turnier hier öffnen.")
+                                .arg(LockOf(kreis));
+    const auto refusedOnce = [&] {
+        EXPECT_EQ(Boxes().Texts(), QStringList{refused});
+        EXPECT_EQ(TournamentFilePath, earlier);
+        Boxes().Clear();
+    };
     for (const auto& kind : testsupport::NonRegularFiles) {
         SCOPED_TRACE(kind.name);
         ASSERT_TRUE(testsupport::MakeNonRegularFile(kind.kind, LockOf(kreis)));
         EXPECT_TRUE(testsupport::RunsWithoutBlocking(LockOf(kreis), [&] { Open(kreis); }));
-        EXPECT_TRUE(Boxes().shown.empty());
-        EXPECT_EQ(TournamentFilePath, kreis);
+        refusedOnce();
         testsupport::RemoveNonRegularFile(LockOf(kreis));
-        Open(earlier);
+    }
+    for (const QString& target : {earlier, Path(QStringLiteral("nirgends"))}) {
+        SCOPED_TRACE(target.toStdString());
+        ASSERT_TRUE(QFile::link(target, LockOf(kreis)));
+        Open(kreis);
+        refusedOnce();
+        EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("NotALockFile"));
+        QFile::remove(LockOf(kreis));
     }
 }
 
@@ -846,14 +865,16 @@ TEST_F(TournamentLockTest, OfTwoProgramsTakingOneLockAtOnceExactlyOneHoldsIt)
 TEST_F(TournamentLockTest, TheLockNamesItsProgramLineByLine)
 {
     const QList<QByteArray> lines = ReadBytes(LockOf(earlier)).split('\n');
-    ASSERT_EQ(lines.size(), 7) << ReadBytes(LockOf(earlier)).toStdString();
+    ASSERT_EQ(lines.size(), 8) << ReadBytes(LockOf(earlier)).toStdString();
     EXPECT_EQ(lines[0], QByteArray::number(QCoreApplication::applicationPid()));
     EXPECT_EQ(lines[1], QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8());
     EXPECT_EQ(lines[2], QSysInfo::machineHostName().toUtf8());
     EXPECT_EQ(lines[3], QSysInfo::machineUniqueId());
     EXPECT_EQ(lines[4], QSysInfo::bootUniqueId());
     EXPECT_EQ(lines[5].size(), 32);
-    EXPECT_TRUE(lines[6].isEmpty());
+    // The path it was made at, which tells a copy of it from the lock itself.
+    EXPECT_EQ(lines[6], QFile::encodeName(LockOf(earlier)));
+    EXPECT_TRUE(lines[7].isEmpty());
     // Another program's lock has a number of its own.
     OtherProgram other(kreis);
     ASSERT_EQ(other.State(), QStringLiteral("Held"));

@@ -4,6 +4,7 @@
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "entry/forms/NameListMergeDialog.h"
+#include "main/forms/LockWatchNotice.h"
 #include "main/forms/SaveCopyDialog.h"
 #include "main/forms/ChangeTypeDialog.h"
 #include "main/forms/NewTournamentDialog.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     }
     statusBar()->setSizeGripEnabled(false);
     SetStatusPanelListener([this](int panel, const QString& text) { ShowPanel(panel, text); });
+    ShowLockWatchIn(this);
 
     // After a fatal error the program ends once the current action has been handled.
     platform::SetProgramEndHandler([this] { QTimer::singleShot(0, this, &MainWindow::EndAfterFatalError); });
@@ -154,6 +156,7 @@ MainWindow::~MainWindow()
     if (!exited)
         Exit();
     SetStatusPanelListener(nullptr);
+    ClearLockWatchNotice();
     platform::SetProgramEndHandler(nullptr);
     if (ZORMMAIN == this)
         ZORMMAIN = nullptr;

@@ -1,6 +1,6 @@
 // A second ZORMEK for the tests of the tournament lock. It takes the lock of the tournament
 // file named on its command line the way the program does, writes what came of it ("Held",
-// "HeldElsewhere", "HeldOnOtherComputer", "Unreadable", "LeftUnremovable" or "Unavailable") as a line on
+// "HeldElsewhere", "HeldOnOtherComputer", "Unreadable", "LeftUnremovable", "NotALockFile" or "Unavailable") as a line on
 // its standard output, and holds the lock until a line on its standard input ends it:
 //   "end"  returns from main (the process ends the ordinary way),
 //   "exit" ends the process at once the way the change of type does.
@@ -69,6 +69,7 @@ int main(int argc, char** argv)
               : state == State::HeldOnOtherComputer ? "HeldOnOtherComputer"
               : state == State::Unreadable          ? "Unreadable"
               : state == State::LeftUnremovable     ? "LeftUnremovable"
+              : state == State::NotALockFile        ? "NotALockFile"
                                                     : "Unavailable");
     std::fflush(stdout);
     while (std::getline(std::cin, line)) {

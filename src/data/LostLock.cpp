@@ -1,0 +1,25 @@
+#include "data/LostLock.h"
+
+#include "data/Messages.h"
+#include "platform/TournamentLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool RefusedForLostLock(const QString& tournamentFile)
+{
+    platform::OwnLockCheck check;
+    if (!platform::LockLostFor(tournamentFile, check))
+        return false;
+    const QString now = check.namesAnotherComputer && !check.holder.hostName.isEmpty()
+                            ? QStringLiteral("Das Turnier ist jetzt auf dem Computer %1 in ZORMEK geöffnet.")
+                                  .arg(check.holder.hostName)
+                            : QStringLiteral("Sie wurde gelöscht oder von einem anderen ZORMEK übernommen.");
+    ShowWarning(QStringLiteral("Das Turnier %1 wurde nicht gespeichert: Seine Sperrdatei %2 gehört nicht mehr zu diesem "
+                               "ZORMEK. %3 Damit dort nichts überschrieben wird, schreibt dieses ZORMEK nicht mehr in "
+                               "das Turnier. Es bleibt hier geöffnet: Speichern Sie es mit \"Speichern\" unter einem "
+                               "anderen Namen.")
+                    .arg(QFileInfo(tournamentFile).fileName(),
+                         QDir::toNativeSeparators(tournamentFile + QStringLiteral(".lock")), now));
+    return true;
+}
