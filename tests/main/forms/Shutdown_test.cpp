@@ -168,10 +168,12 @@ class ShutdownTest : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!platform::ProgramEndRequested());
         QCOMPARE(callsUnderWindow, QStringList());
+        // The lock goes by a rename to a name of the program's own, from where it is removed.
         const QStringList calls = files->state.calls;
-        QCOMPARE(calls.filter(QStringLiteral("unlink Kreis.td8.lock")).size(), 1);
-        QVERIFY2(calls.lastIndexOf(QRegularExpression(QStringLiteral(".*Kreis\\.t[ds].*")))
-                     == calls.indexOf(QStringLiteral("unlink Kreis.td8.lock")),
+        const QRegularExpression lockTakenAway(QStringLiteral("rename Kreis\\.td8\\.lock Kreis\\.td8\\.lock\\..*\\.weg"));
+        QCOMPARE(calls.filter(lockTakenAway).size(), 1);
+        QVERIFY2(calls.lastIndexOf(QRegularExpression(QStringLiteral("^(?!unlink .*\\.weg$).*Kreis\\.t[ds].*")))
+                     == calls.indexOf(lockTakenAway),
                  qPrintable(calls.join(u'\n')));
         ExpectOnDisk(typed);
     }
