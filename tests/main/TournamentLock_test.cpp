@@ -4,6 +4,7 @@
 #include "CommandFixture.h"
 #include "data/Globals.h"
 #include "data/Text.h"
+#include "data/AttendanceLog.h"
 #include "data/TournamentFile.h"
 #include "main/OldFormatConversion.h"
 #include "main/TournamentCommands.h"
@@ -14,6 +15,7 @@
 #include "support/Accounts.h"
 #include "support/DiskFaults.h"
 #include "support/ExfatStick.h"
+#include "support/FileCallsDouble.h"
 #include "support/ChildProcess.h"
 #include "support/MountNamespace.h"
 #include "support/NonRegularFiles.h"
@@ -1087,6 +1089,196 @@ TEST_F(TournamentLockTest, LockOfAnotherUsersZormekIsTakenOverOnceItHasEnded)
         EXPECT_EQ(QFileInfo(lock).ownerId(), uint(c.expected == Claimed ? ThisUser : OtherUser));
         other.Kill();
         QFile::remove(lock);
+    }
+}
+
+// A laptop that slept while it held Kreis: its lock was deleted by hand, as the warning of
+// the other desk says to, and the other desk opened Kreis. Once the laptop goes on, the lock
+// at the name is the other desk's: the laptop counts it as no lock of its own, writes nothing
+// more to the tournament (neither a save nor the check-in journal) but says so, keeps what it
+// has in memory, saves it under another name, and leaves the other desk's lock where it is.
+TEST_F(TournamentLockTest, ALostLockWritesNothingMoreAndIsLeftToItsNewHolder)
+{
+    struct Desk {
+        const char* name;
+        testsupport::OtherProgramPlace place;
+        QString now;
+    };
+    testsupport::OtherProgramPlace halle;
+    halle.hostName = "halle";
+    std::vector<Desk> desks{{"another ZORMEK of this computer", {},
+                             QStringLiteral("Sie wurde gelöscht oder von einem anderen ZORMEK übernommen.")}};
+    if (OtherProgram::CanPlayOtherComputer())
+        desks.push_back({"a ZORMEK of another computer", halle,
+                         QStringLiteral("Das Turnier ist jetzt auf dem Computer halle in ZORMEK geöffnet.")});
+    for (const Desk& desk : desks) {
+        SCOPED_TRACE(desk.name);
+        Open(kreis);
+        ASSERT_EQ(TournamentFilePath, kreis);
+        ASSERT_EQ(platform::CheckOpenTournamentLock().state, platform::OwnLockState::Kept);
+        SetText(Archers[ArcherIndex(1, 2)].Name, QStringLiteral("Laptop, Lars"));
+        DataModified = 1;
+
+        ASSERT_TRUE(QFile::remove(LockOf(kreis)));
+        OtherProgram other(kreis, desk.place);
+        ASSERT_EQ(other.State(), QStringLiteral("Held"));
+        const QByteArray othersLock = ReadBytes(LockOf(kreis));
+        const QByteArray othersWork = ReadBytes(kreis);
+
+        EXPECT_FALSE(platform::IsLockOfOpenTournament(kreis));
+        EXPECT_EQ(platform::CheckOpenTournamentLock().state, platform::OwnLockState::Lost);
+        Boxes().Clear();
+        EXPECT_NE(SaveTournamentFile(TournamentFilePath), 0);
+        const QString text = QStringLiteral("Das Turnier Kreis.td8 wurde nicht gespeichert: Seine Sperrdatei %1 gehört "
+                                            "nicht mehr zu diesem ZORMEK. %2 Damit dort nichts überschrieben wird, "
+                                            "schreibt dieses ZORMEK nicht mehr in das Turnier. Es bleibt hier geöffnet: "
+                                            "Speichern Sie es mit \"Speichern\" unter einem anderen Namen.")
+                                 .arg(LockOf(kreis), desk.now);
+        EXPECT_EQ(Boxes().Texts(), QStringList{text});
+        EXPECT_EQ(DataModified, 1);
+        EXPECT_FALSE(platform::ProgramEndRequested());
+        Boxes().Clear();
+        EXPECT_FALSE(AppendAttendanceRecord(ArcherIndex(1, 2), StatusPresent));
+        EXPECT_EQ(Boxes().Texts(), QStringList{text});
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("Kreis.log"))));
+        EXPECT_EQ(ReadBytes(kreis), othersWork);
+
+        // Saved under another name, it is kept.
+        Boxes().Clear();
+        const QString kept = Path(QStringLiteral("Laptop.td8"));
+        SaveCopyTo(kept);
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(ReadBytes(kept), TournamentFileBytes());
+
+        // Giving it up leaves the other desk's lock, which still keeps a third one out.
+        Open(earlier);
+        EXPECT_EQ(ReadBytes(LockOf(kreis)), othersLock);
+        EXPECT_EQ(ReadBytes(kreis), othersWork);
+        EXPECT_NE(StateForOtherProgram(kreis), QStringLiteral("Held"));
+        EXPECT_TRUE(other.End("end"));
+        EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
+        Boxes().Clear();
+    }
+}
+
+// A name that can hold no tournament is refused by "Speichern", "Neues Turnier" and the change
+// of type, each with its text, and nothing is written there: a tournament's lock file, typed
+// or reached through a link (the tournament's bytes would replace the live lock, and a second
+// ZORMEK would then open it), and a link that leads back to itself (a save would replace it).
+TEST_F(TournamentLockTest, ALockFileOrALoopOfLinksIsNoTournamentName)
+{
+    const QString lockText = QStringLiteral("Die Datei %1 ist die Sperrdatei eines Turniers. Bitte wählen Sie einen "
+                                            "anderen Namen.");
+    const QString loopText = QStringLiteral("Die Datei %1 ist eine Verknüpfung, die im Kreis führt. Bitte wählen Sie "
+                                            "einen anderen Namen.");
+    OtherProgram other(kreis);
+    ASSERT_EQ(other.State(), QStringLiteral("Held"));
+    const QString sicherung = Path(QStringLiteral("Sicherung.td8"));
+    const QString schleife = Path(QStringLiteral("Schleife.td8"));
+    const QString kette = Path(QStringLiteral("Kette.td8"));
+    ASSERT_TRUE(QFile::link(LockOf(kreis), sicherung));
+    ASSERT_TRUE(QFile::link(schleife, schleife));
+    ASSERT_TRUE(QFile::link(kette, Path(QStringLiteral("Glied.td8"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("Glied.td8")), kette));
+    struct Case {
+        QString chosen;
+        QString text;
+    };
+    const Case cases[] = {
+        {LockOf(kreis), lockText.arg(QStringLiteral("Kreis.td8.lock"))},
+        {LockOf(earlier), lockText.arg(QStringLiteral("Erst.td8.lock"))},
+        {sicherung, lockText.arg(QStringLiteral("Kreis.td8.lock"))},
+        {schleife, loopText.arg(QStringLiteral("Schleife.td8"))},
+        {kette, loopText.arg(QStringLiteral("Kette.td8"))},
+    };
+    const QByteArray othersLock = ReadBytes(LockOf(kreis));
+    const QByteArray ownLock = ReadBytes(LockOf(earlier));
+    const std::function<void(const QString&)> commands[] = {
+        [&](const QString& target) { SaveCopyTo(target); },
+        [&](const QString& target) { ChangeTypeTo(target); },
+        [&](const QString& target) {
+            dialogs().answers.push_back(target);
+            NewTournamentCommand(window, 1, QStringLiteral("DSB"));
+        },
+    };
+    for (const Case& c : cases) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(c.chosen.toStdString());
+            Boxes().Clear();
+            command(c.chosen);
+            EXPECT_EQ(Boxes().Texts(), QStringList{c.text});
+            EXPECT_EQ(exits, 0);
+            EXPECT_EQ(TournamentFilePath, earlier);
+            EXPECT_EQ(ReadBytes(LockOf(kreis)), othersLock);
+            EXPECT_EQ(ReadBytes(LockOf(earlier)), ownLock);
+            EXPECT_TRUE(QFileInfo(schleife).isSymLink());
+            EXPECT_TRUE(QFileInfo(kette).isSymLink());
+        }
+    }
+    EXPECT_EQ(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
+}
+
+// The tournament folder copied while a ZORMEK runs takes the live lock along. On this
+// computer that copy is told from the lock itself (its flock is free, and the lock it copies
+// lies, flocked, where it was made): another ZORMEK opens the copy, and the original stays
+// held.
+TEST_F(TournamentLockTest, ACopiedFolderIsOpenedByAnotherZormekOfThisComputer)
+{
+    const QString copy = dir.path() + QStringLiteral("/kopie");
+    ASSERT_TRUE(QDir().mkpath(copy));
+    const QString copied = copy + QStringLiteral("/Erst.td8");
+    ASSERT_TRUE(QFile::copy(earlier, copied));
+    ASSERT_TRUE(QFile::copy(LockOf(earlier), LockOf(copied)));
+    OtherProgram other(copied);
+    EXPECT_EQ(other.State(), QStringLiteral("Held"));
+    EXPECT_EQ(StateForOtherProgram(earlier), QStringLiteral("HeldElsewhere"));
+    EXPECT_TRUE(platform::IsLockOfOpenTournament(earlier));
+    EXPECT_FALSE(platform::IsLockOfOpenTournament(copied));
+}
+
+// A lock judged as left over is taken away only while it holds what was judged: a share may
+// show another computer's new lock as empty (or an ended program's lock where a new one stands)
+// for a while. The lines that come just before it is taken away are read at the lock's new
+// name: it goes back to its name, and its program keeps it.
+TEST_F(TournamentLockTest, ALockWrittenJustBeforeItIsTakenAwayGoesBackToItsName)
+{
+    const QString third = Path(QStringLiteral("Dritt.td8"));
+    WriteTournament(third, u"Dritt");
+    testsupport::OtherProgramPlace halle;
+    halle.hostName = "halle";
+    if (!OtherProgram::CanPlayOtherComputer())
+        GTEST_SKIP() << "needs root to play another computer";
+    OtherProgram running(third, halle);
+    ASSERT_EQ(running.State(), QStringLiteral("Held"));
+    QList<QByteArray> lines = ReadBytes(LockOf(third)).split('\n');
+    lines[6] = QFile::encodeName(LockOf(kreis));
+    const QByteArray hallesLock = lines.join('\n');
+
+    struct Left {
+        const char* name;
+        QByteArray bytes;
+    };
+    QList<QByteArray> ended = ReadBytes(LockOf(earlier)).split('\n');
+    ended[0] = "999999999";
+    const Left leftOver[] = {{"empty", {}}, {"of an ended program", ended.join('\n')}};
+    for (const Left& left : leftOver) {
+        SCOPED_TRACE(left.name);
+        testsupport::WriteBytes(LockOf(kreis), left.bytes);
+        watchclock::Played clock;
+        testsupport::FileCallsDouble files;
+        files.state.atCall = [&](const QString& call) {
+            if (call.startsWith(QStringLiteral("rename Kreis.td8.lock Kreis.td8.lock.")))
+                testsupport::WriteBytes(LockOf(kreis), hallesLock);
+        };
+        Boxes().Clear();
+        Open(kreis);
+        EXPECT_EQ(Boxes().Texts(),
+                  QStringList{OpenOnOtherComputerText(QStringLiteral("Kreis.td8"), QStringLiteral("auf dem Computer halle"),
+                                                      LockOf(kreis))});
+        EXPECT_EQ(TournamentFilePath, earlier);
+        EXPECT_EQ(ReadBytes(LockOf(kreis)), hallesLock);
+        EXPECT_EQ(NamesIn(DataDir).filter(QStringLiteral(".weg")), QStringList());
+        QFile::remove(LockOf(kreis));
     }
 }
 
