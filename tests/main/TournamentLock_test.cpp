@@ -14,13 +14,13 @@
 #include "platform/TournamentLock.h"
 #include "support/Accounts.h"
 #include "support/DiskFaults.h"
-#include "support/ExfatStick.h"
 #include "support/FileCallsDouble.h"
 #include "support/ChildProcess.h"
 #include "support/MountNamespace.h"
 #include "support/NonRegularFiles.h"
 #include "support/OtherProgram.h"
 #include "support/TestSupport.h"
+#include "support/UsbStick.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -928,43 +928,51 @@ TEST_F(TournamentLockTest, ACopyOfTheLiveLockIsNotThisProgramsOwn)
     EXPECT_FALSE(QFileInfo::exists(LockOf(kreis)));
 }
 
-// The same on a real exFAT stick through FUSE (a file image), where the test may mount it.
-TEST_F(TournamentLockTest, OpenTournamentOnAnExfatStickUnderAnotherSpellingIsStillTheOpenOne)
+// The same on real sticks through FUSE (file images), where the test may mount them: exFAT,
+// and FAT32, which puts a write into the middle of a file at a wrong place (the lock is never
+// written into once it stands).
+TEST_F(TournamentLockTest, OpenTournamentOnAStickUnderAnotherSpellingIsStillTheOpenOne)
 {
-    testsupport::ExfatStick stick(dir.path() + QStringLiteral("/stick.img"), dir.path() + QStringLiteral("/stick"));
-    if (!stick.Ready())
-        GTEST_SKIP() << stick.WhyNot().toStdString();
-    const QString mixed = dir.path() + QStringLiteral("/stick/Kreis.td8");
-    const QString upper = dir.path() + QStringLiteral("/stick/KREIS.td8");
-    ASSERT_TRUE(QFile::copy(kreis, mixed));
-    Open(mixed);
-    ASSERT_EQ(TournamentFilePath, mixed) << Boxes().Texts().join(u'|').toStdString();
-    // What the stick makes of the two names: one file, two numbers.
-    ASSERT_TRUE(QFileInfo::exists(LockOf(upper)));
-    EXPECT_NE(platform::IdentityOfName(LockOf(upper)), platform::IdentityOfName(LockOf(mixed)));
+    for (const auto format : {testsupport::StickFormat::Exfat, testsupport::StickFormat::Fat32}) {
+        const QString name = format == testsupport::StickFormat::Exfat ? QStringLiteral("exfat") : QStringLiteral("fat32");
+        SCOPED_TRACE(name.toStdString());
+        testsupport::UsbStick stick(format, dir.path() + u'/' + name + QStringLiteral(".img"), dir.path() + u'/' + name);
+        if (!stick.Ready())
+            GTEST_SKIP() << stick.WhyNot().toStdString();
+        const QString mixed = dir.path() + u'/' + name + QStringLiteral("/Kreis.td8");
+        const QString upper = dir.path() + u'/' + name + QStringLiteral("/KREIS.td8");
+        ASSERT_TRUE(QFile::copy(kreis, mixed));
+        Open(mixed);
+        ASSERT_EQ(TournamentFilePath, mixed) << Boxes().Texts().join(u'|').toStdString();
+        const QByteArray lockBytes = ReadBytes(LockOf(mixed));
+        // What the stick makes of the two names: one file, two numbers.
+        ASSERT_TRUE(QFileInfo::exists(LockOf(upper)));
+        EXPECT_NE(platform::IdentityOfName(LockOf(upper)), platform::IdentityOfName(LockOf(mixed)));
 
-    SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
-    DataModified = 1;
-    SaveCopyTo(upper);
-    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
-    EXPECT_EQ(DataModified, 0);
-    const int32_t typeNo = TournamentTypeNo;
-    ChangeTypeTo(upper);
-    EXPECT_EQ(Boxes().Texts(),
-              QStringList{QStringLiteral(
-                  "Die Datei KREIS.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
-    EXPECT_EQ(TournamentTypeNo, typeNo);
-    EXPECT_EQ(exits, 0);
-    Boxes().Clear();
-    Open(upper);
-    EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
-    EXPECT_EQ(TournamentFilePath, upper);
-    EXPECT_EQ(ArcherInMemory(), QStringLiteral("Geändert"));
-    // Another ZORMEK sees it held under both spellings.
-    EXPECT_EQ(StateForOtherProgram(mixed), QStringLiteral("HeldElsewhere"));
-    EXPECT_EQ(StateForOtherProgram(upper), QStringLiteral("HeldElsewhere"));
-    Open(earlier);
-    EXPECT_FALSE(QFileInfo::exists(LockOf(mixed)));
+        SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Geändert"));
+        DataModified = 1;
+        SaveCopyTo(upper);
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(DataModified, 0);
+        const int32_t typeNo = TournamentTypeNo;
+        ChangeTypeTo(upper);
+        EXPECT_EQ(Boxes().Texts(),
+                  QStringList{QStringLiteral(
+                      "Die Datei KREIS.td8 gehört zum geöffneten Turnier. Bitte wählen Sie einen anderen Namen.")});
+        EXPECT_EQ(TournamentTypeNo, typeNo);
+        EXPECT_EQ(exits, 0);
+        Boxes().Clear();
+        Open(upper);
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(TournamentFilePath, upper);
+        EXPECT_EQ(ArcherInMemory(), QStringLiteral("Geändert"));
+        // Another ZORMEK sees it held under both spellings, and the lock is as it was made.
+        EXPECT_EQ(StateForOtherProgram(mixed), QStringLiteral("HeldElsewhere"));
+        EXPECT_EQ(StateForOtherProgram(upper), QStringLiteral("HeldElsewhere"));
+        EXPECT_EQ(ReadBytes(LockOf(upper)), lockBytes);
+        Open(earlier);
+        EXPECT_FALSE(QFileInfo::exists(LockOf(mixed)));
+    }
 }
 
 // Two user accounts on one computer, the tournament in a folder both may write: "this"
