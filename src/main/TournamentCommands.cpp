@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 const QString TournamentFileFilter = QStringLiteral("Turnierdateien (*.td8)|*.td8|Alle Dateien (*.*)|*.*");
 const QString BackupFileFilter = QStringLiteral("Turnierdateien (*.ts8)|*.ts8|Alle Dateien (*.*)|*.*");
@@ -46,6 +47,18 @@ QString WithTournamentSuffix(const QString& path)
 }
 
 bool IsExistingFile(const QString& path) { return !platform::NoFileAt(path); }
+
+// The folder the next dialog and "Letzte Datei" start in once the tournament file `file` has
+// been reached by a name in `folder`: that folder as it is written (a relative DATADIR, as a
+// program folder carried on a stick has it, stays relative, and still finds the file wherever
+// the stick is mounted next), unless a link at the name led into another folder, which then
+// holds the tournament.
+QString FolderReachedThrough(const QString& folder, const QString& file)
+{
+    const QString fileFolder = FolderOf(file);
+    const std::optional<platform::FileIdentity> named = platform::IdentityOf(folder);
+    return named && named == platform::IdentityOf(fileFolder) ? folder : fileFolder;
+}
 
 // The file that a name chosen for a tournament makes the tournament's: a symbolic link at the
 // name is followed to the file it leads to, as an editor saves through a link. The lock, the
@@ -360,8 +373,8 @@ void LoadTournamentCommand(TournamentWindow& window, LoadKind kind)
     if (!ClaimTournamentFile(tournamentFile))
         return;
     TournamentFilePath = tournamentFile;
-    // The tournament's own folder, so that "Letzte Datei" finds it again by its own name.
-    DataDir = FolderOf(tournamentFile);
+    // The tournament's folder, so that "Letzte Datei" finds it again by its own name.
+    DataDir = FolderReachedThrough(FolderOf(path), tournamentFile);
 
     if (ClassNamesAllocated)
         FreeClassNames();
@@ -424,9 +437,10 @@ void LoadLastFileCommand(TournamentWindow& window)
     if (ClassNamesAllocated)
         FreeClassNames();
     ResetForTournamentFile(window);
-    // Reached through a link, the tournament is the file it leads to: from now on "Letzte
-    // Datei" names that file from its own folder, as after opening it through the link.
-    DataDir = FolderOf(TournamentFilePath);
+    // Reached through a link into another folder, the tournament is the file it leads to:
+    // from now on "Letzte Datei" names that file from its own folder, as after opening it
+    // through the link.
+    DataDir = FolderReachedThrough(DataDir, TournamentFilePath);
     if (TournamentName != name) {
         LastFile = TournamentName + QStringLiteral(".gr") + last;
         window.SetLastFileItem(LastFile);
@@ -487,7 +501,7 @@ void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& t
         return;
     LastFile = LastFileEntry;
     window.SetLastFileItem(LastFile);
-    DataDir = FolderOf(TournamentFilePath);
+    DataDir = FolderReachedThrough(FolderOf(chosen), TournamentFilePath);
 }
 
 void NewGroupCommand(TournamentWindow& window)
