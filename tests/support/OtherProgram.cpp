@@ -3,9 +3,11 @@
 #include "support/Accounts.h"
 #include "support/ChildProcess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,10 @@ OtherProgram::OtherProgram(const QString& tournamentFile, const OtherProgramPlac
     QStringList arguments{tournamentFile};
     if (place.stallAfterCreateMs > 0)
         arguments.prepend(QStringLiteral("--stall-after-create=%1").arg(place.stallAfterCreateMs));
+    if (place.pauseAtCall > 0 && place.pauseMs > 0)
+        arguments.prepend(QStringLiteral("--stall-at-call=%1:%2").arg(place.pauseAtCall).arg(place.pauseMs));
+    else if (place.pauseAtCall > 0)
+        arguments.prepend(QStringLiteral("--stop-at-call=%1").arg(place.pauseAtCall));
     if (when == TakesLock::OnGo)
         arguments.prepend(QStringLiteral("--on-go"));
     process_.start(place.userId >= 0 ? ProgramFor(place.userId) : BuiltProgram(), arguments);
@@ -54,17 +60,55 @@ void OtherProgram::Go()
     process_.waitForBytesWritten(5000);
 }
 
-QString OtherProgram::AwaitState()
+QString OtherProgram::ReadLine(int waitMs)
 {
-    // QProcess reads what is there when asked; the "ready" line comes first where it was sent.
-    while (state_.isEmpty() || state_ == QLatin1String("ready")) {
-        if (!process_.canReadLine() && !process_.waitForReadyRead(5000))
-            break;
-        state_ = QString::fromLatin1(process_.readLine()).trimmed();
+    // QProcess reads what is there when asked.
+    QDeadlineTimer deadline(waitMs);
+    while (!process_.canReadLine()) {
+        if (deadline.hasExpired() || !process_.waitForReadyRead(int(deadline.remainingTime())))
+            return {};
     }
-    if (state_ == QLatin1String("ready"))
-        state_.clear();
+    return QString::fromLatin1(process_.readLine()).trimmed();
+}
+
+void OtherProgram::ReadUntil(bool pauseWanted, int waitMs)
+{
+    // "ready" comes first where it was sent, "paused" where the lock take pauses.
+    QDeadlineTimer deadline(waitMs);
+    while (state_.isEmpty() && !(pauseWanted && paused_)) {
+        const QString line = ReadLine(int(deadline.remainingTime()));
+        if (line.isEmpty())
+            return;
+        if (line == QLatin1String("paused"))
+            paused_ = true;
+        else if (line != QLatin1String("ready"))
+            state_ = line;
+    }
+}
+
+QString OtherProgram::AwaitState(int waitMs)
+{
+    ReadUntil(false, waitMs);
     return state_;
+}
+
+bool OtherProgram::AwaitPause(int waitMs)
+{
+    ReadUntil(true, waitMs);
+    return paused_;
+}
+
+void OtherProgram::Stop() { ::kill(pid_t(process_.processId()), SIGSTOP); }
+
+void OtherProgram::Resume() { ::kill(pid_t(process_.processId()), SIGCONT); }
+
+QString OtherProgram::Ask(const char* command)
+{
+    AwaitState();
+    process_.write(QByteArray(command) + '\n');
+    process_.waitForBytesWritten(5000);
+    // A save or a check reads the lock over a share: a few round trips.
+    return ReadLine(10000);
 }
 
 void OtherProgram::Kill()

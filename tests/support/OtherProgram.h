@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -19,6 +20,11 @@ struct OtherProgramPlace {
     int umask = 022;       // the umask it runs with
     int stallAfterCreateMs = 0;  // how long it stalls between making its lock file and
                                  // writing it (a suspended laptop, a share that stalls)
+    // Where its lock take pauses: right after its file call `pauseAtCall` (counted from 1, as
+    // Calls() lists them), for `pauseMs` milliseconds, or stopped (SIGSTOP) until Resume()
+    // when that is 0 (a laptop that sleeps). 0: nowhere.
+    int pauseAtCall = 0;
+    int pauseMs = 0;
 };
 
 // When the other program takes the lock: at once, or on Go() (several programs at one moment).
@@ -35,14 +41,31 @@ public:
     OtherProgram& operator=(const OtherProgram&) = delete;
 
     // "Held", "HeldElsewhere", "HeldOnOtherComputer", "Unreadable", "LeftUnremovable",
-    // "Unavailable";
+    // "NotALockFile", "Unavailable";
     // empty when the program did not answer.
     QString State() const { return state_; }
 
     // TakesLock::OnGo: the program takes the lock now. AwaitState() then waits for what came
     // of it and returns State().
     void Go();
-    QString AwaitState();
+    QString AwaitState(int waitMs = 5000);
+    // Waits until its lock take has paused where OtherProgramPlace says. False when it
+    // answered with its state instead (its take made fewer calls), or did not answer.
+    bool AwaitPause(int waitMs = 5000);
+
+    // The program stopped (SIGSTOP: a laptop that sleeps), and going on again (SIGCONT).
+    void Stop();
+    void Resume();
+
+    // What its lock is now: "Kept", "Lost" or "NoneHeld" (platform::CheckOpenTournamentLock).
+    QString Check() { return Ask("check"); }
+    // Saves a tournament of its own over the file the way the program saves the open
+    // tournament: "Saved" or "NotSaved" (also when its lock was refused).
+    QString Save() { return Ask("save"); }
+    // The computer its refusal names (HeldOnOtherComputer), as the warning shows it.
+    QString Computer() { return Ask("computer"); }
+    // The file calls of its lock take, in order ("create", "open", "write", "rename", ...).
+    QStringList Calls() { return Ask("calls").split(u' ', Qt::SkipEmptyParts); }
 
     // The program crashes: SIGKILL, and the process is gone (reaped) when this returns.
     void Kill();
@@ -57,8 +80,15 @@ public:
     static bool CanPlayOtherComputer();
 
 private:
+    // The next line it writes; empty when none comes within `waitMs`.
+    QString ReadLine(int waitMs);
+    // Reads up to its state, or up to "paused" when `pauseWanted`.
+    void ReadUntil(bool pauseWanted, int waitMs);
+    QString Ask(const char* command);
+
     QProcess process_;
     QString state_;
+    bool paused_ = false;
 };
 
 // What another ZORMEK finds when it opens `tournamentFile` now (and ends at once).
