@@ -13,7 +13,6 @@
 #include <optional>
 #include <thread>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,16 +98,6 @@ private:
     int fd_;
 };
 
-// Whether a flock() on the file open at `fd` is taken (by a running ZORMEK of this computer).
-// One that this file system cannot take counts as taken: nothing can be told by it then.
-bool FlockTaken(int fd)
-{
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return true;
-    ::flock(fd, LOCK_UN);
-    return false;
-}
-
 // Whether the lock at `lockPath`, whose ZORMEK runs but whose flock is free, is a copy of that
 // ZORMEK's live lock: the lock lies at the path it names, holds the same bytes and is flocked
 // there. A lock reached under the spelling it was made with but for case may be that very
@@ -126,7 +115,7 @@ bool IsCopyOfLiveLock(const QString& lockPath, const QByteArray& bytes, const Lo
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
-    return ReadLockBytes(fd.get()) == bytes && FlockTaken(fd.get());
+    return ReadLockBytes(fd.get()) == bytes && HoldersFlockTaken(fd.get());
 }
 
 FoundLock Removed(LockRemoval removal)
@@ -153,7 +142,7 @@ std::optional<FoundLock> JudgeNamedLock(const QString& lockPath, int fd, const Q
     }
     if (fd < 0)
         return std::nullopt;  // looked at again where it lies
-    if (FlockTaken(fd))
+    if (HoldersFlockTaken(fd))
         return FoundLock::Held;
     if (OwnerMayRun(contents) && !IsCopyOfLiveLock(lockPath, bytes, contents))
         return FoundLock::Held;
@@ -246,7 +235,7 @@ FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& othe
         // Empty (or not yet whole): being written by a ZORMEK that has just made it, or left
         // by one that ended before it wrote a line. A maker on this computer holds its flock
         // from the start.
-        if (FlockTaken(fd.get()))
+        if (HoldersFlockTaken(fd.get()))
             return FoundLock::Held;
         const qint64 now = clock.elapsedMs();
         if (!empty || *empty != bytes) {

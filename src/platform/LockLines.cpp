@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <cerrno>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
@@ -16,6 +17,28 @@ namespace {
 constexpr qsizetype MostLockBytes = 8192;
 
 }  // namespace
+
+bool TakeHoldersFlock(int fd)
+{
+    // Another program's shared flock lasts a moment: it is waited out, but never for long.
+    constexpr int MostTries = 100;
+    for (int attempt = 0; attempt < MostTries; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        ::usleep(1000);
+    }
+    return false;
+}
+
+bool HoldersFlockTaken(int fd)
+{
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        return true;
+    ::flock(fd, LOCK_UN);
+    return false;
+}
 
 QString ProgramOfProcess(qint64 pid)
 {

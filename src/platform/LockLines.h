@@ -39,6 +39,16 @@ QByteArray ReadLockBytes(int fd);
 // written, or no lock at all); `lines` then holds whatever could be read.
 bool ReadLockLines(const QByteArray& bytes, LockLines& lines);
 
+// A running ZORMEK holds an exclusive flock() on its lock file for as long as it holds the lock:
+// on this computer (a flock reaches no other computer) that tells a live lock from one left
+// over or copied. Another program only asks for a shared one, for a moment: two of them
+// asking at once never take each other for the lock's holder.
+// Takes the holder's flock on the lock file open at `fd`; false when the file system has none.
+bool TakeHoldersFlock(int fd);
+// Whether a holder's flock is taken on the file open at `fd`. One that this file system cannot
+// take counts as taken: nothing can be told by it then.
+bool HoldersFlockTaken(int fd);
+
 // The file name of the program that process `pid` runs; empty when this account may not
 // see it (another user's process) or no such process runs.
 QString ProgramOfProcess(qint64 pid);

@@ -19,14 +19,14 @@ namespace {
 // this one was started with; only this program writes it.
 constexpr mode_t LockMode = 0644;
 
-// Whether a flock() on the file at `path` is taken: by the open lock of this program or of
-// another one on this computer. False when it is free or cannot be told.
+// Whether the holder's flock is taken on the file at `path`: by the open lock of this program
+// or of another one on this computer. False when it is free or cannot be told.
 bool FlockTakenAt(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool taken = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return taken;
 }
@@ -41,7 +41,7 @@ int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
         return errno;
     // Taken before a line is written: whoever finds the file empty on this computer sees it
     // taken. A file system without flock() still has the file itself as the lock.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    TakeHoldersFlock(fd);
     // The umask may have taken the others' read right away.
     ::fchmod(fd, LockMode);
     std::unique_ptr<OwnLockFile> lock(new OwnLockFile(path, fd, LinesOfNewLock(path)));
