@@ -8,12 +8,14 @@
 #include "support/SshfsShare.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using testsupport::OtherProgram;
@@ -98,19 +100,21 @@ protected:
     // `name` as the desk of computer `number` reaches it: computers alternate between mounts.
     QString AtDesk(int number, const QString& name) const { return share->Mount(number - 1) + u'/' + name; }
 
-    // The file calls of an undisturbed lock take of a tournament on the share, without or
-    // with an empty lock left over.
-    QStringList CallsOfTake(const QString& name, bool emptyLockLeft)
+    // The file calls of an undisturbed lock take of a tournament on the share: of a free
+    // one, and of one whose empty lock was left over. Both at once.
+    std::pair<QStringList, QStringList> CallsOfTakes()
     {
-        Tournament(name);
-        if (emptyLockLeft)
-            LeaveEmptyLock(name);
-        OtherProgram probe(AtDesk(1, name), Computer(1), TakesLock::OnGo);
-        probe.Go();
-        EXPECT_EQ(probe.AwaitState(TakeMs), Held) << name.toStdString();
-        const QStringList calls = probe.Calls();
-        EXPECT_TRUE(probe.End("end"));
-        return calls;
+        const QString free = QStringLiteral("Probe.td8"), left = QStringLiteral("Probe-leer.td8");
+        Tournament(free);
+        Tournament(left);
+        LeaveEmptyLock(left);
+        OtherProgram ofFree(AtDesk(1, free), Computer(1), TakesLock::OnGo);
+        OtherProgram ofLeft(AtDesk(1, left), Computer(1), TakesLock::OnGo);
+        ofFree.Go();
+        ofLeft.Go();
+        EXPECT_EQ(ofFree.AwaitState(TakeMs), Held);
+        EXPECT_EQ(ofLeft.AwaitState(TakeMs), Held);
+        return {ofFree.Calls(), ofLeft.Calls()};
     }
 
     QTemporaryDir dir;
@@ -166,92 +170,84 @@ TEST_F(ShareLockTest, DesksOpeningAtOnceAfterACrashLeaveOneHolder)
     }
 }
 
-// A desk stalls at one step of its lock take (a laptop's lid closed for a moment, a share
-// that hangs), for 4.5 s (the watch of an empty lock nearly over) or 1 s, at each of its file
-// calls in turn, while the other desk opens the tournament through the other mount. Afterwards
-// one of the two holds it and the other neither opened it nor counts the lock as its own.
-// Each case on a tournament of its own, all at once.
-TEST_F(ShareLockTest, ADeskStalledAtAnyStepOfItsLockTakeLeavesOneHolder)
+// A desk pauses at one step of its lock take, at each of its file calls in turn: it stalls
+// (a share that hangs) for 4.5 s, the watch of an empty lock nearly over, or for 1 s, or it
+// is stopped (a laptop put to sleep) for longer than the watch and then goes on. Meanwhile
+// the other desk opens the tournament through the other mount. Afterwards one of the two
+// holds it; the other neither opened it nor counts the lock as its own, its save writes
+// nothing, and its end leaves the holder's lock. Each case on a tournament of its own, all
+// at once.
+TEST_F(ShareLockTest, ADeskPausedAtAnyStepOfItsLockTakeLeavesOneHolder)
 {
+    constexpr int StoppedMs = 6000;  // longer than the watch of an empty lock
     struct Case {
         QString name;
-        std::unique_ptr<OtherProgram> stalled, other;
+        bool stopped = false;
+        QByteArray bytes;
+        std::unique_ptr<OtherProgram> paused, other;
+        QElapsedTimer pausedFor;
     };
+    const auto [callsOfFree, callsOfLeft] = CallsOfTakes();
     std::vector<Case> cases;
     for (const bool emptyLockLeft : {false, true}) {
-        const QStringList calls =
-            CallsOfTake(emptyLockLeft ? QStringLiteral("Probe-leer.td8") : QStringLiteral("Probe.td8"), emptyLockLeft);
+        const QStringList& calls = emptyLockLeft ? callsOfLeft : callsOfFree;
         ASSERT_FALSE(calls.isEmpty());
         std::printf("NOTE: the lock take %s makes %lld file calls: %s\n",
                     emptyLockLeft ? "of an empty lock left over" : "of a free tournament", qlonglong(calls.size()),
                     qPrintable(calls.join(u' ')));
-        for (const int stallMs : {4500, 1000}) {
+        for (const int stallMs : {4500, 1000, 0}) {
             for (int call = 1; call <= calls.size(); ++call) {
                 Case c;
                 c.name = QStringLiteral("Kreis-%1-%2-%3-%4.td8")
-                             .arg(emptyLockLeft ? QStringLiteral("leer") : QStringLiteral("frei"))
-                             .arg(stallMs)
+                             .arg(emptyLockLeft ? QStringLiteral("leer") : QStringLiteral("frei"),
+                                  stallMs > 0 ? QString::number(stallMs) : QStringLiteral("gestoppt"))
                              .arg(call)
                              .arg(calls[call - 1]);
-                Tournament(c.name);
+                c.stopped = stallMs == 0;
+                c.bytes = ReadBytes(Tournament(c.name));
                 if (emptyLockLeft)
                     LeaveEmptyLock(c.name);
-                c.stalled = std::make_unique<OtherProgram>(AtDesk(1, c.name), Computer(1, call, stallMs), TakesLock::OnGo);
+                c.paused = std::make_unique<OtherProgram>(AtDesk(1, c.name), Computer(1, call, stallMs), TakesLock::OnGo);
                 c.other = std::make_unique<OtherProgram>(AtDesk(2, c.name), Computer(2), TakesLock::OnGo);
                 cases.push_back(std::move(c));
             }
         }
     }
     for (Case& c : cases)
-        c.stalled->Go();
-    // The other desk opens while the stalled one stalls.
+        c.paused->Go();
+    // The other desk opens while the first one is paused.
     for (Case& c : cases) {
-        EXPECT_TRUE(c.stalled->AwaitPause(TakeMs)) << c.name.toStdString() << ": it did not get there";
+        EXPECT_TRUE(c.paused->AwaitPause(TakeMs)) << c.name.toStdString() << ": it did not get there";
+        c.pausedFor.start();
         c.other->Go();
     }
-    for (Case& c : cases) {
-        c.stalled->AwaitState(TakeMs);
+    for (Case& c : cases)
         c.other->AwaitState(TakeMs);
+    for (Case& c : cases) {
+        if (c.stopped) {
+            ::usleep(useconds_t(std::max<qint64>(0, StoppedMs - c.pausedFor.elapsed()) * 1000));
+            c.paused->Resume();
+        }
     }
+    for (Case& c : cases)
+        c.paused->AwaitState(TakeMs);
     for (Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         std::vector<std::unique_ptr<OtherProgram>> desks;
-        desks.push_back(std::move(c.stalled));
+        desks.push_back(std::move(c.paused));
         desks.push_back(std::move(c.other));
         const QStringList checks = CheckAll(desks);
-        EXPECT_TRUE(OneHolds(desks, checks)) << Said(desks, checks);
+        if (!OneHolds(desks, checks)) {
+            ADD_FAILURE() << Said(desks, checks);
+            continue;
+        }
+        OtherProgram& holder = desks[0]->State() == Held ? *desks[0] : *desks[1];
+        OtherProgram& refused = desks[0]->State() == Held ? *desks[1] : *desks[0];
+        EXPECT_EQ(refused.Save(), QStringLiteral("NotSaved"));
+        EXPECT_EQ(ReadBytes(share->Served() + u'/' + c.name), c.bytes);
+        EXPECT_TRUE(refused.End("end"));
+        EXPECT_EQ(holder.Check(), Kept);
     }
-}
-
-// A desk stopped right after it made its lock file (a laptop put to sleep), so that the file
-// stays empty, for longer than the watch: the other desk takes the empty lock over. Woken up,
-// the first desk neither counts the other's lock as its own nor removes it when it ends, and
-// writes nothing to the tournament.
-TEST_F(ShareLockTest, ADeskStoppedAfterItsCreateNeitherTakesNorRemovesTheOthersLock)
-{
-    const QStringList calls = CallsOfTake(QStringLiteral("Probe.td8"), false);
-    const qsizetype create = calls.indexOf(QStringLiteral("create"));
-    ASSERT_GE(create, 0) << calls.join(u' ').toStdString();
-    const QString name = QStringLiteral("Kreis.td8");
-    const QByteArray bytes = ReadBytes(Tournament(name));
-
-    OtherProgram sleeping(AtDesk(1, name), Computer(1, int(create) + 1), TakesLock::OnGo);
-    sleeping.Go();
-    ASSERT_TRUE(sleeping.AwaitPause());
-    ASSERT_TRUE(QFileInfo::exists(Lock(name)));
-    OtherProgram other(AtDesk(2, name), Computer(2), TakesLock::OnGo);
-    other.Go();
-    ASSERT_EQ(other.AwaitState(TakeMs), Held);
-    ASSERT_EQ(other.Check(), Kept);
-
-    sleeping.Resume();
-    const QString state = sleeping.AwaitState(TakeMs);
-    EXPECT_NE(sleeping.Check(), Kept) << "it said " << state.toStdString();
-    EXPECT_EQ(sleeping.Save(), QStringLiteral("NotSaved"));
-    EXPECT_EQ(ReadBytes(share->Served() + u'/' + name), bytes);
-    EXPECT_TRUE(sleeping.End("end"));
-    EXPECT_EQ(other.Check(), Kept);
-    EXPECT_EQ(OtherProgram(AtDesk(3, name), Computer(3)).State(), OnOtherComputer);
 }
 
 // The laptop case: the desk holding the tournament sleeps; the other desk is refused and told
