@@ -66,7 +66,8 @@ QString FolderReachedThrough(const QString& folder, const QString& file)
 // caption names it, and a second ZORMEK that reaches it by any name finds it open. Each
 // command takes it once, where it decides which file the tournament is; the names beside it
 // (backups, journal, lock) are the program's own and never followed.
-QString TournamentFileAt(const QString& chosen) { return platform::FileBehindLinks(chosen); }
+// `loop` is set when the name is a loop of links, which leads to no file.
+QString TournamentFileAt(const QString& chosen, bool* loop = nullptr) { return platform::FileBehindLinks(chosen, loop); }
 
 // Whether `a` and `b` name one file: also one reached under another spelling on a file
 // system that folds case, or through another path to its folder.
@@ -91,7 +92,7 @@ bool IsOpenTournamentFile(const QString& path)
 
 // Whether `path` is one of the open tournament's own files: its ".td8" or a name whose
 // backups would be the tournament's own ".ts8" and ".tsa".
-bool BelongsToOpenTournament(const QString& path)
+bool BelongsToOpenTournament(const QString& path, const QString& knownNotOpen)
 {
     if (TournamentBasePath.isEmpty())
         return false;
@@ -104,7 +105,8 @@ bool BelongsToOpenTournament(const QString& path)
         return true;
     // The same base under another spelling or path: its tournament file is the open one.
     const QString suffix = TournamentFilePath.mid(TournamentBasePath.size());
-    return IsOpenTournamentFile(BasePathOf(path) + suffix);
+    const QString tournamentFile = BasePathOf(path) + suffix;
+    return tournamentFile != knownNotOpen && IsOpenTournamentFile(tournamentFile);
 }
 
 void RefuseOwnFile(const QString& path)
@@ -119,20 +121,24 @@ void RefuseOwnFile(const QString& path)
 bool RefusedAsOwnFile(const QString& chosen, const QString& file)
 {
     for (const QString& name : {chosen, file}) {
-        if (BelongsToOpenTournament(name)) {
+        // The callers have found `file` to be no name of the open tournament's file.
+        if (BelongsToOpenTournament(name, file)) {
             RefuseOwnFile(name);
             return true;
         }
+        // The name as it stands is the file itself: one look is enough.
+        if (file == chosen)
+            break;
     }
     return false;
 }
 
-// Refuses a chosen name that can hold no tournament: a loop of links, which a save would
-// replace with a file, or a tournament's lock file (by its name, or one a link there leads
+// Refuses a chosen name that can hold no tournament: a loop of links (`loop`), which a save
+// would replace with a file, or a tournament's lock file (by its name, or one a link there leads
 // to), which a save would overwrite and so open that tournament to every other ZORMEK.
-bool RefusedAsNoTournamentName(const QString& chosen, const QString& file)
+bool RefusedAsNoTournamentName(const QString& chosen, const QString& file, bool loop)
 {
-    if (platform::LinkLoopAt(chosen)) {
+    if (loop) {
         ShowWarning(QStringLiteral("Die Datei %1 ist eine Verknüpfung, die im Kreis führt. Bitte wählen Sie einen "
                                    "anderen Namen.")
                         .arg(QFileInfo(chosen).fileName()));
@@ -162,7 +168,8 @@ QString RefusedUse(TournamentUse use, const QString& refusedOpening)
 bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QString& path, TournamentUse use)
 {
     const QString name = QFileInfo(path).fileName();
-    const QString lockFile = QDir::toNativeSeparators(platform::TournamentLockPath(path));
+    // Named only in a refusal: no look at the file system for a lock that lets the command on.
+    const auto lockFile = [&path] { return QDir::toNativeSeparators(platform::TournamentLockPath(path)); };
     switch (lock.state) {
     case platform::TournamentLockState::Held:
     case platform::TournamentLockState::Unavailable: return true;
@@ -179,7 +186,7 @@ bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QStr
                                        : QStringLiteral("auf dem Computer %1").arg(other.hostName);
         ShowWarning(QStringLiteral("Das Turnier %1 ist %2 in ZORMEK geöffnet. Beenden Sie ZORMEK dort. Bleibt die "
                                    "Sperrdatei %3 danach zurück (etwa nach einem Absturz dort), löschen Sie sie, %4")
-                        .arg(name, computer, lockFile,
+                        .arg(name, computer, lockFile(),
                              RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     }
@@ -188,18 +195,18 @@ bool MayUseTournamentFile(const platform::TournamentLockResult& lock, const QStr
                                    "lässt sich nicht feststellen, ob das ZORMEK, das sie angelegt hat, noch läuft. Ist es "
                                    "beendet, lassen Sie die Sperrdatei von ihrem Besitzer oder einem Administrator "
                                    "löschen, %3")
-                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+                        .arg(name, lockFile(), RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     case platform::TournamentLockState::NotALockFile:
         ShowWarning(QStringLiteral("Das Turnier %1 kann nicht gesperrt werden: Unter dem Namen seiner Sperrdatei %2 steht "
                                    "keine Datei, sondern etwa eine Verknüpfung oder ein Ordner. Entfernen Sie es, %3")
-                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+                        .arg(name, lockFile(), RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     case platform::TournamentLockState::LeftUnremovable:
         ShowWarning(QStringLiteral("Das Turnier %1 war in einem ZORMEK eines anderen Benutzers geöffnet, das inzwischen "
                                    "beendet ist. Dessen Sperrdatei %2 darf hier nicht gelöscht werden. Lassen Sie sie von "
                                    "diesem Benutzer oder einem Administrator löschen, %3")
-                        .arg(name, lockFile, RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
+                        .arg(name, lockFile(), RefusedUse(use, QStringLiteral("bevor Sie das Turnier hier öffnen."))));
         return false;
     }
     return false;
@@ -481,8 +488,9 @@ void NewTournamentCommand(TournamentWindow& window, int typeNo, const QString& t
     if (path.isEmpty())
         return;
     const QString chosen = WithTournamentSuffix(path);
-    path = TournamentFileAt(chosen);
-    if (RefusedAsNoTournamentName(chosen, path) || !ClaimTournamentFile(path))
+    bool loop = false;
+    path = TournamentFileAt(chosen, &loop);
+    if (RefusedAsNoTournamentName(chosen, path, loop) || !ClaimTournamentFile(path))
         return;
 
     TournamentFilePath = path;
@@ -563,8 +571,9 @@ void ClearTeamsCommand()
 
 bool SaveTournamentCopy(const QString& chosen)
 {
-    const QString path = TournamentFileAt(chosen);
-    if (RefusedAsNoTournamentName(chosen, path))
+    bool loop = false;
+    const QString path = TournamentFileAt(chosen, &loop);
+    if (RefusedAsNoTournamentName(chosen, path, loop))
         return false;
     if (IsOpenTournamentFile(path))
         return Save();
@@ -598,8 +607,9 @@ bool ChangeTournamentType(const QString& typeText, const QString& chosenPath)
     }
     // The tournament that was open stays as it was: its own files are no target.
     const QString chosen = WithTournamentSuffix(chosenPath);
-    const QString path = TournamentFileAt(chosen);
-    if (RefusedAsNoTournamentName(chosen, path))
+    bool loop = false;
+    const QString path = TournamentFileAt(chosen, &loop);
+    if (RefusedAsNoTournamentName(chosen, path, loop))
         return false;
     if (IsOpenTournamentFile(path)) {
         RefuseOwnFile(path);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -26,22 +25,16 @@ std::optional<FileIdentity> IdentityOfName(const QString& path) { return Look(pa
 
 std::optional<FileIdentity> IdentityOf(const QString& path) { return Look(path, ::stat); }
 
-bool LinkLoopAt(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info;
-    return ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0
-           && errno == ELOOP;
-}
-
 bool SameExistingFile(const QString& a, const QString& b)
 {
     const std::optional<FileIdentity> first = IdentityOf(a);
     return first && first == IdentityOf(b);
 }
 
-QString FileBehindLinks(const QString& path)
+QString FileBehindLinks(const QString& path, bool* loop)
 {
+    if (loop)
+        *loop = false;
     // The kernel follows at most this many links for one name, too.
     constexpr int MostLinks = 40;
     if (path.isEmpty())
@@ -71,6 +64,8 @@ QString FileBehindLinks(const QString& path)
         target.truncate(length);
         current = target.startsWith('/') ? target : current.left(current.lastIndexOf('/') + 1) + target;
     }
+    if (loop)
+        *loop = true;
     return absolute;
 }
 

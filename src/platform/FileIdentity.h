@@ -26,11 +26,8 @@ std::optional<FileIdentity> IdentityOf(const QString& path);
 // names, link after link, and the folder as the file system names it. A link that leads
 // nowhere yet gives the name its target would have (a save through it makes that file, as
 // an editor saving through a link does); a loop of links, or one that cannot be read, gives
-// the absolute `path`.
-QString FileBehindLinks(const QString& path);
-
-// Whether `path` is a symbolic link that leads back to itself, or into a loop of links.
-bool LinkLoopAt(const QString& path);
+// the absolute `path`, and sets `loop` when it is a loop.
+QString FileBehindLinks(const QString& path, bool* loop = nullptr);
 
 // Whether `a` and `b` both lead to one existing file (links followed).
 bool SameExistingFile(const QString& a, const QString& b);

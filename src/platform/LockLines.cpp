@@ -95,6 +95,10 @@ QByteArray ReadLockBytes(int fd)
         if (got <= 0)
             break;
         filled += got;
+        // A regular file reads short only at its end: no second read (a round trip on a
+        // share) to hear that.
+        if (filled < bytes.size())
+            break;
     }
     bytes.truncate(filled);
     return bytes;

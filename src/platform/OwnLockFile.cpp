@@ -31,6 +31,26 @@ bool FlockTakenAt(const QString& path)
     return taken;
 }
 
+// Whether the umask takes some of the lock's rights away, so that they must be given back:
+// read once (Linux shows it in /proc/self/status), and assumed where it cannot be read.
+bool UmaskNarrowsLocks()
+{
+    static const bool narrows = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return true;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                return !ok || (mask & LockMode) != 0;
+            }
+        }
+        return true;
+    }();
+    return narrows;
+}
+
 }  // namespace
 
 int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
@@ -42,8 +62,10 @@ int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
     // Taken before a line is written: whoever finds the file empty on this computer sees it
     // taken. A file system without flock() still has the file itself as the lock.
     TakeHoldersFlock(fd);
-    // The umask may have taken the others' read right away.
-    ::fchmod(fd, LockMode);
+    // The umask may have taken the others' read right away (a change of the file's rights is
+    // a round trip on a share: only then).
+    if (UmaskNarrowsLocks())
+        ::fchmod(fd, LockMode);
     std::unique_ptr<OwnLockFile> lock(new OwnLockFile(path, fd, LinesOfNewLock(path)));
     // Synced, so that another computer on a shared folder reads who holds it rather than an
     // empty file, which it takes over once it has stayed empty for a while.
@@ -53,14 +75,14 @@ int OwnLockFile::Make(const QString& path, std::unique_ptr<OwnLockFile>& made)
         const QByteArray written = lock->bytes_;
         QByteArray found;
         RemoveLockIfUnchanged(path, [&written](const QByteArray& bytes) { return written.startsWith(bytes); }, found);
-        lock->maker_ = 0;
+        lock->Abandon();
         return error;
     }
     // A program on another computer (whose flock() does not reach this one) that watched the
     // file stay empty while this one stalled has taken it away and made its own: the name is
     // that program's lock now, or nobody's for a moment.
     if (!lock->Kept()) {
-        lock->maker_ = 0;  // its end removes nothing: the name is no longer this lock
+        lock->Abandon();  // the name is no longer this lock
         return EEXIST;
     }
     made = std::move(lock);
@@ -76,7 +98,7 @@ OwnLockFile::~OwnLockFile()
 {
     // A lock removed by hand and made anew by another ZORMEK is that one's: only a file that
     // still holds this lock's bytes is removed.
-    if (::getpid() == maker_ && Kept()) {
+    if (::getpid() == maker_) {
         QByteArray found;
         const QByteArray ours = bytes_;
         RemoveLockIfUnchanged(path_, [&ours](const QByteArray& bytes) { return bytes == ours; }, found);

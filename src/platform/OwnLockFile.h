@@ -28,9 +28,13 @@ public:
     // program's: EEXIST, and whatever stands at the name is that program's.
     static int Make(const QString& path, std::unique_ptr<OwnLockFile>& made);
 
-    // Gives the lock up: removes it while its name still holds this lock, and closes it. A
-    // child process that inherited the lock never removes it.
+    // Gives the lock up: removes it while its name still holds this lock (LockRemoval.h), and
+    // closes it. A child process that inherited the lock never removes it.
     ~OwnLockFile();
+
+    // Gives up no more than the open file: for a lock that is known to be no longer this
+    // one's, whose name is not even taken away for a moment.
+    void Abandon() { maker_ = 0; }
     OwnLockFile(const OwnLockFile&) = delete;
     OwnLockFile& operator=(const OwnLockFile&) = delete;
 

@@ -56,6 +56,16 @@ private:
     bool shown_ = false;
 };
 
+// Gives the open tournament's lock up. One that has been lost (deleted by hand, and made
+// anew by another ZORMEK since) is left alone: its name is not even taken away for a moment,
+// in which a third program could make its own.
+void GiveUp(OpenTournamentLock& held)
+{
+    if (held.file && !held.file->Kept())
+        held.file->Abandon();
+    held = {};
+}
+
 struct Taken {
     TournamentLockResult result;
     std::unique_ptr<OwnLockFile> file;  // set when Held
@@ -153,8 +163,11 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile)
     OpenTournamentLock& held = Held();
     Taken taken = TakeLock(path);
     switch (taken.result.state) {
-    case TournamentLockState::Held: held = {path, std::move(taken.file)}; break;
-    case TournamentLockState::Unavailable: held = {}; break;
+    case TournamentLockState::Held:
+        GiveUp(held);
+        held = {path, std::move(taken.file)};
+        break;
+    case TournamentLockState::Unavailable: GiveUp(held); break;
     case TournamentLockState::HeldElsewhere:
     case TournamentLockState::HeldOnOtherComputer:
     case TournamentLockState::Unreadable:
@@ -164,7 +177,7 @@ TournamentLockResult LockOpenTournament(const QString& tournamentFile)
     return taken.result;
 }
 
-void UnlockOpenTournament() { Held() = {}; }
+void UnlockOpenTournament() { GiveUp(Held()); }
 
 bool IsLockOfOpenTournament(const QString& tournamentFile) { return HoldsOpenLockAt(TournamentLockPath(tournamentFile)); }
 
@@ -203,8 +216,10 @@ bool LockLostFor(const QString& tournamentFile, OwnLockCheck& check)
 
 TournamentWriteLock::TournamentWriteLock(const QString& tournamentFile)
 {
+    // The open tournament under another name has been told apart by the caller (with
+    // IsLockOfOpenTournament): by its own name, it needs no look at the file system.
     const QString path = TournamentLockPath(tournamentFile);
-    if (HoldsOpenLockAt(path)) {
+    if (Held().file && Held().path == path) {
         result_ = {TournamentLockState::Held, {}};
         return;
     }

@@ -110,7 +110,8 @@ bool LockLostFor(const QString& tournamentFile, OwnLockCheck& check);
 // The lock of a tournament file that this program writes without opening it: held from
 // its construction to its destruction, so that no other ZORMEK opens the file while it is
 // written, and refused when another one has it open. The open tournament's own lock is no
-// second lock: its state is Held and it stays held. Waits as LockOpenTournament does.
+// second lock: its state is Held and it stays held (the caller tells the open tournament under
+// another name apart first, with IsLockOfOpenTournament). Waits as LockOpenTournament does.
 class TournamentWriteLock {
 public:
     explicit TournamentWriteLock(const QString& tournamentFile);
