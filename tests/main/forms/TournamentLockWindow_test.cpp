@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -89,6 +90,56 @@ private Q_SLOTS:
             QCOMPARE(StateForOtherProgram(kreis), QStringLiteral("HeldElsewhere"));
         }
         QCOMPARE(StateForOtherProgram(kreis), QStringLiteral("Held"));
+    }
+
+    // While an empty lock is watched, the window shows that it waits: a busy cursor and a line
+    // in the status bar that names the lock, for as long as the watch lasts, and it goes on
+    // painting meanwhile.
+    void WatchOfAnEmptyLockIsShown()
+    {
+        const QString kreis = Path(QStringLiteral("Kreis.td8"));
+        const QString lock = platform::TournamentLockPath(kreis);
+        QVERIFY(QFile(lock).open(QIODevice::WriteOnly));
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        static PaintCount painted;
+        static MainWindow* shown;
+        static QStringList seen;
+        static qint64 now;
+        shown = &w;
+        seen.clear();
+        now = 0;
+        painted.paints = 0;
+        w.statusBar()->installEventFilter(&painted);
+        platform::CurrentLockWatchClock() = {[] { return now; }, [](int ms) {
+                                                 now += ms;
+                                                 const QCursor* cursor = QApplication::overrideCursor();
+                                                 seen << QStringLiteral("%1|%2").arg(cursor ? int(cursor->shape()) : -1)
+                                                             .arg(shown->statusBar()->currentMessage());
+                                             }};
+        platform::RecordingFileDialogsDouble().answers.push_back(kreis);
+        w.Turnierdateiladen1->trigger();
+        platform::CurrentLockWatchClock() = platform::DefaultLockWatchClock();
+        w.statusBar()->removeEventFilter(&painted);
+        QCOMPARE(TournamentFilePath, kreis);
+        QVERIFY(seen.size() >= 200);
+        const QString waiting = QStringLiteral("%1|Warte auf die Sperrdatei %2, die gerade angelegt wird …")
+                                    .arg(int(Qt::WaitCursor))
+                                    .arg(QDir::toNativeSeparators(lock));
+        QCOMPARE(seen.filter(waiting).size(), seen.size());
+        QVERIFY(painted.paints > 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+        w.Beenden1->trigger();
     }
 };
 
