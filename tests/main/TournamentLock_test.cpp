@@ -392,6 +392,33 @@ TEST_F(TournamentLockTest, WhereNoLockCanBeMadeTheTournamentOpensAsBefore)
     disk.Disarm();
 }
 
+// A share that this account may read but not change answers EPERM where a local folder says
+// EACCES or EROFS: a lock left over there (empty, or of an ended program) cannot be taken
+// away, and no lock can be made. The tournament opens as in a read-only local folder, without
+// a lock; only the sticky bit's EPERM (tested with the other user's lock) keeps it shut.
+TEST_F(TournamentLockTest, AReadOnlyShareWithALeftOverLockOpensAsAReadOnlyFolderDoes)
+{
+    QList<QByteArray> ended = ReadBytes(LockOf(earlier)).split('\n');
+    ended[0] = "999999999";
+    for (const QByteArray& left : {QByteArray(), ended.join('\n')}) {
+        SCOPED_TRACE(left.isEmpty() ? "empty" : "of an ended program");
+        testsupport::WriteBytes(LockOf(kreis), left);
+        {
+            watchclock::Played clock;
+            testsupport::FileCallsDouble files;
+            files.state.open = EACCES;
+            files.state.rename = EPERM;
+            Boxes().Clear();
+            Open(kreis);
+        }
+        EXPECT_TRUE(Boxes().shown.empty()) << Boxes().Texts().join(u'|').toStdString();
+        EXPECT_EQ(TournamentFilePath, kreis);
+        EXPECT_EQ(ReadBytes(LockOf(kreis)), left);
+        Open(earlier);
+        QFile::remove(LockOf(kreis));
+    }
+}
+
 // Nothing at the lock's name that is no plain file makes the open wait (a FIFO would, were
 // it read as a lock) or lets it in without a lock that nobody is told of: it is refused, and
 // the refusal names the lock file to remove. A link there, to a file or to nothing, as well.
