@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using testsupport::OtherProgram;
@@ -88,10 +89,10 @@ protected:
     }
 
     // A tournament file `name` on the share, as the server holds it.
-    QString Tournament(const QString& name, const QByteArray& bytes = "Turnier")
+    QString Tournament(const QString& name)
     {
         const QString path = share->Served() + u'/' + name;
-        testsupport::WriteBytes(path, bytes);
+        testsupport::WriteBytes(path, "Turnier");
         return path;
     }
     // The lock of `name` left empty by a ZORMEK that crashed before it wrote a line.
