@@ -3,9 +3,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZORMEK_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgsf-1-dev libgtest-dev
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libx11-dev libgsf-1-dev libgtest-dev
           libbenchmark-dev fonts-liberation qt6-translations-l10n python3-xlrd poppler-utils zbar-tools
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev xvfb)
 
 install_missing() {
     local missing=()

@@ -186,6 +186,10 @@ void TargetGridWindow::AGrid1CellValidate(int col, int row, QString& text, bool&
     if (r.unmarkClass)
         AGrid1->SetCellColor(ColClass, row, AGrid1->CellColor(ColClub, row));
     valid = r.valid;
+    // The group counts its places at once, as the window's close counts them: a save while
+    // the window is still open (the session manager's checkpoint, the end when the display
+    // goes) writes every place committed so far, also one beyond the targets counted before.
+    CountGroupArchers(CurrentGroup);
 }
 
 int TargetGridWindow::MarkUnknownClasses(int n)

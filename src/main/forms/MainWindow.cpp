@@ -28,8 +28,10 @@
 #include "main/Settings.h"
 #include "main/forms/AboutDialog.h"
 #include "platform/Help.h"
+#include "platform/NobodyToAnswer.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TournamentLock.h"
+#include "platform/qt/DisplayLoss.h"
 #include "platform/qt/PlainLabel.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/TerminationSignals.h"
@@ -125,7 +127,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     platform::SetProgramEndHandler([this] { QTimer::singleShot(0, this, &MainWindow::EndAfterFatalError); });
 
     // A shutdown, a logout or a closed terminal ends the program as "Beenden" does.
-    new platform::TerminationSignals([this] { EndUnattended(); }, this);
+    terminationSignals = new platform::TerminationSignals([this] { EndUnattended(); }, this);
+    // So does the end of the display, as far as it can without the event loop.
+    new platform::DisplayLossWatch([this] { EndWithoutDisplay(); }, this);
     // The session manager asks for the data before it ends the session, and ends it with a
     // quit event to the application.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -331,6 +335,9 @@ void MainWindow::Exit()
     if (exited)
         return;
     exited = true;
+    // From here on the program ends: a shutdown's further signals change nothing, also while
+    // the process tears down.
+    terminationSignals->EndHasBegun();
     SaveAtExit();
     // The tournament closes with the program: another ZORMEK may open it from now on.
     platform::UnlockOpenTournament();
@@ -402,6 +409,29 @@ void MainWindow::EndUnattendedStep()
     close();
     // The program ends even when a window of its own is still open beside the main window.
     QCoreApplication::exit(0);
+}
+
+void MainWindow::EndAtOnce()
+{
+    if (exited)
+        return;
+    endingUnattended = true;
+    // A box or dialog that waited for an answer would run an event loop.
+    const platform::NobodyToAnswer nobody;
+    for (int closed = 0; closed < MaxTurnsWaitedForExec; ++closed) {
+        QWidget* top = WindowOver(this);
+        if (!top)
+            break;
+        CloseUnanswered(top);
+    }
+    Exit();
+}
+
+void MainWindow::EndWithoutDisplay()
+{
+    EndAtOnce();
+    // Back in the event loop, Qt's X11 plugin would end the process with 1.
+    platform::ExitProcessNow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)

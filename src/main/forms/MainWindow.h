@@ -24,6 +24,9 @@
 class QAction;
 class QLabel;
 class QMenu;
+namespace platform {
+class TerminationSignals;
+}
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -166,6 +169,14 @@ public:
     // window closes as by "Beenden" and the event loop ends with 0. Asked again while it
     // runs, nothing happens.
     void EndUnattended();
+    // The end when the display has gone (the X server ended before the program): no turn of
+    // the event loop is left, so the end runs at once, as far as it can without one. The
+    // windows open over the main window are closed, innermost first (a value in the target
+    // window's cell editor is committed as by its close box), every box they show on the way
+    // is answered as by its Cancel (or No) at once, then the exit runs as for "Beenden".
+    // The code after each window's exec() does not run; the windows keep the data model
+    // whole as they go, for this end and the session manager's early save.
+    void EndAtOnce();
     // The session manager asks for the data before the session ends (SaveBeforeSessionEnd).
     void SaveForSessionManager();
 
@@ -180,6 +191,9 @@ private:
     void Exit();
     void EndAfterFatalError();
     void EndUnattendedStep();
+    void EndWithoutDisplay();
+
+    platform::TerminationSignals* terminationSignals = nullptr;
 
     bool activating = false;
     bool exited = false;

@@ -50,6 +50,12 @@ TerminationSignals::~TerminationSignals()
 {
     if (pipe_[0] < 0)
         return;
+    if (endHasBegun_) {
+        // The process tears down: a signal from now on writes a byte that nobody reads, into
+        // a pipe that stays open until the process has ended.
+        delete notifier_;
+        return;
+    }
     for (std::size_t i = 0; i < std::size(Handled); ++i)
         ::sigaction(Handled[i], &before_[i], nullptr);
     writeEnd = -1;
@@ -60,6 +66,7 @@ TerminationSignals::~TerminationSignals()
 
 void TerminationSignals::Arrived()
 {
+    endHasBegun_ = true;
     // Signals that came together are one request.
     char bytes[64];
     while (::read(pipe_[0], bytes, sizeof bytes) > 0) {

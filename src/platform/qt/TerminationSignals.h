@@ -10,7 +10,10 @@
 // installed for the object's whole life, so a second signal while the program is ending
 // (saving) only writes another byte: nothing is cut short. System calls that a signal
 // interrupts are restarted. The handlers that were there before come back when the object
-// goes.
+// goes, unless the program's end has begun: a signal has arrived, or EndHasBegun() was
+// called (the exit of "Beenden"). Then the handlers stay and the pipe stays open until the
+// process has ended, so that a shutdown's further SIGTERM or SIGHUP while the process
+// tears down is absorbed and the end is not reported as a kill.
 //
 // One object at a time.
 #include <QObject>
@@ -32,6 +35,9 @@ public:
     // The signals handled.
     static constexpr int Handled[] = {SIGTERM, SIGHUP};
 
+    // The program ends from now on: the signals stay absorbed after the object has gone.
+    void EndHasBegun() { endHasBegun_ = true; }
+
 private:
     void Arrived();
 
@@ -39,6 +45,7 @@ private:
     int pipe_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
     struct sigaction before_[std::size(Handled)] = {};
+    bool endHasBegun_ = false;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "support/FileCallsDouble.h"
 #include "support/ModalWatchdog.h"
 #include "support/TestSupport.h"
+#include "support/VirtualDisplay.h"
 #include "support/WhenShown.h"
 
 #include <QApplication>
@@ -34,8 +35,10 @@
 #include <QtTest>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
+#include <thread>
 
 using testsupport::ReadBytes;
 
@@ -158,6 +161,30 @@ class ShutdownTest : public QObject {
             last = std::max(last, t.slot);
         }
         QCOMPARE(GroupArcherCount[0], (last + 3) / 4 * 4);
+    }
+
+    // The program (RunZormek) started in a process of its own with `arguments` after the
+    // tournament, in `environment`, up to its target window with the places typed.
+    void StartProgram(QProcess& program, const QStringList& arguments = {},
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        program.setWorkingDirectory(programDir);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(qEnvironmentVariable("ZORMEK_ON_TARGET_WINDOW"), QStringList{tournament} + arguments);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        while (!program.canReadLine() && program.waitForReadyRead(20000)) {
+        }
+        QCOMPARE(program.readLine(), QByteArray("ready\n"));
+        QVERIFY(QFileInfo::exists(platform::TournamentLockPath(tournament)));
+    }
+
+    // The program in its own process has ended on its own, with exit code 0.
+    void ExpectEndedWith0(QProcess& program)
+    {
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // As ExpectOnDisk, and: the main window closed, and nothing written to the tournament
@@ -380,19 +407,68 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(int, times);
         QProcess program;
-        program.setWorkingDirectory(programDir);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(qEnvironmentVariable("ZORMEK_ON_TARGET_WINDOW"), {tournament});
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        while (!program.canReadLine() && program.waitForReadyRead(20000)) {
-        }
-        QCOMPARE(program.readLine(), QByteArray("ready\n"));
-        QVERIFY(QFileInfo::exists(platform::TournamentLockPath(tournament)));
+        StartProgram(program);
         for (int i = 0; i < times; ++i)
             QCOMPARE(::kill(program.processId(), signal), 0);
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        ExpectEndedWith0(program);
+        ExpectOnDisk({Within, Beyond});
+    }
+
+    // Once the end has begun, a session's stop may send more: they are absorbed until the
+    // process has ended, also while it tears down after its main window has gone.
+    void furtherSignalsAreAbsorbedUntilTheProcessHasEnded_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("hupAfterMs");
+        QTest::newRow("SIGTERM, then SIGHUP and SIGTERM as it tears down")
+            << QStringList{QStringLiteral("signals-after-end")} << SIGTERM << -1;
+        QTest::newRow("Beenden, then SIGHUP and SIGTERM as it tears down")
+            << QStringList{QStringLiteral("beenden"), QStringLiteral("signals-after-end")} << 0 << -1;
+        QTest::newRow("SIGTERM, then SIGHUP 10 ms later") << QStringList() << SIGTERM << 10;
+        QTest::newRow("SIGTERM, then SIGHUP 30 ms later") << QStringList() << SIGTERM << 30;
+    }
+    void furtherSignalsAreAbsorbedUntilTheProcessHasEnded()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, signal);
+        QFETCH(int, hupAfterMs);
+        QProcess program;
+        StartProgram(program, arguments);
+        if (signal)
+            QCOMPARE(::kill(program.processId(), signal), 0);
+        if (hupAfterMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(hupAfterMs));
+            ::kill(program.processId(), SIGHUP);
+        }
+        ExpectEndedWith0(program);
+        ExpectOnDisk({Within, Beyond});
+    }
+
+    // The program on a real X server that ends before the program does (a logout on a desktop
+    // that ends the display first, a display that crashes): it ends as SIGTERM ends it, with
+    // the name in the cell editor saved, and also when the display goes while that end runs.
+    void displayThatEndsFirstEndsTheProgramAsSigtermDoes_data()
+    {
+        QTest::addColumn<bool>("sigtermFirst");
+        QTest::newRow("display ends") << false;
+        QTest::newRow("SIGTERM, then the display ends at once") << true;
+    }
+    void displayThatEndsFirstEndsTheProgramAsSigtermDoes()
+    {
+        QFETCH(bool, sigtermFirst);
+        testsupport::VirtualDisplay display;
+        if (!display.Ready())
+            QSKIP(qPrintable(display.WhyNot()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display.Name());
+        QProcess program;
+        StartProgram(program, {}, environment);
+        if (sigtermFirst)
+            QCOMPARE(::kill(program.processId(), SIGTERM), 0);
+        display.End();
+        ExpectEndedWith0(program);
         ExpectOnDisk({Within, Beyond});
     }
 
@@ -429,6 +505,42 @@ private Q_SLOTS:
         QVERIFY(stillLocked);
         QCOMPARE(code, 0);
         ExpectEndedAsBeendenEnds(w, {Within, Beyond});
+    }
+
+    // The session manager's checkpoint (a "save yourself" without an end) writes the places
+    // committed in the open target window as its close would, also one beyond the targets
+    // counted when it opened; the window stays open and goes on.
+    void checkpointWritesThePlacesCommittedInTheOpenTargetWindow()
+    {
+        MainWindow w;
+        OpenTournament(w);
+        auto* manager = qGuiApp->findChild<QSessionManager*>();
+        QVERIFY(manager);
+        const Typed later = {7, QStringLiteral("Roth, Jan")};
+        auto saved = std::make_unique<TournamentFileData>();
+        TournamentReadStatus read = TournamentReadStatus::Damaged;
+        bool stillOpen = false;
+        const int code = RunEventLoop([&] {
+            OpenTargetWindow(w, [&](TargetGridWindow& form) {
+                Type(form, Within, true);
+                Type(form, Beyond, true);
+                Q_EMIT qGuiApp->commitDataRequest(*manager);
+                QFile file(tournament);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                read = ReadTournamentData(file, *saved);
+                stillOpen = form.isVisible();
+
+                Type(form, later, true);
+                Signal(SIGTERM);
+            });
+        });
+        QCOMPARE(read, TournamentReadStatus::Ok);
+        QCOMPARE(ToQString(saved->Archers[ArcherIndex(1, Within.slot)].Name), Within.name);
+        QCOMPARE(ToQString(saved->Archers[ArcherIndex(1, Beyond.slot)].Name), Beyond.name);
+        QCOMPARE(saved->GroupArcherCount[0], 8);
+        QVERIFY(stillOpen);
+        QCOMPARE(code, 0);
+        ExpectEndedAsBeendenEnds(w, {Within, Beyond, later});
     }
 };
 

@@ -6,6 +6,11 @@
 // program as a user left it; it ends when it is ended (after 60 s at the latest, with exit
 // code 3, so that it never outlives the test that started it). The About box of the first
 // activation is left out.
+//
+// Further arguments:
+//  "beenden":          once ready, it chooses "Beenden".
+//  "signals-after-end" (last): once the program has ended (its main window is gone, the process
+//                      tears down), SIGHUP and SIGTERM come, as a session's stop sends them.
 #include "data/Globals.h"
 #include "entry/forms/TargetGridWindow.h"
 #include "main/forms/Application.h"
@@ -17,8 +22,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +54,8 @@ void TypeWhenShown()
     std::puts("ready");
     std::fflush(stdout);
     QTimer::singleShot(60000, [] { std::_Exit(3); });
+    if (QCoreApplication::arguments().contains(QStringLiteral("beenden")))
+        ZORMMAIN->Beenden1->trigger();
 }
 
 // Runs once the main window is up.
@@ -76,4 +85,13 @@ void StartDriving()
 
 Q_COREAPP_STARTUP_FUNCTION(StartDriving)
 
-int main(int argc, char** argv) { return RunZormek(argc, argv); }
+int main(int argc, char** argv)
+{
+    const bool signalsAfterEnd = argc > 2 && std::strcmp(argv[argc - 1], "signals-after-end") == 0;
+    const int code = RunZormek(argc, argv);
+    if (signalsAfterEnd) {
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+    }
+    return code;
+}
