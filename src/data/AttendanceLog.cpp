@@ -47,7 +47,8 @@ bool AppendAttendanceRecord(int index, int status)
     // hold the check-in until somebody read it; a link, put there by anyone who can write to
     // the folder, would take the records to another file or into the tournament file) is a
     // journal that cannot be written.
-    if (RefusedForLostLock(TournamentFilePath))
+    // Told once, not at every scan of a check-in.
+    if (RefusedForLostLock(TournamentFilePath, false))
         return false;
     if (!platform::AppendDurably(
             AttendanceLogPath, QByteArray(record, sizeof record), !LogFolderSynced, TournamentFilePath))

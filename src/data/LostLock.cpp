@@ -6,11 +6,26 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool RefusedForLostLock(const QString& tournamentFile)
+namespace {
+// Whether a lost lock has been told of since the last one that was not.
+bool told = false;
+}  // namespace
+
+bool RefusedForLostLock(const QString& tournamentFile, bool tellEachTime)
 {
     platform::OwnLockCheck check;
-    if (!platform::LockLostFor(tournamentFile, check))
+    if (!platform::LockLostFor(tournamentFile, check)) {
+        told = false;
         return false;
+    }
+    if (tellEachTime || !told)
+        ShowLostLock(tournamentFile, check);
+    told = true;
+    return true;
+}
+
+void ShowLostLock(const QString& tournamentFile, const platform::OwnLockCheck& check)
+{
     const QString now = check.namesAnotherComputer && !check.holder.hostName.isEmpty()
                             ? QStringLiteral("Das Turnier ist jetzt auf dem Computer %1 in ZORMEK geöffnet.")
                                   .arg(check.holder.hostName)
@@ -21,5 +36,4 @@ bool RefusedForLostLock(const QString& tournamentFile)
                                "anderen Namen.")
                     .arg(QFileInfo(tournamentFile).fileName(),
                          QDir::toNativeSeparators(tournamentFile + QStringLiteral(".lock")), now));
-    return true;
 }

@@ -5,6 +5,14 @@
 // memory, so that the organiser can save it under another name.
 #include <QString>
 
+namespace platform {
+struct OwnLockCheck;
+}
+
 // Whether the files of `tournamentFile` must not be written because its lock has been lost;
-// says so when they must not. One read of the lock file.
-bool RefusedForLostLock(const QString& tournamentFile);
+// says so when they must not: each time, or without `tellEachTime` (a check-in, scan after
+// scan) only when it has not been said since the lock was lost. One read of the lock file.
+bool RefusedForLostLock(const QString& tournamentFile, bool tellEachTime = true);
+
+// Says that the lock of `tournamentFile` has been lost, as `check` found it.
+void ShowLostLock(const QString& tournamentFile, const platform::OwnLockCheck& check);

@@ -6,6 +6,7 @@
 #include "data/Messages.h"
 #include "data/Text.h"
 #include "data/TournamentFile.h"
+#include "platform/TournamentLock.h"
 
 #include <algorithm>
 
@@ -27,6 +28,10 @@ void JournalChange(int index, int status)
     if (AppendAttendanceRecord(index, status) || JournalWarned)
         return;
     JournalWarned = true;
+    // A lock lost to another ZORMEK has been told of: nothing is saved here at "Schließen"
+    // either.
+    if (platform::CheckOpenTournamentLock().state == platform::OwnLockState::Lost)
+        return;
     ShowWarning(QStringLiteral("Das Anwesenheitsprotokoll %1 kann nicht geschrieben werden. Die Anwesenheit wird "
                                "erst mit „Schließen“ gespeichert.")
                     .arg(AttendanceLogPath));

@@ -1162,20 +1162,24 @@ TEST_F(TournamentLockTest, ALostLockWritesNothingMoreAndIsLeftToItsNewHolder)
 
         EXPECT_FALSE(platform::IsLockOfOpenTournament(kreis));
         EXPECT_EQ(platform::CheckOpenTournamentLock().state, platform::OwnLockState::Lost);
-        Boxes().Clear();
-        EXPECT_NE(SaveTournamentFile(TournamentFilePath), 0);
         const QString text = QStringLiteral("Das Turnier Kreis.td8 wurde nicht gespeichert: Seine Sperrdatei %1 gehört "
                                             "nicht mehr zu diesem ZORMEK. %2 Damit dort nichts überschrieben wird, "
                                             "schreibt dieses ZORMEK nicht mehr in das Turnier. Es bleibt hier geöffnet: "
                                             "Speichern Sie es mit \"Speichern\" unter einem anderen Namen.")
                                  .arg(LockOf(kreis), desk.now);
-        EXPECT_EQ(Boxes().Texts(), QStringList{text});
-        EXPECT_EQ(DataModified, 1);
-        EXPECT_FALSE(platform::ProgramEndRequested());
+        // The check-in journal says so once, not at every scan; each save says so.
         Boxes().Clear();
         EXPECT_FALSE(AppendAttendanceRecord(ArcherIndex(1, 2), StatusPresent));
+        EXPECT_FALSE(AppendAttendanceRecord(ArcherIndex(1, 3), StatusPresent));
         EXPECT_EQ(Boxes().Texts(), QStringList{text});
         EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("Kreis.log"))));
+        for (int save = 0; save < 2; ++save) {
+            Boxes().Clear();
+            EXPECT_NE(SaveTournamentFile(TournamentFilePath), 0);
+            EXPECT_EQ(Boxes().Texts(), QStringList{text});
+        }
+        EXPECT_EQ(DataModified, 1);
+        EXPECT_FALSE(platform::ProgramEndRequested());
         EXPECT_EQ(ReadBytes(kreis), othersWork);
 
         // Saved under another name, it is kept.
