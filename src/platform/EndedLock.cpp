@@ -130,6 +130,9 @@ FoundLock Removed(LockRemoval removal)
     return FoundLock::Held;
 }
 
+std::optional<FoundLock> RemoveAsJudged(const QString& lockPath, const QByteArray& judged,
+                                        LockingComputer& otherComputer);
+
 // Judges the lines of a lock that names its process. `fd` is the lock open as it was read,
 // or -1 where it has been read at another name.
 std::optional<FoundLock> JudgeNamedLock(const QString& lockPath, int fd, const QByteArray& bytes,
@@ -146,12 +149,20 @@ std::optional<FoundLock> JudgeNamedLock(const QString& lockPath, int fd, const Q
         return FoundLock::Held;
     if (OwnerMayRun(contents) && !IsCopyOfLiveLock(lockPath, bytes, contents))
         return FoundLock::Held;
+    return RemoveAsJudged(lockPath, bytes, otherComputer);
+}
+
+// Takes the lock at `lockPath` away while it holds `judged`, the bytes of a lock left over.
+// One that has been written anew meanwhile (or only now shows the lines a share showed late)
+// is judged by what was read at its name of this program's own; nothing when it must be
+// looked at again where it lies.
+std::optional<FoundLock> RemoveAsJudged(const QString& lockPath, const QByteArray& judged, LockingComputer& otherComputer)
+{
     QByteArray found;
     const LockRemoval removal =
-        RemoveLockIfUnchanged(lockPath, [&bytes](const QByteArray& now) { return now == bytes; }, found);
+        RemoveLockIfUnchanged(lockPath, [&judged](const QByteArray& now) { return now == judged; }, found);
     if (removal != LockRemoval::Changed)
         return Removed(removal);
-    // Written anew since it was read: judged as it is now.
     LockLines now;
     if (ReadLockLines(found, now))
         return JudgeNamedLock(lockPath, -1, found, now, otherComputer);
@@ -242,18 +253,8 @@ FoundLock ClearLockOfEndedProgram(const QString& lockPath, LockingComputer& othe
             empty = bytes;
             emptySince = now;
         } else if (now - emptySince >= LockWrittenWithinMs) {
-            QByteArray found;
-            const QByteArray judged = bytes;
-            const LockRemoval removal =
-                RemoveLockIfUnchanged(lockPath, [&judged](const QByteArray& b) { return b == judged; }, found);
-            if (removal != LockRemoval::Changed)
-                return Removed(removal);
-            // Its lines had come, only not yet through this computer's view of the name (a
-            // share shows another computer's writes late): judged by what was read afresh.
-            LockLines written;
-            if (ReadLockLines(found, written))
-                if (const std::optional<FoundLock> judgement = JudgeNamedLock(lockPath, -1, found, written, otherComputer))
-                    return *judgement;
+            if (const std::optional<FoundLock> judgement = RemoveAsJudged(lockPath, bytes, otherComputer))
+                return *judgement;
             empty.reset();
             ++rejudged;
         }
