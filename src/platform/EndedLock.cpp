@@ -4,6 +4,7 @@
 #include "platform/LockRemoval.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -109,6 +110,13 @@ bool IsCopyOfLiveLock(const QString& lockPath, const QByteArray& bytes, const Lo
         return false;
     const QString original = QFile::decodeName(lines.lockPath);
     if (original.compare(lockPath, Qt::CaseInsensitive) == 0)
+        return false;
+    // Whoever can write to the folder can write a lock: the path it names is looked at only
+    // where it names a lock file, and opened only where a plain file stands there (opening a
+    // device may do something of its own).
+    struct stat named;
+    if (!QDir::isAbsolutePath(original) || !original.endsWith(QStringLiteral(".lock"))
+        || ::lstat(lines.lockPath.constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return false;
     const Descriptor fd(::open(lines.lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info;
