@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "data/LostLock.h"
 #include "data/Messages.h"
+#include "data/RescueCopy.h"
 #include "data/StatusPanels.h"
 #include "data/Text.h"
 #include "platform/Files.h"
@@ -560,7 +561,8 @@ QString BaseOf(const QString& path)
 void SaveFailed(const QString& message)
 {
     lastSaveFailed = true;
-    FatalError(message);
+    // What is in memory is kept under a new name, and the box says where.
+    FatalError(message + RescueCopyNote(WriteRescueCopy(lastSavePath)));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "data/Globals.h"
 #include "data/ListHeaderCopy.h"
 #include "data/PlaceTests.h"
+#include "data/RescueCopy.h"
 #include "data/TextFields.h"
 #include "data/TournamentFile.h"
 #include "main/Settings.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ProgramEnd.h"
 
 namespace {
@@ -28,8 +30,17 @@ bool OwnSaveFailedWhileEnding()
 // failed while the program is ending), then the settings file.
 void SaveForEnd()
 {
-    if (DataModified && !TournamentFilePath.isEmpty() && !OwnSaveFailedWhileEnding())
-        SaveTournamentFile(TournamentFilePath);
+    if (DataModified && !TournamentFilePath.isEmpty()) {
+        if (!OwnSaveFailedWhileEnding()) {
+            SaveTournamentFile(TournamentFilePath);
+        } else {
+            // The failed save has left a rescue copy; what a window closed since has put in
+            // goes into another one.
+            const QString copy = WriteRescueCopyIfChanged(TournamentFilePath);
+            if (!copy.isEmpty())
+                platform::Messages().Warning(RescueCopyNote(copy).trimmed());
+        }
+    }
     WriteSettingsFile();
 }
 

@@ -29,8 +29,9 @@ void SaveAfterTournamentHeaderDialog(bool accepted);
 void SaveAfterGroupHeaderDialog(bool accepted);
 
 // The exit: saves a modified open tournament (unless that save already failed while the
-// program is ending), writes the settings file, clears DataModified and releases the class
-// names.
+// program is ending: what has changed since that save's rescue copy then goes into another
+// one, and a "Warnung" box names it), writes the settings file, clears DataModified and
+// releases the class names.
 void SaveAtExit();
 
 // The session is about to end, and may still be cancelled: a modified open tournament is

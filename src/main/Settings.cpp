@@ -1,6 +1,7 @@
 #include "main/Settings.h"
 
 #include "data/Globals.h"
+#include "data/RescueCopy.h"
 #include "data/StatusPanels.h"
 #include "data/TournamentFile.h"
 #include "platform/Files.h"
@@ -65,5 +66,7 @@ int InitProgram()
     SetStatusPanel(2, OutOfCompetitionScoring);
 
     ArialNarrowAvailable = platform::FontInfo().ArialNarrowInstalled() ? 1 : 0;
+    // A tournament that the last run could not save at its name lies in a rescue copy.
+    TellOfRescueCopies();
     return 0;
 }

@@ -686,7 +686,7 @@ TEST_F(TournamentFileTest, SaveWhoseBytesBackupOrRenamesDoNotReachTheDiskFails)
         EXPECT_EQ(DataModified, 1);
         EXPECT_TRUE(TournamentSaveFailedFor(TournamentFilePath));
         ASSERT_EQ(Boxes().shown.size(), 1u);
-        EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
+        EXPECT_EQ(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
     }
 }
 
@@ -928,7 +928,7 @@ TEST_F(TournamentFileTest, FailedWriteLosesNothing)
     EXPECT_TRUE(TournamentSaveFailedFor(TournamentFilePath));
     ASSERT_EQ(Boxes().shown.size(), 1u);
     EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
-    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
+    EXPECT_EQ(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei"));
     EXPECT_TRUE(platform::ProgramEndRequested());
 
     // The next save that can write succeeds and rotates normally.
@@ -945,7 +945,7 @@ TEST_F(TournamentFileTest, OutputThatCannotBeOpenedIsReported)
     EXPECT_EQ(SaveTournamentFile(path), 1);
     EXPECT_EQ(DataModified, 1);
     ASSERT_EQ(Boxes().shown.size(), 1u);
-    EXPECT_EQ(Boxes().shown[0].text, QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
+    EXPECT_EQ(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
     EXPECT_TRUE(platform::ProgramEndRequested());
     EXPECT_FALSE(QFile::exists(path));
 }

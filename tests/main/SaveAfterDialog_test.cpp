@@ -72,13 +72,54 @@ TEST_F(SaveAfterDialogTest, FailedSaveKeepsTheFlagAndIsNotRepeatedWhileEnding)
     EXPECT_TRUE(platform::ProgramEndRequested());
     ASSERT_EQ(Boxes().shown.size(), size_t(1));
     EXPECT_EQ(Boxes().shown[0].kind, QStringLiteral("Fehler"));
-    EXPECT_EQ(Boxes().shown[0].text, QString::fromUtf8("Fehler beim Öffnen der td8-Ausgabedatei"));
+    EXPECT_EQ(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QString::fromUtf8("Fehler beim Öffnen der td8-Ausgabedatei"));
     // Asked again while the program ends, and at the exit: no second error box.
     EXPECT_FALSE(SaveWhenChanged());
     SaveAtExit();
     EXPECT_EQ(Boxes().shown.size(), size_t(1));
     EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/zormek.ini")));
     EXPECT_EQ(DataModified, 0);
+}
+
+// The failed save has left a rescue copy; what a window closed on the way to the end puts in
+// after it goes into a second one at the exit, named in a warning. Unchanged, no second copy.
+TEST_F(SaveAfterDialogTest, ExitAfterAFailedSaveKeepsWhatChangedSinceInAnotherRescueCopy)
+{
+    const auto copies = [this] {
+        return QDir(dir.path()).entryList({QStringLiteral("Kreis-Rettungskopie-*.td8")}, QDir::Files, QDir::Name);
+    };
+    GroupCount = 1;
+    GroupArcherCount[0] = 4;
+    for (const bool changedSince : {false, true}) {
+        SCOPED_TRACE(changedSince ? "changed since" : "unchanged");
+        for (const QString& name : copies())
+            QFile::remove(dir.filePath(name));
+        platform::ClearProgramEndRequest();
+        Boxes().Clear();
+        MakeSavesFail();
+        SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Erst, Emma"));
+        DataModified = 1;
+        EXPECT_FALSE(SaveWhenChanged());
+        const QStringList first = copies();
+        ASSERT_EQ(first.size(), 1);
+        if (changedSince) {
+            SetText(Archers[ArcherIndex(1, 1)].Name, QStringLiteral("Dann, Dora"));
+            DataModified = 1;
+        }
+        SaveAtExit();
+        const QStringList after = copies();
+        ASSERT_EQ(after.size(), changedSince ? 2 : 1);
+        ASSERT_EQ(Boxes().shown.size(), changedSince ? 2u : 1u);
+        if (changedSince) {
+            const QString second = dir.filePath(after.front() == first.front() ? after.back() : after.front());
+            EXPECT_EQ(Boxes().shown[1].kind, QStringLiteral("Warnung"));
+            EXPECT_EQ(Boxes().shown[1].text,
+                      QStringLiteral("Das Turnier wurde als Rettungskopie gespeichert:\n%1\nSie lässt sich mit "
+                                     "\"Turnierdatei laden...\" öffnen.")
+                          .arg(second));
+            EXPECT_TRUE(ReadBytes(second).contains(Utf16(QStringLiteral("Dann, Dora"))));
+        }
+    }
 }
 
 TEST_F(SaveAfterDialogTest, GroupHeaderDialogClearsTheFlagUnlessItsSaveFailed)
@@ -103,7 +144,7 @@ TEST_F(SaveAfterDialogTest, GroupHeaderDialogClearsTheFlagUnlessItsSaveFailed)
     SaveAfterGroupHeaderDialog(true);
     EXPECT_EQ(DataModified, 1);
     ASSERT_EQ(Boxes().shown.size(), size_t(1));
-    EXPECT_EQ(Boxes().shown[0].text, QString::fromUtf8("Fehler beim Öffnen der td8-Ausgabedatei"));
+    EXPECT_EQ(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QString::fromUtf8("Fehler beim Öffnen der td8-Ausgabedatei"));
 }
 
 TEST_F(SaveAfterDialogTest, TournamentHeaderGoesToAGroupWithoutHeaderLines)

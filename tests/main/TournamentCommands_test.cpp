@@ -479,7 +479,8 @@ TEST_F(TournamentCommandsTest, CopyOnAFailingDiskKeepsTheEarlierCopy)
         disk.Disarm();
         EXPECT_EQ(ReadBytes(copy), QByteArray("vorher"));
         EXPECT_EQ(disk.Names(), names);
-        EXPECT_EQ(Boxes().Texts(),
+        ASSERT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(QStringList{Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0)},
                   QStringList{fault.fault == testsupport::DiskFault::ReadOnly
                                   ? QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")
                                   : QStringLiteral("Fehler beim Schreiben der td8-Ausgabedatei")});

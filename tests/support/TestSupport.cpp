@@ -5,6 +5,7 @@
 #include "platform/TournamentLock.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <clocale>
 #include <unistd.h>
 
@@ -12,6 +13,10 @@ namespace testsupport {
 
 void ResetProgramState()
 {
+    // The user's data folder (where a rescue copy goes when the program folder takes none)
+    // is one of the test process's own, also for the programs it starts.
+    static const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     std::setlocale(LC_NUMERIC, "C");
     ResetAllGlobals();
     platform::SetMessages(nullptr);

@@ -511,7 +511,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.isVisible());
         QVERIFY(platform::ProgramEndRequested());
         QCOMPARE(Boxes().shown.size(), size_t(1));
-        QCOMPARE(Boxes().shown[0].text, QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
+        QCOMPARE(Boxes().shown[0].text.section(QStringLiteral("\n\n"), 0, 0), QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei"));
         QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
         // Asking again while ending does not try the failed save again.
         DataModified = 1;

@@ -362,34 +362,74 @@ private Q_SLOTS:
         ExpectEndedAsBeendenEnds(w, {Within, Beyond});
     }
 
-    // The save at the end fails: its error box is closed as well, and the end goes on.
-    void failedSaveAtTheEndDoesNotWaitForItsBox()
+    // The save at the end fails (the tournament's folder takes no file any more): its error
+    // box, which names the rescue copy, is closed as well, and the end goes on. What was typed
+    // lies whole in the rescue copy in the program folder, and the next start tells of it.
+    void failedSaveAtTheEndLeavesARescueCopyThatTheNextStartTellsOf()
     {
-        MainWindow w;
-        OpenTournament(w);
-        struct : platform::QtMessageBoxes {
-            QStringList shown;
-            void Error(const QString& text) override
-            {
-                shown << text;
-                platform::QtMessageBoxes::Error(text);
-            }
-        } boxes;
-        platform::SetMessages(&boxes);
-        const QByteArray before = ReadBytes(tournament);
-        const int code = RunEventLoop([&] {
-            SetText(Archers[ArcherIndex(1, Within.slot)].Name, Within.name);
-            DataModified = 1;
-            files->state.open = EACCES;
-            Signal(SIGTERM);
-        });
-        QCOMPARE(code, 0);
-        QCOMPARE(boxes.shown, QStringList{QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei")});
-        QVERIFY(!w.isVisible());
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(ReadBytes(tournament), before);
-        QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
-        QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
+        QString copy;
+        {
+            MainWindow w;
+            OpenTournament(w);
+            struct : platform::QtMessageBoxes {
+                QStringList shown;
+                void Error(const QString& text) override
+                {
+                    shown << text;
+                    platform::QtMessageBoxes::Error(text);
+                }
+            } boxes;
+            platform::SetMessages(&boxes);
+            const QByteArray before = ReadBytes(tournament);
+            alsoAtCall = [this](const QString& call) {
+                files->state.open = call == QStringLiteral("open Kreis.td8.tmp") ? EACCES : 0;
+            };
+            const int code = RunEventLoop([&] {
+                OpenTargetWindow(w, [&](TargetGridWindow& form) {
+                    TypeBoth(form);
+                    Signal(SIGTERM);
+                });
+            });
+            QCOMPARE(code, 0);
+            const QStringList copies =
+                QDir(programDir).entryList({QStringLiteral("Kreis-Rettungskopie-*.td8")}, QDir::Files);
+            QCOMPARE(copies.size(), 1);
+            copy = programDir + u'/' + copies[0];
+            QCOMPARE(boxes.shown,
+                     QStringList{QStringLiteral("Fehler beim Öffnen der td8-Ausgabedatei\n\nDas Turnier wurde als "
+                                                "Rettungskopie gespeichert:\n%1\nSie lässt sich mit \"Turnierdatei "
+                                                "laden...\" öffnen.")
+                                     .arg(copy)});
+            QVERIFY(!w.isVisible());
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(ReadBytes(tournament), before);
+            QVERIFY(ReadBytes(programDir + "/zormek.ini").startsWith("RINGOPTION "));
+            QVERIFY(!QFileInfo::exists(platform::TournamentLockPath(tournament)));
+            files.reset();
+            platform::SetMessages(nullptr);
+        }
+        // The copy holds what was typed, counted as the window's close counts it.
+        testsupport::ResetProgramState();
+        QCOMPARE(LoadTournamentFile(copy), int(LoadOk));
+        QCOMPARE(NameAt(Within.slot), Within.name);
+        QCOMPARE(NameAt(Beyond.slot), Beyond.name);
+        QCOMPARE(GroupArcherCount[0], 8);
+
+        // The next start tells of it, once.
+        testsupport::ResetProgramState();
+        {
+            MainWindow next;
+            QCOMPARE(testsupport::Boxes().Texts(),
+                     QStringList{QStringLiteral("ZORMEK konnte ein Turnier zuletzt nicht unter seinem Namen speichern "
+                                                "und hat es als Rettungskopie gespeichert:\n%1\nSie lässt sich mit "
+                                                "\"Turnierdatei laden...\" öffnen.")
+                                     .arg(copy)});
+        }
+        testsupport::ResetProgramState();
+        {
+            MainWindow again;
+            QCOMPARE(testsupport::Boxes().Texts(), QStringList());
+        }
     }
 
     // The program (RunZormek) in a process of its own, with the target window open and a
