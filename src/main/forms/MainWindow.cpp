@@ -55,6 +55,8 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 MainWindow* ZORMMAIN = nullptr;
 
@@ -430,8 +432,10 @@ void MainWindow::EndAtOnce()
 void MainWindow::EndWithoutDisplay()
 {
     EndAtOnce();
-    // Back in the event loop, Qt's X11 plugin would end the process with 1.
-    platform::ExitProcessNow();
+    // Back in the event loop, Qt's X11 plugin would end the process with 1. The exit has
+    // saved (synced) and given up the lock; nothing is torn down on a display that is gone.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
