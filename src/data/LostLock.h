@@ -16,3 +16,9 @@ bool RefusedForLostLock(const QString& tournamentFile, bool tellEachTime = true)
 
 // Says that the lock of `tournamentFile` has been lost, as `check` found it.
 void ShowLostLock(const QString& tournamentFile, const platform::OwnLockCheck& check);
+
+// At the end of the program (or the session's early save): whether the lock of
+// `tournamentFile` has been lost. What is in memory is then kept as a rescue copy
+// (RescueCopy.h) rather than written over the other ZORMEK's work, and the message says
+// where; a copy already written of the tournament as it is now is not written again.
+bool KeptAsRescueCopyForLostLock(const QString& tournamentFile);

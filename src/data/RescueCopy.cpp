@@ -21,6 +21,7 @@ constexpr int NamesTried = 100;
 
 // The fingerprint of the bytes of the last copy this run wrote.
 QByteArray lastCopied;
+QString lastCopy;  // where it lies
 
 QStringList RescueFolders()
 {
@@ -82,6 +83,7 @@ QString WriteRescueCopy(const QString& tournamentPath)
         if (name.isEmpty())
             continue;
         lastCopied = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        lastCopy = folder + u'/' + name;
         // The copy is there whether or not its note can be written: the message names it.
         platform::AppendDurably(folder + u'/' + NotesName, name.toUtf8() + '\n', true, tournamentPath);
         return folder + u'/' + name;
@@ -89,9 +91,15 @@ QString WriteRescueCopy(const QString& tournamentPath)
     return {};
 }
 
+bool RescueCopyIsCurrent()
+{
+    return !lastCopied.isEmpty() && QFileInfo::exists(lastCopy)
+           && QCryptographicHash::hash(TournamentFileBytes(), QCryptographicHash::Sha256) == lastCopied;
+}
+
 QString WriteRescueCopyIfChanged(const QString& tournamentPath)
 {
-    if (!lastCopied.isEmpty() && QCryptographicHash::hash(TournamentFileBytes(), QCryptographicHash::Sha256) == lastCopied)
+    if (RescueCopyIsCurrent())
         return {};
     return WriteRescueCopy(tournamentPath);
 }

@@ -19,6 +19,10 @@ QString WriteRescueCopy(const QString& tournamentPath);
 // run wrote (or none was written); empty when nothing was written.
 QString WriteRescueCopyIfChanged(const QString& tournamentPath);
 
+// Whether the last rescue copy this run wrote still lies there and holds the tournament in
+// memory as it is now.
+bool RescueCopyIsCurrent();
+
 // What a message adds about the copy: where it lies (`copy`), or, when empty, that none
 // could be written. Begins with an empty line.
 QString RescueCopyNote(const QString& copy);

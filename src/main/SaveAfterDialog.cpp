@@ -3,6 +3,7 @@
 #include "data/ClassTables.h"
 #include "data/Globals.h"
 #include "data/ListHeaderCopy.h"
+#include "data/LostLock.h"
 #include "data/PlaceTests.h"
 #include "data/RescueCopy.h"
 #include "data/TextFields.h"
@@ -31,7 +32,9 @@ bool OwnSaveFailedWhileEnding()
 void SaveForEnd()
 {
     if (DataModified && !TournamentFilePath.isEmpty()) {
-        if (!OwnSaveFailedWhileEnding()) {
+        if (KeptAsRescueCopyForLostLock(TournamentFilePath)) {
+            // Another ZORMEK holds the tournament now: what is here is kept beside it.
+        } else if (!OwnSaveFailedWhileEnding()) {
             SaveTournamentFile(TournamentFilePath);
         } else {
             // The failed save has left a rescue copy; what a window closed since has put in

@@ -7,6 +7,7 @@
 #include "data/AttendanceLog.h"
 #include "data/TournamentFile.h"
 #include "main/OldFormatConversion.h"
+#include "main/SaveAfterDialog.h"
 #include "main/TournamentCommands.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
@@ -1181,6 +1182,22 @@ TEST_F(TournamentLockTest, ALostLockWritesNothingMoreAndIsLeftToItsNewHolder)
         EXPECT_EQ(DataModified, 1);
         EXPECT_FALSE(platform::ProgramEndRequested());
         EXPECT_EQ(ReadBytes(kreis), othersWork);
+
+        // At the end (here the session's early save, which goes on) it is kept as a rescue copy,
+        // once for what it holds, and the box says where.
+        Boxes().Clear();
+        SaveBeforeSessionEnd();
+        SaveBeforeSessionEnd();
+        ASSERT_EQ(Boxes().Texts().size(), 1);
+        const QString atTheEnd = Boxes().Texts().front();
+        const QString kept0 = text.left(text.indexOf(QStringLiteral(" Es bleibt hier geöffnet")));
+        EXPECT_TRUE(atTheEnd.startsWith(kept0 + QStringLiteral("\n\nDas Turnier wurde als Rettungskopie gespeichert:\n")))
+            << atTheEnd.toStdString();
+        const QString rescue = atTheEnd.section(u'\n', 3, 3);
+        EXPECT_EQ(ReadBytes(rescue), TournamentFileBytes());
+        QFile::remove(rescue);
+        EXPECT_EQ(ReadBytes(kreis), othersWork);
+        EXPECT_EQ(ReadBytes(LockOf(kreis)), othersLock);
 
         // Saved under another name, it is kept.
         Boxes().Clear();
