@@ -7,6 +7,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libx11-dev l
           libbenchmark-dev fonts-liberation qt6-translations-l10n python3-xlrd poppler-utils zbar-tools
           clang libclang-rt-14-dev xvfb)
 
+# What the tests mount besides the build's own packages: exfatprogs, exfat-fuse, dosfstools and
+# fusefat for the exFAT and FAT32 sticks of the lock tests (support/UsbStick.h); openssh-server
+# and sshfs for the network share they mount twice (support/SshfsShare.h).
+TEST_PACKAGES=(exfatprogs exfat-fuse dosfstools fusefat openssh-server sshfs)
+
 install_missing() {
     local missing=()
     for p in "${PACKAGES[@]}" "$@"; do
