@@ -123,10 +123,6 @@ bool OwnLockFile::IsAt(const QString& path) const
     return path.compare(path_, Qt::CaseInsensitive) == 0;
 }
 
-bool OwnLockFile::HoldsOurBytes(const QString& path) const
-{
-    const std::optional<QByteArray> bytes = ReadLockFileAt(path);
-    return bytes && *bytes == bytes_;
-}
+bool OwnLockFile::HoldsOurBytes(const QString& path) const { return HoldsItsBytes(ReadLockFileAt(path)); }
 
 }  // namespace platform

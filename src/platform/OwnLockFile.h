@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 namespace platform {
@@ -40,6 +41,8 @@ public:
 
     // Whether the lock at its own name still holds this lock's number.
     bool Kept() const;
+    // Whether `bytes`, read from a lock file, are exactly this lock's.
+    bool HoldsItsBytes(const std::optional<QByteArray>& bytes) const { return bytes && *bytes == bytes_; }
 
     // Whether the file at `path` is this lock, under this or another name: it holds this
     // lock's bytes, and it is no copy of them. A copy has the bytes but is another file; on

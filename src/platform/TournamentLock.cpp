@@ -119,11 +119,7 @@ Taken TakeLock(const QString& path)
                 CurrentLockWatchClock().sleepMs(PauseBeforeLookingAgainMs);
             }
             continue;
-        case FoundLock::NoLockPossible:
-            // A folder that takes no changes: the lock there cannot be made or taken away.
-            if (error != EEXIST && error != 0)
-                return {{TournamentLockState::Unavailable, {}}, nullptr};
-            return {Judged(found, otherComputer), nullptr};
+        case FoundLock::NoLockPossible:  // a folder that takes no changes: Unavailable
         case FoundLock::Held:
         case FoundLock::HeldOnOtherComputer:
         case FoundLock::Unreadable:
@@ -189,14 +185,15 @@ OwnLockCheck CheckOpenTournamentLock()
     const OpenTournamentLock& held = Held();
     if (!held.file)
         return check;
-    if (held.file->Kept()) {
+    // One read tells whether it is kept and, when not, whom it names now.
+    const std::optional<QByteArray> bytes = ReadLockFileAt(held.path);
+    if (held.file->HoldsItsBytes(bytes)) {
         check.state = OwnLockState::Kept;
         return check;
     }
     check.state = OwnLockState::Lost;
     LockLines lines;
-    if (const std::optional<QByteArray> bytes = ReadLockFileAt(held.path);
-        bytes && ReadLockLines(*bytes, lines) && !MadeOnThisComputer(lines)) {
+    if (bytes && ReadLockLines(*bytes, lines) && !MadeOnThisComputer(lines)) {
         check.namesAnotherComputer = true;
         check.holder = ComputerOfLock(lines);
     }
